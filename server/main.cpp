@@ -9,6 +9,7 @@
 #include "platform/host/CommandLine.h"
 #include "platform/storage/Files.h"
 #include "server/core/LocalServer.h"
+#include "server/core/PrivateFiles.h"
 
 namespace Plumtide::Server {
 namespace {
@@ -31,6 +32,7 @@ Path CertificateFile(const Settings& settings) { return settings.DataFolder / "c
 /// Made at the first start, and kept so that a client needs to be told of it only once.
 Tls::Identity IdentityIn(const Settings& settings) {
   const Path keyFile = settings.DataFolder / "private-key.pem";
+  PrivateFiles::MakeFolders(settings.DataFolder);
   if (!Files::Exists(CertificateFile(settings)) || !Files::Exists(keyFile)) {
     const Tls::Identity identity = Tls::Identity::ForLoopback();
     Files::Write(keyFile, identity.PrivateKey);

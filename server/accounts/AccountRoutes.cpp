@@ -36,11 +36,11 @@ std::string PasswordFault(const std::string& password) {
              : "";
 }
 
-void Register(Account& account, const WebRequest& request) {
+void Register(Account& account, const WebRequest& request, const NewPassword& password) {
   account.IsGuest = false;
   Registration::ChangeEmail(account, request.Field("email"));
   account.Newsletter = EqualsIgnoreCase(request.Field("subscribedForNewsletter"), "True");
-  Secrets::SetPassword(account.Secrets, request.Field("password"));
+  Secrets::SetStretchedPassword(account.Secrets, password.Salt, password.Hash);
 }
 
 Json SignedIn(Account& account, const std::optional<std::string>& deviceKey = std::nullopt) {
@@ -58,14 +58,14 @@ void AccountRoutes::Initialize() {
   _web->On("GET platformconfig", this, &AccountRoutes::PlatformConfig);
   _web->On("GET users/{user}/suggestedroom", this, &AccountRoutes::SuggestedRoom);
   _web->On("POST guest", this, &AccountRoutes::CreateGuest);
-  _web->On("POST users", this, &AccountRoutes::CreateUser);
-  _web->On("POST guest/{user}/register", this, &AccountRoutes::RegisterGuest);
+  _web->OnNewPassword("POST users", this, &AccountRoutes::CreateUser);
+  _web->OnNewPassword("POST guest/{user}/register", this, &AccountRoutes::RegisterGuest);
   _web->OnPassword("POST login", this, &AccountRoutes::LoginClaim, &AccountRoutes::Login);
   _web->OnPassword("POST accesstokens", this, &AccountRoutes::AccessTokenClaim, &AccountRoutes::AccessToken);
   _web->On("POST userdetails/forgotpassword", this, &AccountRoutes::Remind);
   _web->On("POST userdetails/forgotusername", this, &AccountRoutes::Remind);
   _web->On("GET users", this, &AccountRoutes::FindUsers);
-  _web->On("PUT users", this, &AccountRoutes::ChangeUser);
+  _web->OnNewPassword("PUT users", this, &AccountRoutes::ChangeUser);
   _web->On("GET users/{user}", this, &AccountRoutes::UserInfo);
   _web->On("GET users/{user}/rename", this, &AccountRoutes::RenameInfo);
   _web->On("PUT users/{user}/rename", this, &AccountRoutes::Rename);
@@ -98,20 +98,20 @@ Json AccountRoutes::CreateGuest(const WebRequest& request) {
   return SignedIn(_newcomers->Create(name));
 }
 
-Json AccountRoutes::CreateUser(const WebRequest& request) {
+Json AccountRoutes::CreateUser(const WebRequest& request, const NewPassword& password) {
   for (const std::string& fault :
        {NameFault(request.Field("username"), nullptr), RegistrationFault(request, nullptr)}) {
     if (!fault.empty()) return Failure(fault);
   }
   Account& account = _newcomers->Create(request.Field("username"));
-  Register(account, request);
+  Register(account, request, password);
   return SignedIn(account);
 }
 
-Json AccountRoutes::RegisterGuest(Account& caller, const WebRequest& request) {
+Json AccountRoutes::RegisterGuest(Account& caller, const WebRequest& request, const NewPassword& password) {
   if (!caller.Secrets.PasswordHash.empty()) return Failure("This account is registered already.");
   if (const std::string fault = RegistrationFault(request, &caller); !fault.empty()) return Failure(fault);
-  Register(caller, request);
+  Register(caller, request, password);
   return SignedIn(caller);
 }
 
@@ -203,10 +203,9 @@ Json AccountRoutes::UserInfo(Account& caller, const WebRequest&) {
   return Json::Object({{"users", Json::Array({user})}});
 }
 
-Json AccountRoutes::ChangeUser(Account& caller, const WebRequest& request) {
+Json AccountRoutes::ChangeUser(Account& caller, const WebRequest& request, const NewPassword& stretched) {
   const std::string email = request.Field("email");
   const std::string password = request.Field("password");
-  const std::string oldPassword = request.Field("oldPassword");
   if (const std::string user = request.Field("userId"); !user.empty() && user != std::to_string(caller.Id)) {
     throw WebError(403, WebError::NoAccess, "That is another user's account.");
   }
@@ -214,12 +213,11 @@ Json AccountRoutes::ChangeUser(Account& caller, const WebRequest& request) {
   Json faults = Json::Object();
   if (!email.empty() && !EmailFault(email, &caller).empty()) faults.Set("email", EmailFault(email, &caller));
   if (!password.empty() && !PasswordFault(password).empty()) faults.Set("password", PasswordFault(password));
-  if (!password.empty() && !Secrets::Accepts(caller.Secrets, oldPassword))
-    faults.Set("oldPassword", "The password is wrong.");
+  if (!password.empty() && !stretched.OldIsRight) faults.Set("oldPassword", "The password is wrong.");
   if (!faults.Members().empty()) return Failure(faults);
 
   if (!email.empty()) Registration::ChangeEmail(caller, email);
-  if (!password.empty()) Secrets::SetPassword(caller.Secrets, password);
+  if (!password.empty()) Secrets::SetStretchedPassword(caller.Secrets, stretched.Salt, stretched.Hash);
   if (!caller.Email.empty() && !caller.Secrets.PasswordHash.empty()) caller.IsGuest = false;
   return Success();
 }
@@ -273,6 +271,8 @@ std::string AccountRoutes::NameFault(const std::string& name, const Account* own
   // A round tells its winners by name, and a townsperson by a number.
   if (TryParse<double>(name)) return "A name needs a letter.";
   const Account* holder = _store->FindByNameOrFormerName(name);
+  // Nor may it be one that players could take for another's.
+  if (holder == nullptr || holder == owner) holder = _store->FindLookAlike(name, owner);
   return holder != nullptr && holder != owner ? "Username already exists" : "";
 }
 

@@ -17,8 +17,8 @@ class AccountRoutes final : public Module {
   Json SuggestedRoom(Account& caller, const WebRequest& request);
 
   Json CreateGuest(const WebRequest& request);
-  Json CreateUser(const WebRequest& request);
-  Json RegisterGuest(Account& caller, const WebRequest& request);
+  Json CreateUser(const WebRequest& request, const NewPassword& password);
+  Json RegisterGuest(Account& caller, const WebRequest& request, const NewPassword& password);
   std::optional<PasswordClaim> LoginClaim(const WebRequest& request);
   Json Login(const WebRequest& request);
   Json LoginWithProvider(const WebRequest& request);
@@ -28,7 +28,7 @@ class AccountRoutes final : public Module {
 
   Json FindUsers(Account& caller, const WebRequest& request);
   Json UserInfo(Account& caller, const WebRequest& request);
-  Json ChangeUser(Account& caller, const WebRequest& request);
+  Json ChangeUser(Account& caller, const WebRequest& request, const NewPassword& stretched);
   Json RenameInfo(Account& caller, const WebRequest& request);
   Json Rename(Account& caller, const WebRequest& request);
   Json Providers(Account& caller, const WebRequest& request);

@@ -3,10 +3,15 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
+#include "server/transport/Pictures.h"
 
 namespace Plumtide::Server {
 namespace {
+
+/// The square that the game shows, the only size that it asks for.
+constexpr int SquareSide = 300;
 
 std::optional<std::string> MediaTypeOf(std::string_view image) {
   if (image.starts_with("\x89PNG")) return "image/png";
@@ -50,9 +55,15 @@ WebAnswer Avatars::Preset(const WebRequest& request) {
 }
 
 Json Avatars::Upload(Account& caller, const WebRequest& request) {
-  const std::optional<std::string> image = request.Part("avatar");
-  if (!image || !MediaTypeOf(*image) || image->size() > LargestPicture)
-    throw WebError::BadRequest("That is no usable picture.");
+  const std::optional<std::string> upload = request.Part("avatar");
+  // What is kept is drawn anew from what was decoded, so that nothing else that the upload held is served.
+  const auto field = [&](const char* name) { return TryParse<int>(request.Field(name)).value_or(0); };
+  const Pictures::Crop crop = request.Field("cropImage") == "1"
+                                  ? Pictures::Crop{field("startX"), field("startY"), field("width"), field("height")}
+                                  : Pictures::Crop{};
+  const std::optional<std::string> image =
+      upload && upload->size() <= LargestPicture ? Pictures::Square(*upload, crop, SquareSide) : std::nullopt;
+  if (!image) throw WebError::BadRequest("That is no usable picture.");
   _store->SetAvatar(caller.Id, image);
   ++caller.AvatarVersion;
   return Json::Object(

@@ -3,6 +3,8 @@
 namespace Plumtide::Server {
 namespace {
 
+/// Of each kind, a player is known by the devices that linked themselves last. Others have long been replaced.
+constexpr std::size_t MostOfAKind = 8;
 constexpr std::string_view KnownKinds[]{"idfa", "oneSignal", "iosGameCenter", "googlePlayGames", "editorGameCenter"};
 
 bool IsKnownKind(std::string_view kind) { return std::ranges::find(KnownKinds, kind) != std::end(KnownKinds); }
@@ -21,7 +23,8 @@ Json PushIds::Usernames(const WebRequest& request) {
   Json names = Json::Array();
   for (const auto& [id, account] : _store->All()) {
     const auto known = account.ExternalIdentifiers.find(kind);
-    if (known != account.ExternalIdentifiers.end() && known->second.contains(identifier)) names.Add(account.Name);
+    if (known != account.ExternalIdentifiers.end() && std::ranges::count(known->second, identifier) > 0)
+      names.Add(account.Name);
   }
   const bool isKnown = !names.Elements().empty();
   return Json::Object({{"Known", isKnown}, {"Usernames", isKnown ? names : Json()}});
@@ -31,7 +34,10 @@ Json PushIds::Link(Account& caller, const WebRequest& request) {
   const std::string& kind = request.Path.at(3);
   const std::string identifier = request.Field("identifier");
   if (!IsKnownKind(kind) || identifier.empty() || identifier.size() > 128) return Json::Object({{"Result", false}});
-  caller.ExternalIdentifiers[kind].insert(identifier);
+  std::vector<std::string>& known = caller.ExternalIdentifiers[kind];
+  std::erase(known, identifier);
+  known.push_back(identifier);
+  if (known.size() > MostOfAKind) known.erase(known.begin(), known.end() - MostOfAKind);
   return Json::Object({{"Result", true}});
 }
 

@@ -7,6 +7,7 @@
 #include "platform/text/Encoding.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
+#include "server/core/PrivateFiles.h"
 #include "server/core/Secrets.h"
 #include "server/core/Settings.h"
 #include "server/economy/Products.h"
@@ -149,6 +150,7 @@ void Registration::WriteMail(const Account& account, const std::string& link) co
       "To: {}\nSubject: Please verify your e-mail address\n\nHello {},\n\nfollow this link to verify your address and "
       "to receive your gift:\n{}\n",
       account.Email, account.Name, link);
+  PrivateFiles::MakeFolders(_settings->DataFolder / FolderName);
   Files::Write(_settings->DataFolder / FolderName / fmt::format("{}-{}.txt", Now(), account.Id), mail);
 }
 

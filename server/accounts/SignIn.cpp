@@ -84,6 +84,8 @@ void SignIn::SendParams(Session& session) {
       {"MISSION_GIVE_UP_DEFAULT_PRICE", std::to_string(Products::MissionPriceBundle(0))},
       {"MISSION_GIVE_UP_PRICES", MissionGiveUpPrices(*_world)},
       {"BUG_REPORT_MAIL_TO_SUPPORT", "support@plumtide.example"},
+      // What's new is news once: a second start shows it no more.
+      {"GAME_ANNOUNCEMENT_SHOW_COUNT", "1"},
       {"ENERGY_SOFT_LIMIT", std::to_string(_world->Start.Energy.Limit)},
       {"ENERGY_NEXT_RECOVERY_TIME_SEC", std::to_string(_world->Start.Energy.SecondsPerPoint)},
   };
@@ -109,7 +111,7 @@ void SignIn::Login(Session& session, const CLogin& login) {
 }
 
 Task<> SignIn::LoginWithPassword(Ref<Session> session, int accountId, std::string password) {
-  const bool accepted = co_await _passwords->Check(accountId, password, "game socket");
+  const bool accepted = co_await _passwords->Check(accountId, password);
   if (!session || (session->UserId != 0 && session->UserId != accountId)) co_return;
   _store->Transact([&] {
     if (const Account* account = accepted ? _store->Find(accountId) : nullptr) return Admit(*session, *account);

@@ -9,6 +9,7 @@
 #include "platform/storage/Files.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
+#include "server/core/PrivateFiles.h"
 #include "server/core/Settings.h"
 
 namespace Plumtide::Server {
@@ -149,6 +150,7 @@ void LogReports::Keep(const Whole& whole) const {
     return FrameLoop::Post({Lifetime::Forever(), [warning] { EngineLog::Warning(warning); }});
   }
 
+  PrivateFiles::MakeFolders(whole.Folder);
   const std::string log = text ? ToText(*text) : "";
   const auto description = std::clamp<std::int64_t>(first.descriptionSize, 0, std::ssize(log));
   Files::Write(whole.Folder / "log.txt", log.substr(description));

@@ -82,21 +82,39 @@ void Clubhouse::Furnish(Account& player, const ItemInfo& item) {
 
 void Clubhouse::PlaceDelivered(Account& player, std::int64_t instance) {
   const ItemInfo& item = _world->Item(player.Items.at(instance));
-  for (const SectionInfo& section : _world->Sections) {
-    const auto built = player.Sections.find(section.Type);
-    if (built == player.Sections.end()) continue;
-    for (const SpotInfo& spot : section.Spots) {
-      if (spot.ItemType != item.Type || built->second.Placed.contains(spot.Id)) continue;
-      _rewards->CatchUp(player);
-      built->second.Placed[spot.Id] = instance;
-      SCustomizationSetGameItemResponse placed;
-      placed.groupId = SectionRecordId(section.Type);
-      placed.slotId = SpotRecordId(spot.Id);
-      placed.gameItemInstanceId = instance;
-      _sockets->Push(player.Id, placed);
-      return;
+  // The item that a spot shows, or 0 while it is free.
+  const auto shownOn = [&](const BuiltSection& built, const SpotInfo& spot) {
+    const auto placed = built.Placed.find(spot.Id);
+    if (placed == built.Placed.end()) return 0;
+    const auto owned = player.Items.find(placed->second);
+    return owned == player.Items.end() ? -1 : owned->second;
+  };
+  const auto spotFor = [&](bool freeOnly) -> std::optional<Place> {
+    for (const SectionInfo& section : _world->Sections) {
+      const auto built = player.Sections.find(section.Type);
+      if (built == player.Sections.end()) continue;
+      for (const SpotInfo& spot : section.Spots) {
+        const int shown = shownOn(built->second, spot);
+        if (spot.ItemType == item.Type && (shown == 0 || (!freeOnly && shown != item.Id))) return Place{section, spot};
+      }
     }
-  }
+    return std::nullopt;
+  };
+  // A free spot first; else the first that shows another piece, which goes back to its section's box. The game's walk
+  // through the delivery then offers the new piece beside the old one, as when it was chosen in build mode. A copy of
+  // what already stands everywhere waits in the box.
+  const auto chosen = [&] {
+    auto free = spotFor(true);
+    return free ? free : spotFor(false);
+  }();
+  if (!chosen) return;
+  _rewards->CatchUp(player);
+  player.Sections[chosen->Section.Type].Placed[chosen->Spot.Id] = instance;
+  SCustomizationSetGameItemResponse placed;
+  placed.groupId = SectionRecordId(chosen->Section.Type);
+  placed.slotId = SpotRecordId(chosen->Spot.Id);
+  placed.gameItemInstanceId = instance;
+  _sockets->Push(player.Id, placed);
 }
 
 void Clubhouse::PushLayout(const Account& player) {

@@ -27,8 +27,9 @@ class Clubhouse final : public Module, public ISignInPush {
   /// Gives the item, and puts it on its spot if that is built.
   void Furnish(Account& player, const ItemInfo& item);
 
-  /// Puts a delivered item onto the first spot of a built section that takes it and holds nothing yet, and tells the
-  /// game as if it had asked for it. Without such a spot it waits in its section's box.
+  /// Puts a delivered item onto the first spot of a built section that takes it and holds nothing yet, else onto the
+  /// first that takes it, and tells the game as if it had asked for it. Where no built spot takes it, it waits in its
+  /// section's box.
   void PlaceDelivered(Account& player, std::int64_t instance);
 
  private:

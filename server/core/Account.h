@@ -171,14 +171,16 @@ struct Account {
   std::map<int, PromotionRecord> Promotions;
 
   std::map<int, BuddyState> Buddies;
+  /// By the other player's id, when a request that is still open between them was made, in either direction.
+  std::map<int, std::int64_t> BuddyRequestedAt;
   /// By user id, or by a townsperson's friend id.
   std::map<std::int64_t, Friendship> Friendships;
   std::map<std::int64_t, Gift> Gifts;
   std::int64_t GiftDay = 0;
   std::map<int, int> GiftsSent;
   MissionDay Missions;
-  /// By kind, such as "oneSignal", the device ids that the player is known by.
-  std::map<std::string, std::set<std::string>> ExternalIdentifiers;
+  /// By kind, such as "oneSignal", the device ids that the player is known by, the latest last.
+  std::map<std::string, std::vector<std::string>> ExternalIdentifiers;
   /// What completes the profile, by the form's name of the field: "firstName", "birthDate", "gender", ...
   std::map<std::string, std::string> Details;
   bool EmailVerified = false;
@@ -193,7 +195,7 @@ struct Account {
             Secrets, UserConfigs, ClaimedTutorialSteps, Balances, EnergyCountedAt, Experience, LastClaimedLevel,
             Counters, ProfileTexts, Items, Sections, BoughtOnce, Payments, Mails, Trades, Ticket, Buddies, Friendships,
             Gifts, GiftDay, GiftsSent, Missions, ExternalIdentifiers, Promotions, Details, EmailVerified,
-            VerificationHash, WebGifts, HasRegistrationGift, FormerNames))
+            VerificationHash, WebGifts, HasRegistrationGift, FormerNames, BuddyRequestedAt))
 };
 
 }  // namespace Plumtide::Server

@@ -4,26 +4,23 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include "server/core/PrivateFiles.h"
+
 namespace Plumtide::Server {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// The folder, the database and the files that SQLite keeps beside it hold e-mail addresses and password hashes, so
-/// only the server's user may read them. SQLite gives its other files the mode of the database, which is made
-/// first; an older server's files are mended.
+/// The database lies in the server's data folder, with all else that the server keeps. SQLite gives its other files
+/// the mode of the database, which is made first; what an older server left open is mended.
 void KeepPrivate(const Path& file) {
-  fs::create_directories(file.parent_path());
-  fs::permissions(file.parent_path(), fs::perms::owner_all);
+  PrivateFiles::MakeFolders(file.parent_path());
   if (!fs::exists(file)) {
     const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (made < 0) throw fs::filesystem_error("Cannot make", file, std::error_code(errno, std::generic_category()));
     close(made);
   }
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-    const Path companion = file.string() + suffix;
-    if (fs::exists(companion)) fs::permissions(companion, fs::perms::owner_read | fs::perms::owner_write);
-  }
+  PrivateFiles::Mend(file.parent_path());
 }
 
 }  // namespace

@@ -43,29 +43,21 @@ PasswordChecks::~PasswordChecks() {
   for (std::thread& worker : _workers) worker.join();
 }
 
-Seconds PasswordChecks::WaitFor(int accountId, const std::string& caller) const {
-  Seconds freeAt{};
-  for (const std::string& key : {AccountKey(accountId), caller}) {
-    if (const auto record = _records.find(key); record != _records.end())
-      freeAt = std::max(freeAt, record->second.FreeAt);
-  }
-  return std::max(Seconds(0), freeAt - Time::Unscaled());
+Seconds PasswordChecks::WaitFor(int accountId) const {
+  const auto record = _records.find(accountId);
+  return record == _records.end() ? 0s : std::max(Seconds(0), record->second.FreeAt - Time::Unscaled());
 }
 
-std::vector<PasswordChecks::Record*> PasswordChecks::RecordsOf(int accountId, const std::string& caller) {
-  std::vector<Record*> records{&_records[caller]};
-  if (accountId != 0) records.push_back(&_records[AccountKey(accountId)]);
-  return records;
-}
-
-Task<bool> PasswordChecks::Check(int accountId, std::string secret, std::string caller) {
+Task<bool> PasswordChecks::Check(int accountId, std::string secret) {
   Forget();
-  // Each try takes its turn after those of the same account and caller, and is spaced from them by a penalty that
-  // grows with the doubts about them.
-  Seconds start = Time::Unscaled();
-  for (Record* record : RecordsOf(accountId, caller)) start = std::max(start, record->FreeAt);
+  // An account that does not exist has no password to guess.
+  if (_store->Find(accountId) == nullptr) co_return false;
+  // Each try takes its turn after those of the same account, and is spaced from them by a penalty that grows with
+  // the doubts about them. Those of other accounts only queue for the threads that stretch.
+  Record& record = _records[accountId];
+  const Seconds start = std::max(Time::Unscaled(), record.FreeAt);
   if (start - Time::Unscaled() > LongestWait) co_return false;
-  for (Record* record : RecordsOf(accountId, caller)) record->FreeAt = start + PenaltyFor(++record->Doubts);
+  record.FreeAt = start + PenaltyFor(++record.Doubts);
   if (start > Time::Unscaled()) co_await DelayUnscaled(start - Time::Unscaled());
 
   bool accepted = false;
@@ -82,14 +74,20 @@ Task<bool> PasswordChecks::Check(int accountId, std::string secret, std::string 
     }
   }
 
-  for (Record* record : RecordsOf(accountId, caller)) {
-    if (accepted) {
-      *record = {.FreeAt = record->FreeAt};
-    } else {
-      record->LastFailure = Time::Unscaled();
-    }
+  // The record may have been forgotten meanwhile.
+  Record& after = _records[accountId];
+  if (accepted) {
+    after = {.FreeAt = after.FreeAt};
+  } else {
+    after.LastFailure = Time::Unscaled();
   }
   co_return accepted;
+}
+
+Task<std::pair<std::string, std::string>> PasswordChecks::StretchNew(std::string password) {
+  std::string salt = Secrets::NewSalt();
+  std::string hash = co_await Stretch(std::move(password), salt);
+  co_return std::pair(std::move(salt), std::move(hash));
 }
 
 void PasswordChecks::Forget() {
@@ -105,7 +103,7 @@ Task<std::string> PasswordChecks::Stretch(std::string secret, std::string salt) 
     const std::scoped_lock lock(_mutex);
     _jobs.emplace_back([stretched, secret = std::move(secret), salt = std::move(salt),
                         work = std::make_shared<Traffic::BackgroundWork>()]() mutable {
-      std::string hash = ToHex(Crypto::StretchPassword(secret, AsBytes(salt)));
+      std::string hash = Secrets::Stretch(secret, salt);
       FrameLoop::Post({Lifetime::Forever(), [stretched, hash = std::move(hash)] { stretched.TrySetResult(hash); }});
     });
   }

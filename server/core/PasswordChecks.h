@@ -14,20 +14,23 @@ namespace Plumtide::Server {
 
 class Store;
 
-/// Checks the passwords with which callers sign in. A password is stretched on threads of its own, so that the
-/// thread which serves everybody never waits for one, and each account and each caller that keeps failing waits
-/// longer for its next try, so that guessing costs the guesser.
+/// Checks the passwords with which callers sign in, and stretches new ones. A password is stretched on threads of its
+/// own, so that the thread which serves everybody never waits for one. Each account whose password keeps failing
+/// waits longer for its next try, so that guessing costs the guesser. The tries are told apart by their account
+/// alone: every caller comes from this machine, and would otherwise slow down all the others.
 class PasswordChecks final : public Object {
  public:
   PasswordChecks();
   ~PasswordChecks() override;
 
   /// Whether the secret is the account's password or one of its devices' keys, on the main thread and as the account
-  /// stands then. Account 0 is one that was not found; the try still counts for the caller.
-  Task<bool> Check(int accountId, std::string secret, std::string caller);
+  /// stands then. Account 0 is one that was not found, which is never accepted.
+  Task<bool> Check(int accountId, std::string secret);
+  /// A new salt, and the password stretched with it.
+  Task<std::pair<std::string, std::string>> StretchNew(std::string password);
 
-  /// How long the next try of this account or caller would wait before it is looked at.
-  Seconds WaitFor(int accountId, const std::string& caller) const;
+  /// How long the next try of this account would wait before it is looked at.
+  Seconds WaitFor(int accountId) const;
 
  private:
   struct Record {
@@ -37,14 +40,13 @@ class PasswordChecks final : public Object {
     Seconds LastFailure{};
   };
 
-  static std::string AccountKey(int accountId) { return "account " + std::to_string(accountId); }
-  std::vector<Record*> RecordsOf(int accountId, const std::string& caller);
   void Forget();
   Task<std::string> Stretch(std::string secret, std::string salt);
   void Work();
 
   Inject<Store> _store;
-  std::map<std::string, Record> _records;
+  /// By account.
+  std::map<int, Record> _records;
 
   std::mutex _mutex;
   std::condition_variable _wake;

@@ -12,10 +12,6 @@ constexpr std::size_t MostOfAKind = 16;
 
 std::string NewSecret() { return ToHex(Crypto::RandomBytes(24)); }
 
-std::string PasswordHash(const Credentials& credentials, std::string_view password) {
-  return ToHex(Crypto::StretchPassword(password, AsBytes(credentials.PasswordSalt)));
-}
-
 template <class T>
 void AddDroppingTheOldest(std::vector<T>& list, T entry) {
   if (list.size() >= MostOfAKind) list.erase(list.begin());
@@ -26,9 +22,21 @@ void AddDroppingTheOldest(std::vector<T>& list, T entry) {
 
 std::string Hash(std::string_view secret) { return ToHex(Crypto::Sha256(AsBytes(secret))); }
 
+std::string NewSalt() { return NewSecret(); }
+
+std::string Stretch(std::string_view password, std::string_view salt) {
+  return ToHex(Crypto::StretchPassword(password, AsBytes(salt)));
+}
+
 void SetPassword(Credentials& credentials, std::string_view password) {
-  credentials.PasswordSalt = NewSecret();
-  credentials.PasswordHash = PasswordHash(credentials, password);
+  std::string salt = NewSalt();
+  std::string hash = Stretch(password, salt);
+  SetStretchedPassword(credentials, std::move(salt), std::move(hash));
+}
+
+void SetStretchedPassword(Credentials& credentials, std::string salt, std::string hash) {
+  credentials.PasswordSalt = std::move(salt);
+  credentials.PasswordHash = std::move(hash);
   credentials.DeviceKeys.clear();
 }
 
@@ -46,12 +54,6 @@ std::string IssueAccessToken(Credentials& credentials) {
 
 bool IsDeviceKey(const Credentials& credentials, std::string_view secret) {
   return std::ranges::count(credentials.DeviceKeys, Hash(secret)) > 0;
-}
-
-bool Accepts(const Credentials& credentials, std::string_view secret) {
-  if (IsDeviceKey(credentials, secret)) return true;
-  return !credentials.PasswordHash.empty() &&
-         Crypto::EqualsInConstantTime(AsBytes(PasswordHash(credentials, secret)), AsBytes(credentials.PasswordHash));
 }
 
 bool HasAccessToken(const Credentials& credentials, std::string_view tokenHash) {

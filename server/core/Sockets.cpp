@@ -168,12 +168,14 @@ void Sockets::CutAll() {
 }
 
 void Sockets::SignOut(Session& session) {
+  // A player who never loaded may still have taken a seat, so whoever was signed in leaves.
   const int userId = std::exchange(session.UserId, 0);
   if (userId != 0) {
     session.HasSignedOut = true;
     SignedOut.RaiseGuarded(userId);
   }
-  if (!std::exchange(session.IsLoaded, false) || _store->Find(userId) == nullptr) return;
+  session.IsLoaded = false;
+  if (userId == 0 || _store->Find(userId) == nullptr) return;
   _store->Transact([&] {
     Account& player = _store->Edit(userId);
     player.LastSeenAt = Now();

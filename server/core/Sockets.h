@@ -108,7 +108,7 @@ class Sockets final : public Object {
   Session* SessionOf(int userId) const;
   bool IsOnline(int userId) const;
   std::vector<int> OnlinePlayers() const;
-  /// Raised in a transaction when a loaded session ends, for whatever reason.
+  /// Raised in a transaction when a signed-in session ends, for whatever reason, loaded or not.
   Event<Account&> PlayerLeft;
   /// Raised with the player's id when any session that a player had signed in on ends or is signed out, loaded or
   /// not, outside of a transaction.

@@ -98,6 +98,20 @@ const Account* Store::FindByNameOrFormerName(std::string_view name) const {
   }
   return nullptr;
 }
+const Account* Store::FindLookAlike(std::string_view name, const Account* besides) const {
+  const std::string wanted = Names::Skeleton(name);
+  const auto isWanted = [&](const std::string& held) {
+    auto known = _skeletons.find(held);
+    if (known == _skeletons.end()) known = _skeletons.emplace(held, Names::Skeleton(held)).first;
+    return known->second == wanted;
+  };
+  for (const auto& [id, account] : _accounts) {
+    if (&account != besides && (isWanted(account.Name) || std::ranges::any_of(account.FormerNames, isWanted)))
+      return &account;
+  }
+  return nullptr;
+}
+
 const Account* Store::FindByEmail(std::string_view email) const { return FindBy(_accounts, &Account::Email, email); }
 
 void Store::Touch(int id) {
@@ -120,6 +134,7 @@ Account& Store::Create() {
 
 void Store::Remove(int id) {
   Touch(id);
+  Removing.Raise(_accounts.at(id));
   _database.Run("DELETE FROM accounts WHERE id = ?", {id});
   SetAvatar(id, std::nullopt);
   _accounts.erase(id);

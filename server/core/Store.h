@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/core/Callback.h"
+#include "platform/core/Event.h"
 #include "server/core/Account.h"
 #include "server/core/Database.h"
 
@@ -29,11 +30,15 @@ class Store {
   /// The account of the name, or else the one that had it before. A name that was held once stays taken.
   const Account* FindByNameOrFormerName(std::string_view name) const;
   const Account* FindByEmail(std::string_view email) const;
+  /// Another account whose name, or a name that it had, could be taken for this one. Null if there is none.
+  const Account* FindLookAlike(std::string_view name, const Account* besides) const;
 
   // Only inside a transaction.
   Account& Edit(int id);
   Account& Create();
   void Remove(int id);
+  /// Raised in Remove while the account is still there, so that nothing that names it outlives it.
+  Event<Account&> Removing;
 
   std::optional<std::string> Avatar(int id);
   void SetAvatar(int id, const std::optional<std::string>& image);
@@ -44,6 +49,8 @@ class Store {
   void Restore();
 
   Database _database;
+  /// By name, its skeleton, for the names that accounts hold or held: they are compared with every new one.
+  mutable std::map<std::string, std::string, std::less<>> _skeletons;
   std::map<int, Account> _accounts;
   std::map<int, std::string> _saved;
   std::set<int> _touched;

@@ -50,16 +50,22 @@ void WebApi::On(std::string route, Json answer) {
                      }});
 }
 
-Account& WebApi::CallerOf(const WebRequest& request) {
+int WebApi::CallerIdOf(const WebRequest& request) const {
   // Right after a registration, the client has its token only as a field.
   for (const std::string& token :
        {request.Headers.Get("CV-Context-Authentication-Token").value_or(""), request.Field("accessToken")}) {
     const std::string hash = Secrets::Hash(token);
     for (const auto& [id, account] : _store->All()) {
-      if (Secrets::HasAccessToken(account.Secrets, hash)) return _store->Edit(id);
+      if (Secrets::HasAccessToken(account.Secrets, hash)) return id;
     }
   }
-  throw WebError(401, WebError::AccessTokenInvalid, "The access token is not valid.");
+  return 0;
+}
+
+Account& WebApi::CallerOf(const WebRequest& request) {
+  const int id = CallerIdOf(request);
+  if (id == 0) throw WebError(401, WebError::AccessTokenInvalid, "The access token is not valid.");
+  return _store->Edit(id);
 }
 
 void WebApi::Receive(const WebRequest& request, const WebListener::Responder& respond) {
@@ -73,11 +79,14 @@ Task<> WebApi::Serve(Route route, WebRequest request, WebListener::Responder res
   const Faults::Fault fault = _faults->Take(route.Pattern);
   if (fault.Refusal) co_return respond(ErrorAnswer({*fault.Refusal, *fault.Refusal, "The call was refused."}));
   Traffic::Hold hold;
-  if (fault.Dropped || fault.Delay || route.Claim) hold = Traffic::Withhold(Port(), '/' + Join(request.Path, "/"));
+  if (fault.Dropped || fault.Delay || route.Claim || route.SetsPassword)
+    hold = Traffic::Withhold(Port(), '/' + Join(request.Path, "/"));
   if (fault.Dropped) co_return _dropped.push_back(std::move(hold));
   if (fault.Delay && fault.HoldsTheCall && !co_await ComesThrough(*fault.Delay)) co_return;
 
-  const WebAnswer answer = route.Claim ? co_await Checked(route, request) : Answer(route, request);
+  const WebAnswer answer = route.Claim          ? co_await Checked(route, request)
+                           : route.SetsPassword ? co_await Stretched(route, request)
+                                                : Answer(route, request);
   if (fault.Delay && !fault.HoldsTheCall) co_await DelayUnscaled(*fault.Delay);
   respond(answer);
 }
@@ -99,11 +108,22 @@ void WebApi::CutAll() {
 Task<WebAnswer> WebApi::Checked(Route route, WebRequest request) {
   const std::optional<PasswordClaim> claim = route.Claim(request);
   if (!claim) co_return Answer(route, request);
-  const bool accepted = co_await _passwords->Check(claim->AccountId, claim->Secret, request.Caller);
+  const bool accepted = co_await _passwords->Check(claim->AccountId, claim->Secret);
   co_return accepted ? Answer(route, request) : ErrorAnswer(WebError::CredentialsRefused());
 }
 
-WebAnswer WebApi::Answer(const Route& route, const WebRequest& request) try {
+Task<WebAnswer> WebApi::Stretched(Route route, WebRequest request) {
+  NewPassword password;
+  if (const std::string given = request.Field("password"); !given.empty()) {
+    std::tie(password.Salt, password.Hash) = co_await _passwords->StretchNew(given);
+    // The old one is only asked for where there is one, and only looked at when it is to be replaced.
+    if (const std::string old = request.Field("oldPassword"); !old.empty())
+      password.OldIsRight = co_await _passwords->Check(CallerIdOf(request), old);
+  }
+  co_return Answer(route, request, &password);
+}
+
+WebAnswer WebApi::Answer(const Route& route, const WebRequest& request, const NewPassword* password) try {
   WebAnswer answer;
   _store->Transact([&] {
     const std::vector<std::string> segments = SegmentsOf(route.Pattern);
@@ -111,7 +131,7 @@ WebAnswer WebApi::Answer(const Route& route, const WebRequest& request) try {
     if (user != segments.end() && request.Path[user - segments.begin()] != std::to_string(CallerOf(request).Id)) {
       throw WebError(403, WebError::NoAccess, "The access token belongs to another user.");
     }
-    answer = route.Handle(request);
+    answer = password != nullptr ? route.SetsPassword(request, *password) : route.Handle(request);
   });
   return answer;
 } catch (const WebError& error) {

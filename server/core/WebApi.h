@@ -36,6 +36,15 @@ struct PasswordClaim {
   std::string Secret;
 };
 
+/// A password that a call sets, stretched off the thread that serves everybody before its handler runs.
+struct NewPassword {
+  /// Both empty if the call gives no "password".
+  std::string Salt;
+  std::string Hash;
+  /// Whether the "oldPassword" that the call gives is the caller's password or a device's key.
+  bool OldIsRight = false;
+};
+
 /// The web API: hands each call to the module that serves its route, in a transaction.
 ///
 /// A route is a method and a path, such as "GET users/{user}/sso". "{user}" must be the id of the caller, and "*" is
@@ -70,6 +79,24 @@ class WebApi final : public Object {
                        [=](const WebRequest& request) { return (owner->*claim)(request); }});
   }
 
+  /// For a route that sets the password of the call's "password" field.
+  template <class Owner>
+  void OnNewPassword(std::string route, Owner* owner, Json (Owner::*handle)(const WebRequest&, const NewPassword&)) {
+    _routes.push_back(
+        {.Pattern = std::move(route), .SetsPassword = [=](const WebRequest& request, const NewPassword& password) {
+           return AnswerOf((owner->*handle)(request, password));
+         }});
+  }
+  /// The same for a route that needs an access token.
+  template <class Owner>
+  void OnNewPassword(std::string route, Owner* owner,
+                     Json (Owner::*handle)(Account& caller, const WebRequest&, const NewPassword&)) {
+    _routes.push_back({.Pattern = std::move(route),
+                       .SetsPassword = [=, this](const WebRequest& request, const NewPassword& password) {
+                         return AnswerOf((owner->*handle)(CallerOf(request), request, password));
+                       }});
+  }
+
   /// For a route that needs an access token, and always has the same answer.
   void On(std::string route, Json answer);
 
@@ -86,6 +113,8 @@ class WebApi final : public Object {
     std::function<WebAnswer(const WebRequest&)> Handle;
     /// For a route that signs in with a password. Nothing if the call gives none.
     std::function<std::optional<PasswordClaim>(const WebRequest&)> Claim;
+    /// For a route that sets a password, in place of Handle.
+    std::function<WebAnswer(const WebRequest&, const NewPassword&)> SetsPassword;
   };
 
   static WebAnswer AnswerOf(const Json& json) { return {.Body = json.Dump()}; }
@@ -95,9 +124,12 @@ class WebApi final : public Object {
   void Receive(const WebRequest& request, const WebListener::Responder& respond);
   Task<> Serve(Route route, WebRequest request, WebListener::Responder respond);
   Task<WebAnswer> Checked(Route route, WebRequest request);
+  Task<WebAnswer> Stretched(Route route, WebRequest request);
+  /// 0 if the call carries no valid access token.
+  int CallerIdOf(const WebRequest& request) const;
   /// Whether a call that is held on its way reaches the server after the delay, rather than being cut meanwhile.
   Task<bool> ComesThrough(Seconds delay);
-  WebAnswer Answer(const Route& route, const WebRequest& request);
+  WebAnswer Answer(const Route& route, const WebRequest& request, const NewPassword* password = nullptr);
 
   Inject<Settings> _settings;
   Inject<Store> _store;

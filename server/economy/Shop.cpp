@@ -1,5 +1,7 @@
 #include "server/economy/Shop.h"
 
+#include <ranges>
+
 #include "platform/crypto/Crypto.h"
 #include "platform/text/Strings.h"
 #include "server/core/Secrets.h"
@@ -29,6 +31,9 @@ bool HasPlaced(const Account& player, int item) {
   return false;
 }
 
+/// A game buys with a payment as soon as it has one, so more than a few waiting are none of a game's.
+constexpr std::int64_t MostWaitingPayments = 20;
+
 Json Rejected(std::string_view error) { return Json::Object({{"result", false}, {"error", error}}); }
 
 }  // namespace
@@ -36,6 +41,9 @@ Json Rejected(std::string_view error) { return Json::Object({{"result", false}, 
 void Shop::Initialize() {
   _sockets->On(Protocol::C_GAME_SHOP_BUY, this, &Shop::Buy);
   _web->On("POST payments", this, &Shop::AcceptReceipt);
+  for (const auto& [id, account] : _store->All()) {
+    for (const auto& [token, payment] : account.Payments) _receipts[payment.ReceiptHash] = {id, token};
+  }
   _sockets->PlayerLeft.Subscribe(this, [this](Account& player) { _toldAt.erase(player.Id); });
   EverySecond(this, &Shop::Tick);
 }
@@ -125,14 +133,20 @@ Json Shop::AcceptReceipt(Account& caller, const WebRequest& request) {
         {{"result", true}, {"productID", bundle->StoreProduct}, {"paymentToken", token}, {"sandbox", true}});
   };
   const std::string receipt = Secrets::Hash(request.Field("receipt"));
-  for (const auto& [id, account] : _store->All()) {
-    for (const auto& [token, payment] : account.Payments) {
-      if (payment.ReceiptHash != receipt) continue;
-      return id == caller.Id && payment.Bundle == bundle->Id ? accepted(token) : Rejected("The receipt has been used.");
-    }
+  if (const auto* known = Find(_receipts, receipt)) {
+    const auto& [id, token] = *known;
+    const Account* holder = _store->Find(id);
+    const Payment* payment = holder != nullptr ? Find(holder->Payments, token) : nullptr;
+    if (payment != nullptr && payment->ReceiptHash == receipt)
+      return id == caller.Id && payment->Bundle == bundle->Id ? accepted(token)
+                                                              : Rejected("The receipt has been used.");
   }
+  // Each waits in the account until the game buys with it.
+  if (std::ranges::count(caller.Payments | std::views::values, false, &Payment::Delivered) >= MostWaitingPayments)
+    return Rejected("Too many payments wait for their purchase.");
   const std::string token = Crypto::NewGuid();
   caller.Payments[token] = {receipt, bundle->Id};
+  _receipts[receipt] = {caller.Id, token};
   return accepted(token);
 }
 

@@ -21,6 +21,7 @@ void Matchmaking::Initialize() {
   _sockets->On(Protocol::C_START_GAME, this, &Matchmaking::Enter);
   _sockets->On(Protocol::C_UNQUEUE, this, &Matchmaking::Leave);
   _sockets->PlayerLeft.Subscribe(this, [this](Account& player) { Withdraw(player.Id); });
+  _store->Removing.Subscribe(this, [this](Account& player) { Withdraw(player.Id); });
   FrameLoop::On(Phase::Update).Subscribe(this, &Matchmaking::Tick);
   const auto pushCounts = [this] {
     for (const Table& table : _tables) PushPlayerCount(table);

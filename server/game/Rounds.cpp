@@ -1,5 +1,6 @@
 #include "server/game/Rounds.h"
 
+#include "platform/core/EngineLog.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Random.h"
 #include "protocol/game/LobbyMessages.h"
@@ -27,6 +28,7 @@ void Rounds::Initialize() {
   _sockets->On(Protocol::C_LEAVE_GAME, this, &Rounds::Leave);
   _sockets->On(Protocol::C_JOIN, this, &Rounds::Rejoin);
   _sockets->PlayerLeft.Subscribe(this, &Rounds::OnPlayerLeft);
+  _store->Removing.Subscribe(this, &Rounds::Forfeit);
   FrameLoop::On(Phase::Update).Subscribe(this, &Rounds::Tick);
 }
 
@@ -52,9 +54,17 @@ Seat* Rounds::OpenSeatOf(int userId) {
 void Rounds::Start(int id, const ModeInfo& mode, const std::vector<int>& players, int strangers) {
   Round& round = _rounds.emplace_back(id, *_world, *_rules, mode);
   round.BotsWaitForPlayers = _settings->PlayersWinFirst;
-  for (const int userId : players) round.AddPlayer(EntrantOf(*_store->Find(userId), mode, players));
+  for (const int userId : players) {
+    if (const Account* player = _store->Find(userId)) {
+      round.AddPlayer(EntrantOf(*player, mode, players));
+    } else {
+      EngineLog::Warning(fmt::format("Server: player {} has no account any more, and is not seated", userId));
+    }
+  }
   AddBots(round, players, strangers);
-  for (const int userId : players) _sockets->Push(userId, round.StateFor(*round.SeatOf(userId)));
+  for (const int userId : players) {
+    if (const Seat* seat = round.SeatOf(userId)) _sockets->Push(userId, round.StateFor(*seat));
+  }
 }
 
 Entrant Rounds::EntrantOf(const Account& player, const ModeInfo& mode, const std::vector<int>& players) {

@@ -1,5 +1,7 @@
 #include "server/social/Buddies.h"
 
+#include <ranges>
+
 #include "platform/core/Random.h"
 #include "platform/text/Numbers.h"
 #include "server/economy/Wallet.h"
@@ -7,6 +9,11 @@
 
 namespace Plumtide::Server {
 namespace {
+
+/// A request that nobody answers is withdrawn after this long, in seconds.
+constexpr std::int64_t RequestLifetime = 14 * 24 * 3600;
+/// A player has no more requests than this waiting for an answer. Those of residents are answered at once.
+constexpr std::int64_t MostWaitingRequests = 20;
 
 using namespace Nio;
 using namespace Nio::Protocol;
@@ -47,6 +54,7 @@ Entry Buddies::PresenceOf(const Account& player, const Account& buddy) const {
 }
 
 void Buddies::PushState(Account& player) {
+  ExpireRequests(player);
   SBuddyList list;
   list.addList.emplace();
   list.updateList.emplace();
@@ -81,10 +89,17 @@ void Buddies::PartWithAll(Account& player) {
 
 void Buddies::Add(Account& player, const Msg::Str& name) {
   const Account* found = _store->FindByName(OrEmpty(name.value));
+  if (found != nullptr && found != &player) ExpireRequests(_store->Edit(found->Id));
   const BuddyState* state = found != nullptr ? Find(player.Buddies, found->Id) : nullptr;
   const bool wasAsked = state != nullptr && *state == BuddyState::Asked;
+  // The requests that others made count for nothing until they are accepted, so that strangers cannot fill a list.
   const auto isFull = [this](const Account& account) {
-    return std::ssize(account.Buddies) >= _world->Social.BuddyLimit;
+    return std::ranges::count_if(account.Buddies, [](const auto& entry) {
+             return entry.second != BuddyState::Asked;
+           }) >= _world->Social.BuddyLimit;
+  };
+  const auto isBesieged = [](const Account& account) {
+    return std::ranges::count(account.Buddies | std::views::values, BuddyState::Asked) >= MostWaitingRequests;
   };
 
   if (!wasAsked && isFull(player)) {
@@ -94,7 +109,7 @@ void Buddies::Add(Account& player, const Msg::Str& name) {
     denied.userType = player.IsGuest ? "GUEST" : "NONVIP";
     return _sockets->Push(player.Id, denied);
   }
-  if (!wasAsked && (found == nullptr || found == &player || state != nullptr || isFull(*found))) {
+  if (!wasAsked && (found == nullptr || found == &player || state != nullptr || isFull(*found) || isBesieged(*found))) {
     return _sockets->Push(player.Id, Msg::Str(S_ADD_BUDDY_FAILED, name.value));
   }
 
@@ -111,6 +126,8 @@ void Buddies::Answer(Account& player, const CAckAddBuddy& answer) {
 
   player.Buddies.erase(other.Id);
   other.Buddies.erase(player.Id);
+  player.BuddyRequestedAt.erase(other.Id);
+  other.BuddyRequestedAt.erase(player.Id);
   PushEntry(player, other, BUDDY_AUTHORIZATION_DECLINED);
   PushEntry(other, player, BUDDY_AUTHORIZATION_DECLINED | BUDDY_AUTHORIZATION_FLAG_OUTGOING);
 }
@@ -119,13 +136,32 @@ void Buddies::Remove(Account& player, const Msg::Int& other) {
   // Also without an entry: the client may still show one that was declined.
   _sockets->Push(player.Id, Msg::Int(S_REMOVE_BUDDY, other.value));
   if (player.Buddies.erase(other.value) == 0) return;
-  _store->Edit(other.value).Buddies.erase(player.Id);
+  player.BuddyRequestedAt.erase(other.value);
+  Account& former = _store->Edit(other.value);
+  former.Buddies.erase(player.Id);
+  former.BuddyRequestedAt.erase(player.Id);
   _sockets->Push(other.value, Msg::Int(S_REMOVE_BUDDY, player.Id));
+}
+
+void Buddies::ExpireRequests(Account& player) {
+  for (const auto& [id, state] : std::map(player.Buddies)) {
+    if (state == BuddyState::Confirmed) continue;
+    // A request from before its time was kept waits from now on.
+    const auto [madeAt, isNew] = player.BuddyRequestedAt.try_emplace(id, Now());
+    if (Now() - madeAt->second >= RequestLifetime) Remove(player, Msg::Int(C_REMOVE_BUDDY, id));
+  }
 }
 
 void Buddies::Relate(Account& player, Account& other, BuddyState state) {
   player.Buddies[other.Id] = state;
   other.Buddies[player.Id] = state == BuddyState::Asking ? BuddyState::Asked : state;
+  for (auto [one, another] : {std::pair(&player, &other), std::pair(&other, &player)}) {
+    if (state == BuddyState::Confirmed) {
+      one->BuddyRequestedAt.erase(another->Id);
+    } else {
+      one->BuddyRequestedAt[another->Id] = Now();
+    }
+  }
   PushEntry(player, other, AttributesOf(player.Buddies[other.Id]));
   PushEntry(other, player, AttributesOf(other.Buddies[player.Id]));
 }

@@ -27,6 +27,10 @@ class Buddies final : public Module, public ISignInPush {
   Json Suggest(Account& caller, const WebRequest& request);
 
   void Relate(Account& player, Account& other, BuddyState state);
+  /// Parts the two, and tells both.
+  void Part(Account& player, int other);
+  /// Withdraws the requests of the player's, in either direction, that have waited too long.
+  void ExpireRequests(Account& player);
   void PushEntry(const Account& player, const Account& buddy, int attributes);
   void PushPresence(const Account& player, const Account& buddy);
   void AnnouncePresence(const Account& player);

@@ -242,6 +242,29 @@ TEST_F(WindowSystem, AWindowInFrontStepsBackTheTitlesAndCloseButtonsOfTheWindows
   EXPECT_FALSE(player.Sees("screen/close")) << "the screen's own template hid it";
 }
 
+TEST_F(WindowSystem, ADialogTakesNoTapInItsFirstMomentsThoughAnotherHidesBeneathIt) {
+  const auto first = Windows().Open<DialogNote>(Named("first"));
+  Settle();
+  // As a dialog's button opens the next: its hide ends while the next one's show has begun.
+  first->Close();
+  Windows().Open<DialogNote>(Named("second"));
+  bool tappable = false;
+  for (Seconds waited{}; waited < 450ms; waited += 50ms) {
+    StepFor(50ms);
+    tappable = tappable || player.CanTap("second/close");
+  }
+  EXPECT_FALSE(tappable);
+  StepFor(300ms);
+  EXPECT_TRUE(player.CanTap("second/close"));
+
+  // A pop-up takes taps as soon as it has popped in.
+  player.Tap("second/close");
+  Settle();
+  Windows().Open<PopUpNote>(Named("popUp"));
+  StepFor(400ms);
+  EXPECT_TRUE(player.CanTap("popUp/close"));
+}
+
 TEST_F(WindowSystem, DeferredWindowsOpenOneByOneTheLatestFirst) {
   Journal called;
   for (const char* name : {"a", "b", "c"}) {

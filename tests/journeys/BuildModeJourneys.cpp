@@ -285,6 +285,31 @@ TEST_F(BuildMode, AnUnownedItemIsBoughtFromTheMenuAndComesByDelivery) {
             "BingoHall/c_bingo_tableset_01");
 }
 
+// The piece bought on a spot comes by truck, takes that spot, and the walk offers it beside the one it replaced.
+TEST_F(BuildMode, APieceBoughtInBuildModeTakesItsSpotWhenItIsDelivered) {
+  EnterOn("spot_91");
+  TapEntry(3);
+  player.Tap("swapMenu/swapMenuBuy");
+  ASSERT_TRUE(StepUntil([] { return !IsBuilding(); }, 3s));
+  player.WaitFor("unboxing/unboxedItem", 30s);
+  player.Tap("swapMenu/swapMenuShowItems", 30s);
+  ASSERT_TRUE(StepUntil([] { return SelectedSpot() == 91; }, 5s));
+  StepFor(1500ms);
+  EXPECT_EQ(OnSpot(91), "BingoHall/c_bingo_tableset_03");
+  EXPECT_TRUE(player.Sees("swapMenu/swapMenuItem1"));
+  player.Screenshot("buildmode-bought-on-spot");
+  player.Tap("swapMenu/swapMenuConfirm");
+  ASSERT_TRUE(StepUntil([] { return !IsBuilding(); }, 5s));
+  StepFor(1s);
+  EXPECT_EQ(OnSpot(91), "BingoHall/c_bingo_tableset_03");
+  EXPECT_EQ(player.WaitFor("spot_91")->GetComponentInChildren<ClubItemView>()->Model->AssetName,
+            "BingoHall/c_bingo_tableset_03");
+  const std::int64_t placed = PlacedOnServer(91);
+  const auto& items = server.AccountOf(UserId()).Items;
+  ASSERT_TRUE(items.contains(placed));
+  EXPECT_EQ(items.at(placed), Get<IInventoryService>().GetItemIdByAssetName("BingoHall/c_bingo_tableset_03"));
+}
+
 TEST_F(BuildMode, APrizeSaysItIsWonInRoundsAndOffersNoPurchase) {
   server->Change(UserId(), [&](auto& account) {
     server->Get<Server::Wallet>().Give(account, {{"Coins", 2000}, {"MetalBar", 3}}, 700);

@@ -229,6 +229,37 @@ TEST_F(Catalog, AnItemIsBoughtWithTwoTapsAndComesAsADelivery) {
   player.Screenshot("catalog-delivery-truck");
 }
 
+// A bought piece that the player can no longer afford leaves no choice behind: its place is not chosen any more, so
+// the page that later shows another piece there offers that piece's own taps only.
+TEST_F(Catalog, APieceBoughtLeavesNoChoiceBehindForTheNextPieceInItsPlace) {
+  Open();
+  OpenBook();
+  const auto place = [&] { return player.WaitFor("furnitureBook/page2/place1")->GetComponent<CatalogItemComponent>(); };
+  player.Tap("furnitureBook/page2/place1/buy");
+  StepFor(500ms);
+  EXPECT_TRUE(place()->IsHighlighted());
+  player.Tap("furnitureBook/page2/place1/confirm");
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("furnitureBook/page2/place1/bought"); }, 5s));
+  StepFor(1s);
+  EXPECT_FALSE(place()->IsHighlighted());
+
+  // The next spread's pieces, and the same places again after the pages went back and came out anew.
+  player.Tap("furnitureBook/turnRight");
+  StepFor(1500ms);
+  ASSERT_EQ(Spread(), 1);
+  player.Screenshot("catalog-bought-next-page");
+  for (int opening = 0; opening < 4; ++opening) {
+    for (const char* piece : {"place0", "place1"}) {
+      const std::string path = fmt::format("furnitureBook/page2/{}", piece);
+      EXPECT_FALSE(player.Sees(path + "/confirm")) << path;
+      EXPECT_FALSE(player.Sees(path + "/cancel")) << path;
+    }
+    player.Tap("catalog/close");
+    StepFor(1s);
+    OpenBook();
+  }
+}
+
 TEST_F(Catalog, AnItemForARoomNotYetBuiltAsksFirst) {
   ReachLevelWith(100);
   Give({{"BoltOfCloth", 3}});

@@ -105,16 +105,15 @@ TEST_F(Hub, TheAnnouncementComesAFewSecondsAfterArrivalAndCloses) {
   EXPECT_TRUE(player.Sees("clubhouseHud/play"));
 }
 
-// The device keeps the number of the next showing, and past the server's count of three it shows no more.
-TEST_F(Hub, TheAnnouncementsLastShowingIsKeptAndTheNextStartShowsItNoMore) {
+// What's new is shown on the first start of a device, and neither on the second nor on the third.
+TEST_F(Hub, TheAnnouncementIsShownOnTheFirstStartOnly) {
   using Services::GameAnnouncement::GameAnnouncementService;
-  Platform::Preferences::SetInt(GameAnnouncementService::AnnouncementCompleteKey, 3);
-  for (const bool expected : {true, false}) {
+  for (const bool expected : {true, false, false}) {
     Arrive(BindStandIns);
     EXPECT_EQ(CloseTheAnnouncement(), expected);
     Quit();
   }
-  EXPECT_EQ(Platform::Preferences::GetInt(GameAnnouncementService::AnnouncementCompleteKey), 4);
+  EXPECT_EQ(Platform::Preferences::GetInt(GameAnnouncementService::AnnouncementCompleteKey), 2);
 }
 
 TEST_F(Hub, ARoomIsRefusedAboveTheLevelThenBuiltAndItsStoryTold) {

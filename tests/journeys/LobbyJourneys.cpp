@@ -305,7 +305,7 @@ TEST_F(Lobby, TheModeListOffersTheModesOfTheLobbyInTheirColoursAndEachLeadsBack)
 
 TEST_F(Lobby, CardsArePaidInTheOtherCurrencyOnceThePlayerAgrees) {
   EnterLobby();
-  Spend({{"Energy", Held("Energy")}});
+  Spend({{"Energy", Held("Energy")}, {"Coins", Held("Coins")}, {"Diamonds", Held("Diamonds")}});
   StepFor(1s);
   player.Screenshot("lobby-other-currency");
   player.Tap("lobby/buy");
@@ -594,6 +594,68 @@ TEST_F(Lobby, ItHoldsAtEveryShapeAndInGerman) {
   player.WaitFor("inviteFriends");
   StepFor(1s);
   player.Screenshot("lobby-de-invite-21x9");
+}
+
+TEST_F(Lobby, TheBackKeyTakesTheLobbysWayBack) {
+  EnterLobby();
+  // The mode panel closes first, then the lobby is left at once, with no cards bought.
+  player.Tap("lobby/changeMode");
+  player.WaitFor("lobby/modes");
+  StepFor(1s);
+  player.PressBack();
+  StepFor(1s);
+  EXPECT_FALSE(player.Sees("lobby/modes"));
+  EXPECT_EQ(State(), AppState::Lobby);
+  player.PressBack();
+  WaitForState(AppState::Clubhouse);
+
+  // Matchmaking is left while the countdown allows it; then the gear's menu opens, and closes again.
+  TapPlay();
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  player.Tap("lobby/play");
+  player.WaitFor("lobby/countdown");
+  ASSERT_TRUE(StepUntil([&] { return CanTap("lobby/back"); }, 10s));
+  player.PressBack();
+  player.WaitUntilGone("lobby/countdown");
+  StepFor(1s);
+  player.PressBack();
+  player.WaitFor("settingsMenu");
+  StepFor(1s);
+  player.PressBack();
+  player.WaitUntilGone("settingsMenu");
+  StepFor(1s);
+  EXPECT_EQ(State(), AppState::Lobby);
+}
+
+TEST_F(Lobby, ATappedPackBesideTheMiddleOneIsChosenAndTurnedToTheMiddle) {
+  EnterLobby();
+  const auto& carousel = *player.Find("lobby/carousel")->GetComponent<Pager>();
+  const auto panel = player.Find("lobby/cards")->GetComponent<Scenes::Lobby::CardSelectionPanelView>();
+  const auto& packs = panel->CardPackComponents();
+  const auto offMiddle = [&](int page) {
+    return std::abs(player.Find(fmt::format("lobby/pack{}", page))->ScreenRect().Center().X -
+                    player.Find("lobby/carousel")->ScreenRect().Center().X);
+  };
+  const auto tapBeside = [&](int step) {
+    const int page = carousel.CurrentPage() + step;
+    SCOPED_TRACE(page);
+    player.TapAt(player.Find(fmt::format("lobby/pack{}", page))->ScreenRect().Center());
+    StepFor(1s);
+    EXPECT_EQ(carousel.CurrentPage(), page);
+    EXPECT_LT(offMiddle(page), 2.0f);
+    EXPECT_EQ(*panel->Model->CurrentCardPack, packs.at(page)->Data());
+  };
+  for (const int step : {1, 1, 1, -1}) tapBeside(step);
+  player.Screenshot("lobby-pack-tapped");
+
+  // A pack that the player cannot pay takes no tap itself; the carousel turns to it all the same.
+  Spend({{"Energy", Held("Energy")}, {"Coins", Held("Coins")}, {"Diamonds", Held("Diamonds")}});
+  StepFor(1s);
+  const int next = carousel.CurrentPage() + 1;
+  ASSERT_FALSE(player.Find(fmt::format("lobby/pack{}", next))->GetComponentInChildren<Button>()->IsInteractable());
+  tapBeside(1);
+  player.Screenshot("lobby-pack-tapped-unpaid");
 }
 
 }  // namespace

@@ -391,6 +391,27 @@ TEST_P(MissionFaults, LeaveThePlayerAtAWorkingScreenWithTheServersMissionsAndBal
   }
 }
 
+using StalledMissions = WithFaults<Missions>;
+
+TEST_F(StalledMissions, AClaimWhoseAnswerComesLateLeavesTheWindowShowingTheServersGoods) {
+  // The caller's mission pays cloth, which the open window shows for the mission that asks for it.
+  ArriveWith({{Caller, 1, 6h}, {Cloth, 0}, {Daubs, 0}});
+  const auto caller = OnServer()[0].LogId;
+  OpenMissions();
+  const auto shown = [] { return ShownInTopBar(CurrencyType::BoltOfCloth); };
+  ASSERT_EQ(shown(), Balance("BoltOfCloth"));
+  Hold(Moment::After, Nio::Protocol::C_MISSION_CLAIM_REWARD, Nio::Protocol::S_MISSION_CLAIM_REWARD);
+  player.Tap(RowOf(caller) + "/collect");
+  WaitUntilHeld();
+  StepFor(hold + 2s, WaitingFrame);
+  PlayOn([&] { return IsAtAWorkingScreen(); });
+  StepFor(3s);
+  if (!player.Sees("missionsPopUp")) OpenMissions();
+  EXPECT_TRUE(StepUntil([&] { return shown() == Balance("BoltOfCloth"); }, 10s))
+      << shown() << " shown, " << Balance("BoltOfCloth") << " held";
+  player.Screenshot("missions-claim-came-late");
+}
+
 std::string MissionCaseName(const testing::TestParamInfo<std::tuple<MissionAct, Moment, Fault>>& info) {
   constexpr std::array acts{"Claim", "ReRoll"};
   const auto [act, moment, fault] = info.param;

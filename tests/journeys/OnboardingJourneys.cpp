@@ -1,6 +1,8 @@
 // The onboardings that come after the tutorial, each once and at its moment, by taps against the real server.
 
 #include "app/states/IAppStateService.h"
+#include "clubhouse/catalog/ui/CatalogPopUp.h"
+#include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/sections/SectionTypes.h"
 #include "clubhouse/townmap/TownSections.h"
@@ -229,6 +231,10 @@ TEST_F(Onboarding, DevadesHintLeadsToTheCatalogWhileSomethingIsAffordableAndElse
   world.SetEventAvailable(true);
   player.Tap("earlyGameHint");
   player.WaitFor("catalog/carousel");
+  StepFor(2s);
+  // It opens at the book of what is within reach: the close button puts the book away, and then the catalog.
+  ASSERT_TRUE(Get<Scenes::Clubhouse::ClubhouseHudPresenter>().CatalogPresenter()->GetActiveBook());
+  player.Tap("catalog/close");
   StepFor(1s);
   player.Tap("catalog/close");
   player.WaitUntilGone("catalog/carousel");
@@ -248,6 +254,28 @@ TEST_F(Onboarding, DevadesHintLeadsToTheCatalogWhileSomethingIsAffordableAndElse
   player.Screenshot("onboarding-hint-play");
   player.Tap("earlyGameHint");
   WaitForState(AppState::Lobby, 40s);
+}
+
+// With nothing left within reach in the first book, the hint opens the book of what the player can afford.
+TEST_F(Onboarding, DevadesHintOpensTheBookOfWhatCanBeAfforded) {
+  // Planks for none of the first book's pieces, and the one cloth that the lounge's lamp asks for.
+  ArriveWith(2, 150, 2000, R"({"OccuredOnboardingIds":[1,2,3,4,5]})", {{"TimberPlanks", 0}, {"BoltOfCloth", 1}});
+  CloseTheAnnouncement(4s);
+  player.WaitFor("earlyGameHintText", 10s);
+  StepFor(1s);
+  EXPECT_EQ(player.TextOf("earlyGameHintText"), "You can afford something new! Tap here and pick it in the catalog.");
+  player.Tap("earlyGameHint");
+  player.WaitFor("catalog/carousel");
+  StepFor(2s);
+  const auto catalog = Get<Scenes::Clubhouse::ClubhouseHudPresenter>().CatalogPresenter();
+  ASSERT_TRUE(catalog);
+  const auto book = catalog->GetActiveBook();
+  ASSERT_TRUE(book);
+  const auto shown = *book->Model->PageCollection;
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->CatalogCollectionEntity->CollectionCollectionData.NameKey, "catalog_collection_name_1003");
+  EXPECT_TRUE(player.Sees("buy"));
+  player.Screenshot("onboarding-hint-affordable-book");
 }
 
 }  // namespace

@@ -191,6 +191,7 @@ TEST_F(Profile, ARenameIsConfirmedAndShownAtOnceAndATakenNameIsRefused) {
   EXPECT_EQ(Name(), "Seashell");
   EXPECT_EQ(player.TextOf("profileScreen/userName"), "Seashell");
   EXPECT_EQ(player.TextOf("profileScreen/renameHint"), "2 renames left");
+  EXPECT_EQ(player.TextOf("profileScreen/clubHouseName"), "Seashell`s clubhouse");
   EXPECT_EQ(server.AccountOf(UserId()).Name, "Seashell");
 }
 
@@ -223,6 +224,29 @@ TEST_F(Profile, RemovingAFriendFromTheirProfileOffersTheFriendshipAgain) {
 
 /// What the player changes on the own profile while the connection is struck: the name, or the avatar, which is
 /// uploaded.
+TEST_F(Profile, ATripleTapOnTheRenamesConfirmLeavesTheNextDialogToBeAnswered) {
+  ArriveAtTheMap();
+  player.Tap("topBar/level");
+  player.WaitFor("profileScreen");
+  StepFor(600ms);
+  player.Tap("profileScreen/rename");
+  player.WaitFor("editField");
+  StepFor(400ms);
+  player.Find("editField/input")->GetComponent<Platform::InputField>()->SetText("");
+  player.Type("editField/input", "Seashell");
+  // A quick hand: the taps after the first come where the next dialog's buttons stand.
+  const Vector2 send = player.Reach("editField/send");
+  for (int tap = 0; tap < 3; ++tap) {
+    player.TapAt(send);
+    StepFor(150ms);
+  }
+  StepFor(1s);
+  ASSERT_TRUE(player.Sees("dialog"));
+  EXPECT_THAT(player.TextOf("dialog"), HasSubstr("Change your name?"));
+  player.Tap("dialog/first");
+  ASSERT_TRUE(StepUntil([&] { return server.AccountOf(UserId()).Name == "Seashell"; }, 10s));
+}
+
 enum class ProfileChange { Rename, AvatarUpload };
 
 struct ProfileFaults : WithFaults<Profile>, testing::WithParamInterface<std::tuple<ProfileChange, Moment, Fault>> {
@@ -292,6 +316,10 @@ TEST_P(ProfileFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
       OpenTheOwnProfile();
     }
     EXPECT_EQ(player.TextOf("profileScreen/userName"), held());
+    // And so are the renames left, which the rename may have spent though its answer was lost.
+    const auto left = [&] { return fmt::format("{} renames left", 3 - server.AccountOf(UserId()).Renames); };
+    EXPECT_TRUE(StepUntil([&] { return player.TextOf("profileScreen/renameHint") == left(); }, 20s))
+        << player.TextOf("profileScreen/renameHint") << " shown, " << left() << " held";
     const auto hasAvatar = [&] {
       return static_cast<bool>(player.Find("profileScreen/avatar")->GetComponent<Platform::Image>()->GetSprite());
     };

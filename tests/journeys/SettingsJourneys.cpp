@@ -1,8 +1,10 @@
 // The settings pop-up of the hub, by taps in the real game against the local server.
 
+#include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/persistence/IPersistenceDataService.h"
 #include "framework/settings/ISettingsServiceModel.h"
 #include "platform/device/Browser.h"
+#include "platform/device/Clipboard.h"
 #include "platform/widgets/Toggle.h"
 #include "profile/settings/SettingsServiceModel.h"
 #include "support/journey/Journey.h"
@@ -132,6 +134,44 @@ TEST_F(Settings, HelpUnfoldsItsAnswersAndSendsThePlayerToSupportMailWithTheLog) 
   EXPECT_THAT(links->front(), testing::StartsWith("mailto:"));
   EXPECT_THAT(links->front(), testing::HasSubstr("Log%20guid%3A%20"));
   Platform::Browser::Intercept({});
+}
+
+// A desktop without a mail program: the report still goes up, and the player gets its id and the address to copy.
+TEST_F(Settings, WriteToUsWithoutAMailProgramShowsTheAddressAndTheReportsIdToCopy) {
+  ArriveAtTheMap();
+  OpenSettings();
+  player.Tap("settingsPopUp/help");
+  player.WaitFor("helpPopUp/question");
+  StepFor(500ms);
+  const auto links = std::make_shared<std::vector<std::string>>();
+  Platform::Browser::Intercept({Lifetime::Forever(), [links](const std::string& url) { links->push_back(url); }},
+                               false);
+  player.Tap("helpPopUp/support");
+  player.WaitFor("helpPopUp/mailUnavailable", 10s);
+  StepFor(500ms);
+  Platform::Browser::Intercept({});
+  ASSERT_EQ(links->size(), 1u);
+  // The wait is over: the loader lets taps through again.
+  EXPECT_TRUE(player.CanTap("helpPopUp/mailUnavailable/copy"));
+  const std::string details = player.TextOf("helpPopUp/mailUnavailable/details");
+  EXPECT_THAT(details, testing::HasSubstr("support@plumtide.example"));
+  // The mail that could not open names the same report.
+  const std::string guid = details.substr(details.rfind('\n') + 1);
+  EXPECT_EQ(guid.size(), 36u);
+  EXPECT_THAT(links->front(), testing::HasSubstr(guid));
+  player.Screenshot("settings-help-nomail-en");
+  CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("de");
+  StepFrames(2);
+  player.Screenshot("settings-help-nomail-de");
+  CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("en");
+  StepFrames(2);
+
+  player.Tap("helpPopUp/mailUnavailable/copy");
+  EXPECT_EQ(Platform::Clipboard::Text(), details);
+  player.Tap("helpPopUp/mailUnavailable/ok");
+  StepFor(300ms);
+  EXPECT_FALSE(player.Sees("helpPopUp/mailUnavailable"));
+  EXPECT_TRUE(player.Sees("helpPopUp/support"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "clubhouse/sections/SectionTypes.h"
 #include "clubhouse/townmap/TownSections.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
+#include "framework/config/localization/LocalizationManager.h"
 #include "platform/host/Screen.h"
 #include "platform/world/Camera.h"
 #include "server/economy/Wallet.h"
@@ -168,6 +169,45 @@ TEST_F(Town, ATradeAtTheMarketStallMovesTheBalancesAsTheServerDoes) {
   StepFor(2s);
   player.Screenshot("town-world-home");
   EXPECT_FALSE(player.Sees("clubhouseIndicator"));
+}
+
+// The compass marks where the camera is, greys only the parts of the town that are not open yet, and travels to
+// those too; from there, home is one tap away.
+TEST_F(Town, TheCompassMarksWhereThePlayerIsAndGreysOnlyWhatIsLocked) {
+  ArriveAtTheMap();
+  const auto interactable = [&](int area) {
+    return player.Find(fmt::format("compass/area{}", area))->GetComponent<Button>()->IsInteractable();
+  };
+  const auto sees = [&](int area, std::string_view marker) {
+    return player.Sees(fmt::format("compass/area{}/{}", area, marker));
+  };
+  player.Tap("compass/compassButton");
+  StepFor(500ms);
+  player.Screenshot("compass-here-en");
+  EXPECT_TRUE(sees(1, "here"));
+  EXPECT_FALSE(sees(1, "locked"));
+  EXPECT_FALSE(interactable(1));
+  // The plaza opens at a later level: it is locked, and can be looked at all the same.
+  EXPECT_TRUE(sees(200, "locked"));
+  EXPECT_FALSE(sees(200, "here"));
+  EXPECT_TRUE(interactable(200));
+
+  player.Tap("compass/area200");
+  ASSERT_TRUE(StepUntil([] { return World().ClubhouseCameraController()->TownAreasChanged()->contains(200); }, 5s));
+  StepFor(1500ms);
+  player.Tap("compass/compassButton");
+  StepFor(500ms);
+  player.Screenshot("compass-away-en");
+  CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("de");
+  StepFrames(2);
+  player.Screenshot("compass-away-de");
+  CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("en");
+  StepFrames(2);
+  EXPECT_TRUE(sees(200, "here"));
+  EXPECT_FALSE(sees(1, "here"));
+  EXPECT_TRUE(interactable(1));
+  player.Tap("compass/area1");
+  ASSERT_TRUE(StepUntil([] { return World().ClubhouseCameraController()->TownAreasChanged()->contains(1); }, 5s));
 }
 
 }  // namespace

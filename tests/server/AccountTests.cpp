@@ -1,9 +1,16 @@
+#include <QBuffer>
+#include <QImage>
+
+#include <zlib.h>
+
 #include "net/codec/SBatchMsg.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/crypto/Gzip.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Strings.h"
+#include "protocol/common/CBugReport.h"
 #include "protocol/common/CustomizationCommands.h"
 #include "protocol/common/GiftCommands.h"
 #include "protocol/common/LoginCommands.h"
@@ -12,6 +19,8 @@
 #include "protocol/game/FriendshipMessages.h"
 #include "protocol/game/UserMessages.h"
 #include "server/accounts/SignIn.h"
+#include "server/core/PasswordChecks.h"
+#include "server/core/Secrets.h"
 #include "server/core/WebApi.h"
 #include "support/network/RawConnection.h"
 #include "support/server/ServerTest.h"
@@ -68,19 +77,30 @@ TEST_F(Accounts, OnlyTheServersUserMayReadItsFolderAndFiles) {
   namespace fs = std::filesystem;
   const auto expectPrivate = [&] {
     EXPECT_EQ(fs::status(data / "server").permissions() & fs::perms::all, fs::perms::owner_all);
-    for (const Path& file : Files::List(data / "server")) {
-      EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
-          << file;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data / "server")) {
+      EXPECT_EQ(entry.status().permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+          << entry.path();
     }
   };
   Give(player, {{"TimberPlanks", 2}});
+  // A verification mail and a log report each have a folder of their own.
+  player.Call("POST", "guest/{user}/register", {{"email", "nell@example.com"}, {"password", "sea+shells"}});
+  player.Call("POST", "users/{user}/emailtemplate/default", {{"email", "nell@example.com"}});
+  const Bytes packed = Gzip::Compress(AsBytes("a log"));
+  CBugReport report(packed, static_cast<std::int32_t>(packed.size()), 0, 0, "ops@example.com");
+  report.totalLength = static_cast<std::int32_t>(packed.size());
+  while (!report.complete) player.Send(report);
+  ASSERT_TRUE(
+      StepUntil([&] { return fs::exists(data / "server" / "mail") && fs::exists(data / "server" / "reports"); }));
   ASSERT_TRUE(Files::Exists(data / "server" / "plumtide.sqlite-wal"));
   expectPrivate();
 
-  // An older server left them open to everybody.
+  // An older server left them open to everybody, also the key of its certificate.
   server.Stop();
+  Files::Write(data / "server" / "private-key.pem", "a key");
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data / "server"))
+    fs::permissions(entry.path(), fs::perms::all);
   fs::permissions(data / "server", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
-  for (const Path& file : Files::List(data / "server")) fs::permissions(file, fs::perms::all);
   server.Start();
   expectPrivate();
 }
@@ -156,6 +176,85 @@ TEST_F(Accounts, WrongPasswordsNeverHoldTheServerAndCostTheGuesserMoreEachTime) 
   EXPECT_EQ(right.Result().StatusCode, 200);
 }
 
+TEST_F(Accounts, NewPasswordsAreStretchedOffTheThreadThatServesEverybody) {
+  player.Call("POST", "guest/{user}/register", {{"email", "nell@example.com"}, {"password", "first-one"}});
+  using Clock = std::chrono::steady_clock;
+  const auto started = Clock::now();
+  Crypto::StretchPassword("a password", AsBytes("a salt"));
+  const auto stretching = Clock::now() - started;
+
+  std::vector<Task<HttpResponse>> calls;
+  for (const char* name : {"Sailor1", "Sailor2"}) {
+    HttpRequest request{.Address = Uri(server->WebUrl() + "/users"), .Method = "POST"};
+    request.SetForm({{"username", name}, {"email", std::string(name) + "@example.com"}, {"password", "right-one"}});
+    calls.push_back(Http::Send(Lifetime::Forever(), std::move(request)));
+  }
+  calls.push_back(player.Begin("PUT", "users", {{"password", "second-one"}, {"oldPassword", "first-one"}}));
+  Clock::duration longestStall{};
+  while (Clock::now() - started < stretching * 6 + 500ms) {
+    const auto before = Clock::now();
+    RawConnection::Pump();
+    FrameLoop::RunPosted();
+    longestStall = std::max(longestStall, Clock::now() - before);
+  }
+  EXPECT_LT(longestStall, stretching / 2);
+  ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(calls, &Task<HttpResponse>::IsCompleted); }));
+  for (const Task<HttpResponse>& call : calls) EXPECT_TRUE(Contains(ToText(call.Result().Body), "true"));
+
+  EXPECT_EQ(player.Call("POST", "login", {{"login", "Sailor2"}, {"password", "right-one"}}).Status, 200);
+  EXPECT_EQ(player.Call("POST", "login", {{"login", player.Name}, {"password", "second-one"}}).Status, 200);
+  EXPECT_EQ(player.Call("PUT", "users", {{"password", "third-one"}, {"oldPassword", "first-one"}})
+                .Body["error"]["oldPassword"]
+                .AsText(),
+            "The password is wrong.");
+}
+
+TEST_F(Accounts, ManyRightPasswordsAtOnceAreAllLetInAndGuessingSlowsOnlyTheGuessedAccount) {
+  // They all share one password, stretched once.
+  const std::string salt = Secrets::NewSalt();
+  const std::string hash = Secrets::Stretch("right-one", salt);
+  std::vector<std::unique_ptr<WirePlayer>> players;
+  for (int i = 0; i < 30; ++i) {
+    WirePlayer& added = *players.emplace_back(std::make_unique<WirePlayer>(server));
+    server->Change(added.Id, [&](Account& account) { Secrets::SetStretchedPassword(account.Secrets, salt, hash); });
+  }
+  const auto signIn = [](WirePlayer& who, const std::string& password) {
+    who.Connect();
+    who.Send(With<CLogin>([&](auto& login) {
+      login.user = who.Name;
+      login.password = password;
+    }));
+  };
+  const auto answered = [](WirePlayer& who) { return who.Has(S_LOGIN_OK) || who.Has(S_LOGIN_FAILED); };
+
+  // All of them at once: they wait their turn for the threads that stretch, and none is refused.
+  for (const auto& each : players) signIn(*each, "right-one");
+  ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(players, [&](const auto& each) { return answered(*each); }); },
+                        2min, 0.1s));
+  for (const auto& each : players) EXPECT_TRUE(each->Has(S_LOGIN_OK)) << each->Name;
+
+  // Somebody guesses the first one's password, over and over; the others sign in meanwhile as quickly as ever.
+  std::vector<std::unique_ptr<WirePlayer>> guessers;
+  for (int i = 0; i < 30; ++i) {
+    WirePlayer& guesser = *guessers.emplace_back(std::make_unique<WirePlayer>(server));
+    guesser.Name = players.front()->Name;
+    signIn(guesser, "wrong");
+  }
+  StepFor(2s, 0.1s);
+  WirePlayer& other = *players.at(1);
+  const Seconds before = Time::Unscaled();
+  signIn(other, "right-one");
+  ASSERT_TRUE(StepUntil([&] { return answered(other); }, 30s, 0.1s));
+  EXPECT_TRUE(other.Has(S_LOGIN_OK));
+  EXPECT_EQ(player.Call("POST", "login", {{"login", other.Name}, {"password", "right-one"}}).Status, 200);
+  EXPECT_LT(Time::Unscaled() - before, 3s);
+  ASSERT_TRUE(StepUntil(
+      [&] { return std::ranges::all_of(guessers, [&](const auto& each) { return answered(*each); }); }, 2min, 0.5s));
+  for (const auto& guesser : guessers) EXPECT_TRUE(guesser->Has(S_LOGIN_FAILED));
+  EXPECT_GT(server->Get<PasswordChecks>().WaitFor(players.front()->Id), 1s);
+  EXPECT_EQ(server->Get<PasswordChecks>().WaitFor(other.Id), 0s);
+}
+
 TEST_F(Accounts, ASecondSignInOrAKickEndsTheSessionAfterTellingIt) {
   WirePlayer device(server);
   device.Name = player.Name;
@@ -223,16 +322,44 @@ TEST_F(Accounts, EveryNameHasAnAvatarUntilItsOwnerUploadsOne) {
   const auto pictureOf = [&](std::string_view name) {
     return ToText(player.Call({server->WebUrl() + "/avatars/300/" + PercentEncode(name)}).Body);
   };
-  const auto upload = [&](std::string_view image) {
-    HttpRequest request{fmt::format("{}/users/{}/avatar", server->WebUrl(), player.Id), "POST"};
+  const auto upload = [&](std::string_view image, std::string_view query = "") {
+    HttpRequest request{fmt::format("{}/users/{}/avatar?{}", server->WebUrl(), player.Id, query), "POST"};
     request.SetMultipart({{"avatar", ToBytes(image), "avatar.png", "image/png"}});
     return player.Call(request).StatusCode;
   };
+  const auto encoded = [](const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes.toStdString();
+  };
+  // Red on the left, blue on the right.
+  QImage halves(400, 200, QImage::Format_RGB32);
+  halves.fill(Qt::red);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 200; x < 400; ++x) halves.setPixel(x, y, qRgb(0, 0, 255));
+  }
+  // A header that promises 40000 by 40000 pixels, with its checksum right.
+  std::string huge = encoded(QImage(1, 1, QImage::Format_RGB32), "PNG");
+  for (const int at : {16, 20}) huge.replace(at, 4, std::string("\0\0\x9C\x40", 4));
+  const auto crc = crc32(0, reinterpret_cast<const Bytef*>(huge.data() + 12), 17);
+  for (int i = 0; i < 4; ++i) huge[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
 
   EXPECT_TRUE(pictureOf("../{#$Nobody$#}").starts_with("\x89PNG"));
-  EXPECT_EQ(upload("<script>"), 400);
-  EXPECT_EQ(upload("\x89PNG\r\n\r\nmine"), 200);
-  EXPECT_EQ(pictureOf(ToLower(player.Name)), "\x89PNG\r\n\r\nmine");
+  for (const std::string& refused : {std::string("<script>"), std::string("\x89PNG<html><script>"), huge})
+    EXPECT_EQ(upload(refused), 400) << refused.substr(0, 12);
+
+  // What is kept is the square that the game shows, drawn anew from the part that the player chose.
+  const auto shown = [&] {
+    return QImage::fromData(QByteArray::fromStdString(pictureOf(ToLower(player.Name))), "PNG");
+  };
+  EXPECT_EQ(upload(encoded(halves, "JPEG"), "cropImage=1&startX=200&startY=0&width=200&height=200"), 200);
+  EXPECT_EQ(shown().size(), QSize(300, 300));
+  EXPECT_LT(qRed(shown().pixel(10, 150)), 40);
+  EXPECT_EQ(upload(encoded(halves, "PNG"), "cropImage=0"), 200);
+  EXPECT_EQ(std::tuple(shown().size(), shown().pixel(10, 150), shown().pixel(290, 150)),
+            std::tuple(QSize(300, 300), qRgb(255, 0, 0), qRgb(0, 0, 255)));
   player.Call("DELETE", "users/{user}/avatar");
   EXPECT_GT(pictureOf(player.Name).size(), 100u);
 }

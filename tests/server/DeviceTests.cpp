@@ -75,6 +75,13 @@ TEST_F(PushIds, ADevicesPushIdIsLinkedToThePlayersWhoSignedInOnIt) {
   EXPECT_TRUE(known["Known"].AsBool());
   ASSERT_EQ(known["Usernames"].Elements().size(), 1U);
   EXPECT_EQ(known["Usernames"].Elements()[0].AsText(), player.Name);
+
+  // However many a player links, the account keeps those of the last few devices.
+  for (int i = 0; i < 40; ++i)
+    player.Call("POST", "users/{user}/externalIdentifiers/oneSignal", {{"identifier", fmt::format("push-{}", i)}});
+  EXPECT_EQ(player.Call("GET", "externalidentifier/push-39/party/oneSignal/usernames").Body["Known"].AsBool(), true);
+  EXPECT_EQ(player.Call("GET", route).Body["Known"].AsBool(), false);
+  EXPECT_EQ(server.AccountOf(player.Id).ExternalIdentifiers.at("oneSignal").size(), 8U);
 }
 
 TEST_F(VideoRewards, APlacementPaysCoinsAndRestsAfterAVideo) {

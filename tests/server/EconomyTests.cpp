@@ -77,6 +77,16 @@ TEST_F(Economy, FurnitureIsBoughtOnceDeliveredByMailAndPlacedOnItsSpot) {
   EXPECT_FALSE(player.Has(S_CUSTOMIZATION_SET_GAME_ITEM_RESPONSE));
   EXPECT_EQ(server.AccountOf(player.Id).Sections.at(9).Placed.at(92), instance);
 
+  // Another piece for that spot takes it, as it was chosen there; the one it replaces waits in the box.
+  const std::int64_t other = Products::CatalogBundle(ItemId("BingoHall/c_bingo_caller_02"));
+  server->Change(player.Id, [&](Account& account) { server->Get<Mailbox>().Deliver(account, other); });
+  EXPECT_EQ(ClaimMail(player, player.Await<SMailboxNewMail>().message.id), 0);
+  const std::int64_t replacing = player.Await<SAddGameItem>().itemInstanceId;
+  const auto replaced = player.Await<SCustomizationSetGameItemResponse>();
+  EXPECT_EQ(replaced.slotId, Clubhouse::SpotRecordId(92));
+  EXPECT_EQ(replaced.gameItemInstanceId, replacing);
+  EXPECT_EQ(server.AccountOf(player.Id).Sections.at(9).Placed.at(92), replacing);
+
   EXPECT_EQ(Put(9, 91, instance), 6);
   EXPECT_EQ(Put(9, 92, second), 0);
   EXPECT_EQ(Put(9, 92, instance + 100), 4);
@@ -153,6 +163,29 @@ TEST_F(Economy, AReceiptIsGrantedOnceHoweverOftenItIsShown) {
   EXPECT_EQ(Balance(player, "Diamonds"), 25 + 20);
   WirePlayer thief(server);
   EXPECT_FALSE(pay(thief, diamonds)["result"].AsBool());
+  // Also once the server has started again.
+  server.Stop();
+  server.Start();
+  EXPECT_FALSE(pay(thief, diamonds)["result"].AsBool());
+}
+
+TEST_F(Economy, OnlyAFewPaymentsWaitForTheirPurchase) {
+  const std::int64_t diamonds = Products::ShopBundle(101);
+  const auto pay = [&](int receipt) {
+    return player
+        .Call("POST", "payments",
+              {{"userID", std::to_string(player.Id)},
+               {"receipt", fmt::format("receipt-{}", receipt)},
+               {"productID", "diamonds_20"},
+               {"gameShopBundleID", std::to_string(diamonds)}})
+        .Body;
+  };
+  std::vector<std::string> tokens;
+  for (int i = 0; i < 20; ++i) tokens.push_back(pay(i)["paymentToken"].AsText());
+  EXPECT_EQ(pay(20)["error"].AsText(), "Too many payments wait for their purchase.");
+  EXPECT_EQ(pay(3)["paymentToken"].AsText(), tokens[3]);
+  EXPECT_EQ(Buy(diamonds, DeliveryType::direct, tokens[3]), 0);
+  EXPECT_TRUE(pay(20)["result"].AsBool());
 }
 
 TEST_F(Economy, LevelsPayTheirGiftsAndOpenDistrictsWhereOneCanTrade) {
@@ -241,6 +274,36 @@ TEST_F(Economy, TwoPlayersBecomeFriendsVisitAndSendOneGiftADay) {
   EXPECT_FALSE(player.Await<SUpdateBuddy>().online);
   player.Await<SGiftList>(13h);
   EXPECT_EQ(sendGift(), 0);
+}
+
+TEST_F(Economy, StrangersCannotFillAFriendListAndTheirRequestsExpire) {
+  server->Get<World>().Social.BuddyLimit = 5;
+  WirePlayer friendly(server);
+  std::vector<std::unique_ptr<WirePlayer>> strangers;
+  const auto ask = [&](WirePlayer& who, const std::string& name) {
+    who.Inbox.clear();
+    who.Send(Msg::Str(C_ADD_BUDDY, name));
+    Headless::Settle();
+    return who.Has(S_ADD_BUDDY);
+  };
+  for (int i = 0; i < 21; ++i) {
+    WirePlayer& stranger = *strangers.emplace_back(std::make_unique<WirePlayer>(server));
+    EXPECT_EQ(ask(stranger, player.Name), i < 20) << i;
+  }
+  EXPECT_EQ(strangers.back()->Await<Msg::Str>(S_ADD_BUDDY_FAILED).value, player.Name);
+  // The player's own request still goes out, and may be answered.
+  EXPECT_TRUE(ask(player, friendly.Name));
+  player.Inbox.clear();
+  friendly.Send(With<CAckAddBuddy>([&](auto& answer) { answer.bid = player.Id, answer.accept = true; }));
+  EXPECT_EQ(player.Await<SAddBuddy>().attributes, 1);
+
+  // Nobody answers the strangers, whose requests are withdrawn after two weeks.
+  StepFor(24h * 14 + 1h, 12h);
+  player.SignIn();
+  EXPECT_EQ(player.Await<SBuddyList>().addList->size(), 1u);
+  EXPECT_TRUE(ask(*strangers.back(), player.Name));
+  strangers.front()->SignIn();
+  EXPECT_THAT(*strangers.front()->Await<SBuddyList>().addList, testing::IsEmpty());
 }
 
 TEST_F(Economy, AResidentAcceptsAtOnceAndIsNoLongerSuggested) {

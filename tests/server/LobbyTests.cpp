@@ -1,6 +1,7 @@
 // From the lobby through a round to its result, over the wire.
 
 #include "protocol/common/BuddyCommands.h"
+#include "protocol/common/LoginCommands.h"
 #include "protocol/common/MailboxCommands.h"
 #include "protocol/common/PlayerCommands.h"
 #include "protocol/common/SessionCommands.h"
@@ -13,6 +14,7 @@
 #include "server/core/World.h"
 #include "server/economy/Products.h"
 #include "server/game/GameModes.h"
+#include "server/game/Rounds.h"
 #include "server/game/Rulebook.h"
 #include "support/server/ServerTest.h"
 
@@ -201,6 +203,36 @@ TEST_F(Playing, ARoundGoesOnWithoutThePlayerAndCanBeRejoined) {
   EXPECT_NE(restored.cards->at(0).cells->at(0), 0);
   EXPECT_EQ(std::tuple(restored.roundStartCooldown, restored.balls->size()), std::tuple(0, 7u));
   player.Await<SBall>();
+}
+
+TEST_F(Playing, ASeatNeverOutlivesItsAccountOrItsSession) {
+  // Signed in but never loaded, each buys cards and sits down at the table of the player.
+  const auto seatUnloaded = [&](WirePlayer& who) {
+    who.Connect();
+    who.Ask<SLoginOK>(With<CLogin>([&](CLogin& login) {
+      login.user = who.Name;
+      login.password = who.Password;
+    }));
+    EXPECT_EQ(Buy(who, Classic).statusCode, 0);
+    // Nothing is pushed to a session that has not loaded.
+    who.Send(Msg(C_START_GAME));
+    Headless::Settle();
+  };
+  Buy(player, Classic);
+  player.Send(Msg(C_START_GAME));
+  WirePlayer cancelling(server);
+  WirePlayer leaving(server);
+  seatUnloaded(cancelling);
+  seatUnloaded(leaving);
+  EXPECT_EQ(cancelling.Call("POST", "users/{user}/account/cancel").Status, 200);
+  leaving.Disconnect();
+
+  const SNewRound round = player.Await<SNewRound>(30s);
+  EXPECT_FALSE(round.cards->empty());
+  auto& rounds = server->Get<Plumtide::Server::Rounds>();
+  EXPECT_TRUE(rounds.IsPlaying(player.Id));
+  EXPECT_FALSE(rounds.IsPlaying(leaving.Id));
+  EXPECT_FALSE(rounds.IsPlaying(cancelling.Id));
 }
 
 TEST_F(Playing, APartyPlaysOneRoundAndGrowsCloser) {

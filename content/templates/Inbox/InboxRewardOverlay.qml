@@ -4,7 +4,7 @@ import Plumtide.Kit
 PopUpWindow {
     objectName: "inboxRewards"
 
-    View { type: "PtdRewardOverviewWindowView" }
+    View { type: "PtdRewardOverviewWindowView"; property Item backKeyButton: closeButton }
 
     PopUpFrame {
         anchors.centerIn: parent

@@ -1,7 +1,7 @@
 import Plumtide.Kit
 
 PopUpWindow {
-    View { type: "PtdRewardOverviewWindowView" }
+    View { type: "PtdRewardOverviewWindowView"; property Item backKeyButton: closeButton }
 
     PopUpFrame {
         anchors.centerIn: parent

@@ -28,8 +28,8 @@ ScreenCanvas {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 34 }
                 spacing: 40
 
-                SlabButton { id: cancel; objectName: "cancel"; textKey: "consent_cancel"; color: Theme.danger }
                 SlabButton { id: allow; objectName: "allow"; textKey: "consent_allow"; color: Theme.go }
+                SlabButton { id: cancel; objectName: "cancel"; textKey: "consent_cancel"; color: Theme.danger }
             }
         }
     }

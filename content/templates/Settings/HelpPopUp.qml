@@ -60,5 +60,57 @@ PopUpWindow {
         }
 
         LoadingOverlay { id: loader }
+
+        // Where the desktop opens no mail: the address and the report's id, to be written by hand.
+        Slab {
+            id: mailUnavailable
+
+            objectName: "mailUnavailable"
+            anchors.centerIn: parent
+            width: 1040
+            height: 600
+            color: Theme.cream
+            visible: false
+
+            BodyText {
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 30 }
+                width: parent.width - 80
+                height: 60
+                size: 46
+                color: Theme.plum
+                textKey: "lbl_settings_support_nomail_title"
+            }
+            BodyText {
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 110 }
+                width: parent.width - 100
+                height: 130
+                wrap: true
+                size: 32
+                bold: false
+                textKey: "lbl_settings_support_nomail_desc"
+            }
+            Well {
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 260 }
+                width: parent.width - 100
+                height: 150
+                color: Theme.white
+
+                BodyText { id: mailUnavailableDetails; objectName: "details"; anchors { fill: parent; margins: 16 } wrap: true; size: 32 }
+            }
+            Row {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 }
+                spacing: 40
+
+                SlabButton {
+                    objectName: "copy"
+                    width: 360
+                    color: Theme.action
+                    textKey: "lbl_settings_support_copy"
+
+                    View { type: "ButtonWithCopyText"; property Item text: mailUnavailableDetails }
+                }
+                SlabButton { id: mailUnavailableClose; objectName: "ok"; width: 360; color: Theme.go; textKey: "btn_ok" }
+            }
+        }
     }
 }

@@ -1,6 +1,8 @@
 #include "clubhouse/compass/Compass.h"
 
 #include "clubhouse/map/CameraController.h"
+#include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/sections/PtdSectionEntity.h"
 #include "clubhouse/townmap/TownSections.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "platform/input/Input.h"
@@ -16,23 +18,28 @@ void CompassLocationButtonComponent::Awake() {
 void CompassLocationButtonComponent::OnModelApplied(const std::shared_ptr<CompassLocationButtonComponentModel>& model) {
   model->IsUnlocked().Subscribe(ModelSubscriptions, [this](bool unlocked) { SetActive(unlocked); });
   model->IsActive.Subscribe(ModelSubscriptions, [this](bool active) { _indicatorButton->SetInteractable(active); });
+  if (_hereMarker) model->IsInView.Subscribe(ModelSubscriptions, [this](bool here) { _hereMarker->SetActive(here); });
+  if (_lockMarker)
+    model->IsLocked.Subscribe(ModelSubscriptions, [this](bool locked) { _lockMarker->SetActive(locked); });
 }
 
 void CompassView::Awake() {
   _compassButton->Clicked.Subscribe(_listening, [this] {
     if (Model) Model->SetCompassActive(!*Model->IsCompassActive());
   });
-  // The back key closes an open panel, as a back button would.
-  Input::BackPressed().Subscribe(_listening, [this] {
-    if (Model && *Model->IsCompassActive()) Model->SetCompassActive(false);
-  });
 }
 
 void CompassView::OnModelApplied(const std::shared_ptr<CompassModel>& model) {
   _modelSubscriptions.Renew();
   if (!model) return;
-  model->IsCompassActive().Subscribe(_modelSubscriptions,
-                                     [this](bool open) { _buildModeAnimator->SetBool(AnimLocations, open); });
+  model->IsCompassActive().Subscribe(_modelSubscriptions, [this](bool open) {
+    _buildModeAnimator->SetBool(AnimLocations, open);
+    if (open) {
+      Input::TakeBackKey(_backKey);
+    } else {
+      Input::ReleaseBackKey(_backKey);
+    }
+  });
 }
 
 void CompassPresenter::Initialize() {
@@ -42,6 +49,10 @@ void CompassPresenter::Initialize() {
                                          [this](const std::set<int>& areas) { OnTownAreasChanged(areas); });
   }
   Model->IsBuildModeActive().Subscribe(_modelSubscriptions, [this](bool) { UpdateVisibility(); });
+  // The town opens with the player's level: each opening of the panel shows which parts are still locked.
+  Model->IsCompassActive().Subscribe(_modelSubscriptions, [this](bool open) {
+    if (open) RefreshLocks();
+  });
   Model->ActiveArea().Subscribe(_modelSubscriptions, [this](int area) { OnActiveAreaChanged(area); });
 
   const auto areas =
@@ -78,6 +89,16 @@ void CompassPresenter::UpdateVisibility() {
   const bool buildMode = *Model->IsBuildModeActive();
   for (const auto& [id, location] : Model->CompassLocations) {
     location->IsActive = !_currentAreas.contains(id) && !buildMode;
+    location->IsInView = _currentAreas.contains(id);
+  }
+}
+
+void CompassPresenter::RefreshLocks() {
+  if (!_worldMapPresenter || !_clubHouseService) return;
+  for (const Ref<UI::Town::TownAreaComponent>& town : _worldMapPresenter->TownAreas()) {
+    if (!town || !town->LinkedSection() || !Model->CompassLocations.contains(town->AreaId())) continue;
+    const auto section = _clubHouseService->Model().FindSection(town->LinkedSection()->SectionType());
+    Model->CompassLocations.at(town->AreaId())->IsLocked = section && !*section->IsUnlocked();
   }
 }
 

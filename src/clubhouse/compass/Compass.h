@@ -10,9 +10,14 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/WiredAnimator.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/input/Input.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+
+namespace Plumtide::Services::Clubhouse {
+class IClubHouseService;
+}
 
 namespace Plumtide::Scenes::Clubhouse {
 
@@ -28,6 +33,10 @@ class CompassLocationButtonComponentModel {
   const ReactiveProperty<bool>& IsUnlocked() const { return _isUnlocked; }
   /// Whether it can be pressed now.
   ReactiveProperty<bool> IsActive{true};
+  /// The camera shows it now: the panel marks it as where the player is.
+  ReactiveProperty<bool> IsInView{false};
+  /// Its part of the town is not open yet. It can still be travelled to, and is shown grey with a lock.
+  ReactiveProperty<bool> IsLocked{false};
 
  private:
   ReactiveProperty<bool> _isUnlocked{true};
@@ -70,6 +79,8 @@ class CompassLocationButtonComponent final
 
   Wired<Button> _indicatorButton{this, "indicatorButton"};
   Wired<Image> _indicatorIcon{this, "indicatorIcon"};
+  Wired<Node> _hereMarker{this, "hereMarker", nullptr};
+  Wired<Node> _lockMarker{this, "lockMarker", nullptr};
   Wired<int> _townAreaId{this, "townAreaId"};
   Scope _clicks{this};
 };
@@ -95,6 +106,12 @@ class CompassView final : public Engine::Core::PanelView<CompassModel> {
   WiredList<CompassLocationButtonComponent> _compassLocationButtons{this, "compassLocationButtons"};
   Scope _listening{this};
   Scope _modelSubscriptions{this};
+  /// While the panel is open, the back key closes it, as a back button would.
+  Input::BackKeyTaker _backKey{this, [this] {
+                                 if (!Model || !*Model->IsCompassActive()) return false;
+                                 Model->SetCompassActive(false);
+                                 return true;
+                               }};
 };
 
 /// Keeps the panel's locations in step with where the camera is and with build mode, and travels to a location.
@@ -113,9 +130,11 @@ class CompassPresenter final : public Engine::Core::PanelPresenter<CompassView, 
   void UpdateVisibility();
   void OnActiveAreaChanged(int area);
   void OnIndicatorPressed(int area);
+  void RefreshLocks();
 
   /// The HUD can stand without a world, as in its tests.
   InjectOptional<IWorldMapPresenter> _worldMapPresenter;
+  InjectOptional<Services::Clubhouse::IClubHouseService> _clubHouseService;
   std::set<int> _currentAreas;
   Scope _modelSubscriptions{this};
   Scope _presenterSubscriptions{this};

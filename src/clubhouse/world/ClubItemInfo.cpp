@@ -18,11 +18,12 @@ void ClubItemAmountInfoComponentView::SetAmount(int amount) {
   _amountText->SetText(fmt::format(fmt::runtime(*_amountDisplayFormat), amount));
 }
 
-void BackButton::OnEnable() {
-  Input::BackPressed().Subscribe(_listening, [this] {
-    const Ref<Button> button = _button ? _button : GetNode().GetComponent<Button>();
-    if (button) button->Clicked.Raise();
-  });
+void BackButton::OnEnable() { Input::TakeBackKey(_backKey); }
+
+bool BackButton::OnBackPressed() {
+  const Ref<Button> button = _button ? _button : GetNode().GetComponent<Button>();
+  if (button) button->Clicked.Raise();
+  return static_cast<bool>(button);
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/views/ComponentView.h"
+#include "platform/input/Input.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -39,10 +40,11 @@ class ClubItemAmountInfoComponentView final : public ClubItemInfoComponentView {
 class BackButton : public Component {
  private:
   void OnEnable() override;
-  void OnDisable() override { _listening.Renew(); }
+  void OnDisable() override { Input::ReleaseBackKey(_backKey); }
+  bool OnBackPressed();
 
   Wired<Button> _button{this, "button", nullptr};
-  Scope _listening{this};
+  Input::BackKeyTaker _backKey{this, &BackButton::OnBackPressed};
 };
 
 /// The same, on a button that also reports its presses and releases.

@@ -78,9 +78,13 @@ void PTDMissionsPopUpController::OnOpenMissionItemViewEvent(
 
 void PTDMissionsPopUpController::OnMissionItemCloseEvent(MissionsUI::IMissionListItemController& item) {
   MissionsPopUpController::OnMissionItemCloseEvent(item);
-  std::erase_if(_animating, [&](const auto* row) {
-    return static_cast<const MissionsUI::IMissionListItemController*>(row) == &item;
-  });
+  const auto isItem = [&](const IPTDMissionListItemController* row) {
+    return row != nullptr && static_cast<const MissionsUI::IMissionListItemController*>(row) == &item;
+  };
+  // A row that goes before its rewards fly, as when the server has replaced its mission before the answer to the
+  // claim came, leaves the bar frozen no longer: it shows the balances that the server has sent meanwhile.
+  if (isItem(_handleTakenFor) && std::ranges::none_of(_animating, isItem)) ReturnTopBarHandle();
+  std::erase_if(_animating, isItem);
   if (!AnyManuallyControlled()) {
     _heldChanges.Renew();
     After(HeldChangesDelay, {_heldChanges, [this] { ApplyPendingUpdatedMission(); }});
@@ -164,6 +168,7 @@ void PTDMissionsPopUpController::ReturnTopBarHandle() {
   if (_topBarOperationHandle && _topBarComponentPresenter)
     _topBarComponentPresenter->ReturnManualOperationHandle(*_topBarOperationHandle);
   _topBarOperationHandle.reset();
+  _handleTakenFor = nullptr;
 }
 
 void PTDMissionsPopUpController::OnCollectClicked(IPTDMissionListItemController& item) {
@@ -171,6 +176,7 @@ void PTDMissionsPopUpController::OnCollectClicked(IPTDMissionListItemController&
   // A second collect before the first has flown would leave the first handle out for good, and the bar frozen.
   ReturnTopBarHandle();
   _topBarOperationHandle = _topBarComponentPresenter->GetManualOperationHandle();
+  _handleTakenFor = &item;
 }
 
 void PTDMissionsPopUpController::OnMissionCollected(IPTDMissionListItemController& item) {

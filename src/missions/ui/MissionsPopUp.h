@@ -114,6 +114,8 @@ class PTDMissionsPopUpController final
   Ref<Node> _noMissionsObject;
   Ref<TopBarComponentPresenter> _topBarComponentPresenter;
   std::optional<std::uint32_t> _topBarOperationHandle;
+  /// The row whose collect took the handle, until it is returned.
+  const IPTDMissionListItemController* _handleTakenFor = nullptr;
   /// Each row's rewards fly once, however often it reports its collection.
   std::vector<const IPTDMissionListItemController*> _animating;
   bool _isClosing = false;

@@ -33,14 +33,7 @@ bool IsText(const HttpHeaders& headers) {
 constexpr std::size_t LoggedBodyStart = 4 << 10;
 
 /// Masked as a whole first, so that no secret shows because it was cut.
-std::string LoggedText(const Bytes& body) {
-  std::string text = Helpers::MaskText(ToText(body));
-  if (text.size() <= LoggedBodyStart) return text;
-  std::size_t end = LoggedBodyStart;
-  // A character is never cut in two.
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return fmt::format("{}... ({} more bytes)", std::string_view(text).substr(0, end), text.size() - end);
-}
+std::string LoggedText(const Bytes& body) { return Shortened(Helpers::MaskText(ToText(body)), LoggedBodyStart); }
 
 void LogResponse(const HttpRequest& request, const HttpResponse& answer) {
   if (!CVLog::IsLogIncluded(LogType::HttpClient)) return;

@@ -1,7 +1,9 @@
 #include "platform/input/Input.h"
 
 #include <cmath>
+#include <ranges>
 
+#include "platform/core/EngineLog.h"
 #include "platform/host/Screen.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/ItemTree.h"
@@ -20,6 +22,8 @@ struct State {
   Event<Finger> Set;
   Event<float, Vector2> Pinched;
   Event<> BackPressed;
+  /// The one in front last.
+  std::vector<BackKeyTaker> BackKeyTakers;
   std::vector<Finger> Fingers;
 } state;
 
@@ -46,6 +50,32 @@ Event<Finger>& FingerOld() { return state.Old; }
 Event<Finger>& FingerSet() { return state.Set; }
 Event<float, Vector2>& Pinched() { return state.Pinched; }
 Event<>& BackPressed() { return state.BackPressed; }
+
+void TakeBackKey(const BackKeyTaker& taker) {
+  ReleaseBackKey(taker);
+  if (taker) state.BackKeyTakers.push_back(taker);
+}
+
+void ReleaseBackKey(const BackKeyTaker& taker) {
+  std::erase_if(state.BackKeyTakers, [&](const BackKeyTaker& other) { return other == taker || !other; });
+}
+
+bool PressBack() {
+  // A taker may step forward, or release another, while it answers.
+  const std::vector<BackKeyTaker> takers = state.BackKeyTakers;
+  bool taken = false;
+  for (const BackKeyTaker& taker : takers | std::views::reverse) {
+    try {
+      taken = taker();
+    } catch (...) {
+      EngineLog::Exception(std::current_exception());
+      taken = true;
+    }
+    if (taken) break;
+  }
+  state.BackPressed.RaiseGuarded();
+  return taken;
+}
 std::vector<Finger>& Fingers() { return state.Fingers; }
 
 Finger* FindFinger(int id) {

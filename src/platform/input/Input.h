@@ -59,8 +59,19 @@ Event<Finger>& FingerOld();
 Event<Finger>& FingerSet();
 /// Two fingers or the wheel: the factor by which they have spread, and the point between them. Not over the UI.
 Event<float, Vector2>& Pinched();
-/// The back key, which is Escape on a keyboard.
+/// Every press of the back key, which is Escape on a keyboard, whoever takes it. The game answers the key through
+/// `TakeBackKey`.
 Event<>& BackPressed();
+
+/// Answers the back key for what it stands for on the screen: true if it took the key, false to pass it on.
+using BackKeyTaker = Callback<bool()>;
+/// Puts the taker in front of the others, or brings it to the front again, as what it stands for comes to the front
+/// of the screen. It stays until its owner ends or it is released.
+void TakeBackKey(const BackKeyTaker& taker);
+void ReleaseBackKey(const BackKeyTaker& taker);
+/// Offers a press of the back key to the takers, the one in front first, until one takes it; then raises
+/// `BackPressed`. Gives whether one took it.
+bool PressBack();
 
 /// The fingers that are down, oldest first. Their records may be changed, as when a long press ends.
 std::vector<Finger>& Fingers();

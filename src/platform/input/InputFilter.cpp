@@ -57,7 +57,7 @@ bool InputFilter::eventFilter(QObject* window, QEvent* event) {
     case QEvent::KeyPress:
       if (const auto& key = static_cast<QKeyEvent&>(*event);
           key.key() == Qt::Key_Escape && !key.isAutoRepeat() && !AQtPopUpIsOpen(*window)) {
-        Input::BackPressed().RaiseGuarded();
+        Input::PressBack();
       }
       break;
     default:

@@ -85,6 +85,13 @@ std::string Replace(std::string_view text, std::string_view what, std::string_vi
   return Join(Split(text, what), with);
 }
 
+std::string Shortened(std::string_view text, std::size_t longest) {
+  if (text.size() <= longest) return std::string(text);
+  std::size_t end = longest;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return std::string(text.substr(0, end)) + "... (" + std::to_string(text.size() - end) + " more bytes)";
+}
+
 std::u16string ToUtf16(std::string_view text) {
   std::u16string units;
   units.reserve(text.size());

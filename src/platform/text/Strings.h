@@ -24,6 +24,9 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 inline std::vector<std::string> Split(std::string_view text, char separator) { return Split(text, {&separator, 1}); }
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string Replace(std::string_view text, std::string_view what, std::string_view with);
+/// The text itself while it has at most `longest` bytes; else its start within them, with no character cut in two,
+/// followed by how many bytes were left out.
+std::string Shortened(std::string_view text, std::size_t longest);
 
 /// What is not valid in the source becomes U+FFFD.
 std::u16string ToUtf16(std::string_view text);

@@ -104,6 +104,8 @@ class PTDProfileMapper final : public Object, public IInitializable {
 
 }  // namespace
 
+std::string ClubHouseNameOf(const std::string& userName) { return userName + "`s clubhouse"; }
+
 UserProfileEntity::UserProfileEntity(const UserProfileData& data)
     : IsOwner(data.IsOwner),
       UserId(static_cast<int>(static_cast<std::uint32_t>(data.UserId))),
@@ -229,7 +231,11 @@ void PTDProfileScreenController::OnApplyView(PTDProfileScreenView& view) {
   view.VisitClicked.Subscribe(_subscriptions, [this] { _friendService->VisitFriend(Model->FriendId()); });
   FollowRenameInfo(view);
   if (*entity.IsOwner) {
-    _playerModel->UserName().Subscribe(_subscriptions, [&view](const std::string& name) { view.SetUserName(name); });
+    // A rename made meanwhile renames the clubhouse too, as the profile would show it when opened afresh.
+    _playerModel->UserName().Subscribe(_subscriptions, [this, &view](const std::string& name) {
+      view.SetUserName(name);
+      Model->UserProfileData->ClubHouseName = ClubHouseNameOf(name);
+    });
   } else {
     FollowFriendship();
     view.UserNameHintText().GetNode().SetActive(false);
@@ -308,7 +314,7 @@ void PTDProfileScreenManager::Fetch(std::int64_t userId, std::string userName, b
       userId, {_listening, [this, userName = std::move(userName), isOwner](std::optional<UserProfileData> data) {
                  if (!data) return;
                  if (dynamic_cast<PTDProfileScreenController*>(WindowManager->GetActiveWindow().Get())) return;
-                 data->ClubHouseName = userName + "`s clubhouse";
+                 data->ClubHouseName = ClubHouseNameOf(userName);
                  data->UserName = userName;
                  data->IsOwner = isOwner;
                  WindowManager->Open<PTDProfileScreenController>(

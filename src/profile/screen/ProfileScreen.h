@@ -50,6 +50,9 @@ namespace Plumtide::Profile::Screen {
 
 using Plumtide::Profile::UserProfileData;
 
+/// What a player's clubhouse is called after them.
+std::string ClubHouseNameOf(const std::string& userName);
+
 /// The screen's own copy of the statistics.
 class UserProfileEntity {
  public:

@@ -89,6 +89,10 @@ bool UserRenameServiceModel::IsRenamingAvailable() const {
 
 void UserRenameService::Initialize() {
   _signalSubscriber->Subscribe(_listening, this, &UserRenameService::OnInfo);
+  // A sign-in may bring the name of a rename whose answer was lost: the renames left changed with it.
+  _profileModel->UserName().Changed().Subscribe(_listening, [this] {
+    if (!_renaming) _signalSender->SendEmpty<UserRenameInfoRequest>();
+  });
   _signalSender->SendEmpty<UserRenameInfoRequest>();
 }
 
@@ -101,10 +105,11 @@ Task<bool> UserRenameService::RenameUser(std::string userName) {
   const Scope waiting(this);
   _signalSubscriber->Subscribe(waiting, [&](const UserRenameResponseSignal& response) {
     if (result) return;
-    if (response.Success) {
-      _profileModel->SetUserName(response.NewUserName);
-      _signalSender->SendEmpty<UserRenameInfoRequest>();
-    }
+    _renaming = true;
+    if (response.Success) _profileModel->SetUserName(response.NewUserName);
+    _renaming = false;
+    // A failure may be an answer that was lost to a rename that the server made: only it knows what is left.
+    _signalSender->SendEmpty<UserRenameInfoRequest>();
     result = response.Success;
   });
   _signalSender->Send(UserRenameRequestSignal{.Username = std::move(userName)});

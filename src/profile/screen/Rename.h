@@ -125,6 +125,8 @@ class UserRenameService final : public Object, public IUserRenameService, public
   Inject<IUserRenameServiceModel> _model;
   Inject<Plumtide::Profile::IPTDProfileModel> _profileModel;
   Scope _listening{this};
+  /// While it takes the name that its own answer brought, for which it asks the renames left itself.
+  bool _renaming = false;
 };
 
 class IUserRenameManager {

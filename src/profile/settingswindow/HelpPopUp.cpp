@@ -44,7 +44,15 @@ void PTDHelpPopUpView::OnStartEvent() {
   SupportClickEvent.Subscribe(this, [this] { _loader->SetActive(true); });
   // Back from the mail program, the wait is over.
   Platform::Application::FocusChanged().Subscribe(this, [this](bool) { _loader->SetActive(false); });
+  _mailUnavailableClose->Clicked.Subscribe(this, [this] { _mailUnavailable->SetActive(false); });
+  _mailUnavailable->SetActive(false);
   HelpPopUpView::OnStartEvent();
+}
+
+void PTDHelpPopUpView::ShowMailUnavailable(const std::string& address, const std::string& guid) {
+  _loader->SetActive(false);
+  _mailUnavailableDetails->SetText(guid.empty() ? address : address + "\n" + guid);
+  _mailUnavailable->SetActive(true);
 }
 
 void PTDHelpPopUpView::OnApplyModel(HelpPopUpModel& model) {
@@ -64,6 +72,10 @@ void PTDHelpPopUpController::OnApplyView(PTDHelpPopUpView& view) {
   _helpshiftServiceModel->UnreadMessages.Subscribe(_whileOpen,
                                                    [this](int unread) { Model->LiveChatNotificationsAmount = unread; });
   view.LiveChatButton().SetActive(_helpshiftConfig->EnableHelpshift);
+  _signalSubscriber->Subscribe<CV::Framework::Support::Signals::SupportMailUnavailableSignal>(
+      _whileOpen, [&view](const CV::Framework::Support::Signals::SupportMailUnavailableSignal& signal) {
+        view.ShowMailUnavailable(signal.Address, signal.Guid);
+      });
   ApplyHelpView(view);
 }
 

@@ -117,6 +117,8 @@ class PTDHelpPopUpView final : public HelpPopUpView {
  public:
   Event<> LiveChatClickEvent;
   Button& LiveChatButton() const { return *_liveChatButton; }
+  /// The desktop opened no mail: the wait ends, and the address and the report's id are shown to be copied.
+  void ShowMailUnavailable(const std::string& address, const std::string& guid);
 
  private:
   void OnStartEvent() override;
@@ -126,6 +128,9 @@ class PTDHelpPopUpView final : public HelpPopUpView {
   Wired<Node> _liveChatNotification{this, "liveChatNotification"};
   Wired<Label> _liveChatNotificationText{this, "liveChatNotificationText"};
   Wired<Engine::Core::Loader> _loader{this, "loader"};
+  Wired<Node> _mailUnavailable{this, "mailUnavailable"};
+  Wired<Label> _mailUnavailableDetails{this, "mailUnavailableDetails"};
+  Wired<Button> _mailUnavailableClose{this, "mailUnavailableClose"};
 };
 
 class PTDHelpPopUpController final : public HelpPopUpController<PTDHelpPopUpView, PTDHelpPopUpModel> {

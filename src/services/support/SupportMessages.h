@@ -51,6 +51,14 @@ struct SupportSendBugSuccessSignal : Signal {
   std::string Guid;
 };
 
+/// The desktop opened no mail for a support request: the player is to write to the address by hand, naming the
+/// report's id (empty when no report went up).
+struct SupportMailUnavailableSignal : Signal {
+  DESCRIBE(SupportMailUnavailableSignal, (Signal), (Guid, Address))
+  std::string Guid;
+  std::string Address;
+};
+
 struct SupportSendBugFailedSignal : Signal {
   DESCRIBE_BASES(SupportSendBugFailedSignal, Signal)
 };

@@ -12,6 +12,7 @@
 using CV::Framework::Support::PlatformClient::Messages::Notify::BugReportNotify;
 using CV::Framework::Support::PlatformClient::Messages::Notify::RequestConsoleNotify;
 using CV::Framework::Support::PlatformClient::Messages::Sync::RequestConsoleSync;
+using CV::Framework::Support::Signals::SupportMailUnavailableSignal;
 using CV::Framework::Support::Signals::SupportSendBugFailedSignal;
 using CV::Framework::Support::Signals::SupportSendBugSuccessSignal;
 using CV::Framework::Support::Signals::SupportSendSignal;
@@ -65,7 +66,7 @@ void SupportService::Dispose() {
 void SupportService::OnSupportSend(const SupportSendSignal& signal) {
   // The mail names the report only once it has gone up.
   if (signal.IncludeLog) return void(SendSupportEmail());
-  _urlHelper->OpenUrl(GetMailUrl(""));
+  OpenMail(GetMailUrl(""), "");
 }
 
 Task<> SupportService::SendSupportEmail() {
@@ -109,7 +110,13 @@ Task<std::string> SupportService::GetFile() {
 }
 
 void SupportService::OnBugSent(const SupportSendBugSuccessSignal& signal) {
-  _urlHelper->OpenUrl(GetMailUrl(AddExtraMailInfo(fmt::format(fmt::runtime(MailBodyTemplate), signal.Guid))));
+  OpenMail(GetMailUrl(AddExtraMailInfo(fmt::format(fmt::runtime(MailBodyTemplate), signal.Guid))), signal.Guid);
+}
+
+// Without a mail program the player still has the report's id and where to send it.
+void SupportService::OpenMail(const std::string& url, const std::string& guid) {
+  if (_urlHelper->OpenUrl(url)) return;
+  _signalSender->Send(SupportMailUnavailableSignal{.Guid = guid, .Address = _config->MailToSupport.value_or("")});
 }
 
 void SupportService::OnRequestConsole(const RequestConsoleSync& sync) {

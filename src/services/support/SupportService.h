@@ -93,6 +93,7 @@ class SupportService : public Object, public ISupportService, public IInitializa
   Task<> SendBugReport(Notify notify);
   Task<std::string> GetFile();
   std::string GetMailUrl(const std::string& body) const;
+  void OpenMail(const std::string& url, const std::string& guid);
 
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<ISignalSender> _signalSender;

@@ -13,6 +13,11 @@ Task<Platform::StoreAnswer> StoreSheetView::Ask(const Platform::StoreProductMeta
   _buy->Clicked.Subscribe(this, [answer] { answer.TrySetResult(Platform::StoreAnswer::Buy); });
   _cancel->Clicked.Subscribe(this, [answer] { answer.TrySetResult(Platform::StoreAnswer::Cancel); });
   _decline->Clicked.Subscribe(this, [answer] { answer.TrySetResult(Platform::StoreAnswer::Decline); });
+  _backKey = {this, [answer] {
+                answer.TrySetResult(Platform::StoreAnswer::Cancel);
+                return true;
+              }};
+  Input::TakeBackKey(_backKey);
   return answer.GetTask();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/Input.h"
 #include "platform/outside/Store.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Wired.h"
@@ -17,6 +18,8 @@ class StoreSheetView final : public Component {
   Wired<Button> _buy{this, "buy"};
   Wired<Button> _cancel{this, "cancel"};
   Wired<Button> _decline{this, "decline"};
+  /// The sheet stands in front of every window, and so answers the back key first, as its cancel button.
+  Input::BackKeyTaker _backKey;
 };
 
 /// Shows the store stand-in's purchase dialog above every scene, as the store's own sheet would be.

@@ -34,16 +34,26 @@ Task<> EarlyGameHintController::TriggerSpeechBubble() {
 void EarlyGameHintController::OnSpeechBubbleClicked() {
   // While a tutorial or another event holds the world, the bubble waits.
   if (!_worldMapPresenter || !_worldMapPresenter->IsEventAvailable()) return;
-  if (CanAffordAnyCatalogEntity()) return _signalSender->SendEmpty<Services::Clubhouse::Catalog::OpenCatalogSignal>();
+  // The catalog opens at what the bubble spoke of: its first book may hold nothing within reach.
+  if (auto item = FirstAffordableItem()) {
+    return _signalSender->Send(Services::Clubhouse::Catalog::OpenCatalogSignal{.ItemEntityToOpenTo = std::move(item)});
+  }
   _signalSender->SendEmpty<Scenes::Clubhouse::Signals::EnterToLobbySignal>();
 }
 
-bool EarlyGameHintController::CanAffordAnyCatalogEntity() const {
-  if (!_catalogModel) return false;
-  return std::ranges::any_of(_catalogModel->AllBuyableCatalogEntities(), [](const auto& collection) {
-    return *collection->IsUnlocked() &&
-           std::ranges::any_of(collection->CatalogItemEntities, [](const auto& item) { return *item->CanAfford(); });
-  });
+// A piece that can still be bought comes first: the catalog opens at it.
+Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr EarlyGameHintController::FirstAffordableItem() const {
+  if (!_catalogModel) return nullptr;
+  Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr owned;
+  for (const auto& collection : _catalogModel->AllBuyableCatalogEntities()) {
+    if (!*collection->IsUnlocked()) continue;
+    for (const auto& item : collection->CatalogItemEntities) {
+      if (!*item->CanAfford()) continue;
+      if (!*item->IsCompleted()) return item;
+      if (!owned) owned = item;
+    }
+  }
+  return owned;
 }
 
 }  // namespace Plumtide::Scenes::Onboarding

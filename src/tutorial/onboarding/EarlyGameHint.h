@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clubhouse/catalog/CatalogEntities.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/WiredAnimator.h"
@@ -26,7 +27,9 @@ class EarlyGameHintController final : public Component {
  private:
   void Start() override;
   void OnSpeechBubbleClicked();
-  bool CanAffordAnyCatalogEntity() const;
+  bool CanAffordAnyCatalogEntity() const { return FirstAffordableItem() != nullptr; }
+  /// The first item within reach in an open collection, one not yet owned in full if there is one; or none.
+  Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr FirstAffordableItem() const;
 
   Wired<Node> _bubbleContainer{this, "bubbleContainer"};
   Wired<Label> _bubbleText{this, "bubbleText"};

@@ -12,6 +12,7 @@
 #include "platform/text/Dates.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
 #include "support/DataFolder.h"
 #include "support/Frames.h"
 #include "support/LogWatch.h"
@@ -60,6 +61,13 @@ TEST(Text, ConvertsBetweenUtf8AndUtf16) {
   EXPECT_EQ(FromUtf16(u"aß€😀"), "aß€😀");
   EXPECT_EQ(ToUtf16("\xC0\xAF\xE2\x82z"), u"\uFFFD\uFFFDz");
   EXPECT_EQ(FromUtf16(std::u16string{0xD83D, u'z'}), "\uFFFDz");
+}
+
+TEST(Text, ShortensWithoutCuttingACharacter) {
+  EXPECT_EQ(Shortened("short", 5), "short");
+  EXPECT_EQ(Shortened("longer", 4), "long... (2 more bytes)");
+  // "ü" is two bytes: a cut between them keeps the whole character out.
+  EXPECT_EQ(Shortened("abü", 3), "ab... (2 more bytes)");
 }
 
 TEST(Text, ParsesWholeNumbersOnly) {

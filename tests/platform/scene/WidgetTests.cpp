@@ -874,6 +874,37 @@ TEST_F(World, FingersTellTapsFromDragsAndTheWorldFromTheUi) {
   EXPECT_EQ(trace, "gui tap world tap sign world pinch back ");
 }
 
+TEST_F(Widgets, TheBackKeyGoesToTheTakerInFrontAndOnBehindItOnlyWhenThatDoesNotTakeIt) {
+  bool frontTakes = true;
+  const Input::BackKeyTaker behind{&stage, [&] {
+                                     trace += "behind ";
+                                     return true;
+                                   }};
+  auto frontOwner = std::make_unique<Scope>();
+  const Input::BackKeyTaker front{*frontOwner, [&] {
+                                    trace += "front ";
+                                    return frontTakes;
+                                  }};
+  Input::BackPressed().Subscribe(&stage, Note("back"));
+  Input::TakeBackKey(behind);
+  Input::TakeBackKey(front);
+
+  player.PressBack();
+  frontTakes = false;
+  player.PressBack();
+  // What comes to the front again takes the key first.
+  Input::TakeBackKey(behind);
+  frontTakes = true;
+  player.PressBack();
+  // A taker goes with its owner, or when it lets go.
+  Input::TakeBackKey(front);
+  frontOwner.reset();
+  player.PressBack();
+  Input::ReleaseBackKey(behind);
+  player.PressBack();
+  EXPECT_EQ(trace, "front back front behind back behind back behind back back ");
+}
+
 TEST_F(World, AFingerKnowsTheLayerItCameDownOnWhenItIsHeldAndWhetherItIsLiftedAsATap) {
   Show(R"(SlabButton { objectName: "menu"; Sorted { layer: "PopUp" } })");
   std::vector<Finger> downs, olds, ups;

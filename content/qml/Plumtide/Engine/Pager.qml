@@ -9,6 +9,8 @@ Item {
     readonly property Item content: row
     property bool interactable: true
     property bool manualScrolling: false
+    // A tap on a page that takes no tap itself turns the pager to that page.
+    property bool turnsOnTap: false
     property real pageWidth: width
     property alias spacing: row.spacing
     property int currentPage: 0
@@ -70,6 +72,17 @@ Item {
                 pager.dragStarted()
             }
 
+            function turnTo(x) {
+                if (!pager.interactable || pager.manualScrolling || pager.pitch <= 0)
+                    return
+                const page = Math.round((x - row.x - pager.pageWidth / 2) / pager.pitch)
+                if (page < 0 || page >= pager.pageCount || page === pager.currentPage)
+                    return
+                pager.dragStarted()
+                pager.currentPage = page
+                pager.snap()
+            }
+
             function letGo() {
                 const moved = pager.position - grabbedAt
                 const page = Math.round(pager.position + Math.sign(moved) * (0.5 - swipe))
@@ -80,6 +93,7 @@ Item {
             anchors.fill: parent
             drag { target: pager.interactable ? grip : null; axis: Drag.XAxis; filterChildren: true }
             drag.onActiveChanged: drag.active ? grab() : letGo()
+            onClicked: (mouse) => { if (pager.turnsOnTap) turnTo(mouse.x) }
 
             Row {
                 id: row

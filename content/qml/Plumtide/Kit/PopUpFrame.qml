@@ -30,7 +30,7 @@ Slab {
             // The title and the close button, which step back while a window of a higher layer is in front.
             anchors.fill: parent
 
-            View { type: "WindowChrome"; optional: true }
+            View { type: "WindowChrome"; optional: true; property Item closeButton: close }
 
             Slab {
                 anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 6 }

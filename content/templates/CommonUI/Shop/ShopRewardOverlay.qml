@@ -4,7 +4,7 @@ import Plumtide.Kit
 PopUpWindow {
     objectName: "shopRewards"
 
-    View { type: "PtdShopRewardOverviewWindowView" }
+    View { type: "PtdShopRewardOverviewWindowView"; property Item backKeyButton: closeButton }
 
     PopUpFrame {
         anchors.centerIn: parent

@@ -399,6 +399,7 @@ Item {
                 objectName: "carousel"
                 anchors { fill: parent; leftMargin: 24; rightMargin: 24; bottomMargin: 144; topMargin: 4 }
                 pageWidth: 380
+                turnsOnTap: true
                 // The pages overlap in their empty margins, so that both neighbours show whole beside the middle one.
                 spacing: -70
 

@@ -96,13 +96,17 @@ PopUpWindow {
 
                 View { type: "CatalogTitleIndicator"; property Item titleText: titleRibbon }
 
+                // A flat tag that names where the chosen collection goes: it reads as a label, not as a button.
                 Slab {
                     id: titleRibbon
 
                     anchors.fill: parent
-                    radius: 34
-                    color: Theme.dusk
-                    lip: 8
+                    radius: 45
+                    color: Theme.night
+                    outline: 0
+                    lip: 0
+                    shadow: 0
+                    light: 0
 
                     Icon { x: 16; y: 13; width: 64; name: "home" }
                     Heading {

@@ -32,7 +32,8 @@ Item {
         }
     }
 
-    // A place of the compass's panel: the picture of the area and its name.
+    // A place of the compass's panel: the picture of the area and its name. The place on screen now is marked as where
+    // the player is; a part of the town that is not open yet is grey, with a lock.
     component CompassLocation: Item {
         id: location
 
@@ -47,20 +48,49 @@ Item {
             type: "CompassLocationButtonComponent"
             property Item indicatorButton: button
             property Item indicatorIcon: picture
+            property Item hereMarker: hereMarker
+            property Item lockMarker: lockMarker
             property int townAreaId: location.areaId
         }
 
-        SlabButton {
+        Button {
             id: button
 
             objectName: "area" + location.areaId
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
             width: 150
             height: 150
-            radius: 44
-            color: Theme.cream
 
-            Picture { id: picture; anchors { fill: parent; margins: 16; bottomMargin: 28 } opacity: button.interactable ? 1 : 0.45 }
+            Slab {
+                anchors.fill: parent
+                radius: 44
+                color: lockMarker.visible ? Theme.disabled : hereMarker.visible ? Theme.gold : Theme.cream
+                lip: 12
+                light: 0.2
+                gloss: true
+                scale: button.down ? 0.93 : 1
+                Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutBack; easing.overshoot: 3 } }
+
+                Picture { id: picture; anchors { fill: parent; margins: 16; bottomMargin: 28 } opacity: lockMarker.visible ? 0.45 : 1 }
+            }
+            Icon { id: lockMarker; objectName: "locked"; anchors { right: parent.right; rightMargin: -12; bottom: parent.bottom; bottomMargin: 8 } width: 56; name: "lock"; visible: false }
+            // A tag over the place: the camera is there.
+            Slab {
+                id: hereMarker
+
+                objectName: "here"
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -18 }
+                width: 164
+                height: 40
+                radius: 18
+                color: Theme.daub
+                outline: 4
+                lip: 0
+                shadow: 0
+                visible: false
+
+                Heading { anchors { fill: parent; margins: 4 } size: 24; minimumSize: 16; textKey: "lbl_compass_here" }
+            }
         }
         Heading {
             id: caption

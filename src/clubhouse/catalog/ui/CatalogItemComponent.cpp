@@ -21,8 +21,10 @@ void CatalogItemComponent::Start() {
 
 void CatalogItemComponent::OnEnable() { RefreshAnimatorState(); }
 
+// Only what can be afforded is chosen; a choice always ends, also once the purchase has spent what it took, or the
+// confirm and cancel taps would stay on this place for the next piece that the page shows in it.
 void CatalogItemComponent::SetHighlighted(bool highlighted) {
-  if (Model && *Model->CatalogItemEntity->CanAfford()) _animator->SetBool("highlight", highlighted);
+  if (!highlighted || (Model && *Model->CatalogItemEntity->CanAfford())) _animator->SetBool("highlight", highlighted);
 }
 
 void CatalogItemComponent::OnConfirmedPurchase() {
@@ -54,6 +56,8 @@ void CatalogItemComponent::RefreshButtons() {
 }
 
 void CatalogItemComponent::OnModelApplied(const CatalogItemModelPtr& model) {
+  // A page from the pool may come with the choice of the piece that it showed before.
+  if (_animator) _animator->SetBool("highlight", false);
   const auto& item = model->CatalogItemEntity;
   const auto& clubItem = item->CatalogItemData.ClubItemData;
   _nameLocalizationText->UpdateValue(clubItem->DisplayNameLocalizationKey);

@@ -43,6 +43,8 @@ class CatalogItemComponent final : public Engine::Components::UI::ComponentView<
 
   /// Only while the item can be afforded.
   void SetHighlighted(bool highlighted);
+  /// Chosen for buying: the confirm and cancel taps stand in place of its buy button.
+  bool IsHighlighted() const { return _animator && _animator->GetBool("highlight"); }
 
   /// Null for an empty place.
   Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr Data() const {

@@ -5,7 +5,7 @@
 
 namespace CV::Framework::Core::Url {
 
-void UrlHelper::OpenUrl(const std::string& url) { Browser::OpenUrl(url); }
+bool UrlHelper::OpenUrl(const std::string& url) { return Browser::OpenUrl(url); }
 
 std::string UrlHelper::MyEscapeURL(std::string_view url) const { return PercentEncode(url); }
 

@@ -12,8 +12,8 @@ class IUrlHelper {
  public:
   virtual ~IUrlHelper() = default;
 
-  /// Opens a web page, a store page or a mail link in the program that handles it.
-  virtual void OpenUrl(const std::string& url) = 0;
+  /// Opens a web page, a store page or a mail link in the program that handles it. False where none would.
+  virtual bool OpenUrl(const std::string& url) = 0;
   /// For a part of a link. A blank becomes "%20", since mail programs do not read a plus as one.
   virtual std::string MyEscapeURL(std::string_view url) const = 0;
 };
@@ -22,7 +22,7 @@ class UrlHelper final : public IUrlHelper {
  public:
   DESCRIBE_BASES(UrlHelper, IUrlHelper)
 
-  void OpenUrl(const std::string& url) override;
+  bool OpenUrl(const std::string& url) override;
   std::string MyEscapeURL(std::string_view url) const override;
 };
 

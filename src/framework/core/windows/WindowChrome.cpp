@@ -16,4 +16,9 @@ void WindowChrome::SetCovered(bool covered) {
   _fade = Tweens::Fade(GetNode(), 1, comingBack);
 }
 
+Ref<Button> WindowChrome::TappableCloseButton() const {
+  const bool tappable = _closeButton && _closeButton->GetNode().IsActiveInHierarchy() && _closeButton->IsInteractable();
+  return tappable ? Ref<Button>(_closeButton) : nullptr;
+}
+
 }  // namespace CV::Framework::Core

@@ -2,7 +2,9 @@
 
 #include "framework/core/Namespaces.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Wired.h"
 #include "platform/tweens/Tween.h"
+#include "platform/widgets/Button.h"
 
 namespace CV::Framework::Core {
 
@@ -15,9 +17,12 @@ namespace CV::Framework::Core {
 class WindowChrome final : public Component {
  public:
   void SetCovered(bool covered);
+  /// The close button, while it shows and can be tapped; else null.
+  Ref<Button> TappableCloseButton() const;
 
  private:
   Tween _fade;
+  Wired<Button> _closeButton{this, "closeButton", nullptr};
 };
 
 }  // namespace CV::Framework::Core

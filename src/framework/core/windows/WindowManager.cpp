@@ -33,16 +33,19 @@ std::shared_ptr<WindowOpenInfo> InfoOf(const IWindowController& window,
 void WindowManager::OnCreated() {
   MainCanvas();
   UpdateBlocker(nullptr);
-  Input::BackPressed().Subscribe(_following, [this] { OnBackPressed(); });
+  _backKey = {_following, [this] { return OnBackPressed(); }};
+  Input::TakeBackKey(_backKey);
 }
 
-// Only the window in front hears the back key, as only it could be tapped.
-void WindowManager::OnBackPressed() {
+// Only the window in front hears the back key, as only it could be tapped. A screen that has no use for it passes it
+// on to what stands before the scene's windows (a panel of the hub); a pop-up or dialog keeps it, as it keeps taps.
+bool WindowManager::OnBackPressed() {
   for (const LayerState& layer : _layers | std::views::values | std::views::reverse) {
     if (!layer.Shown || layer.Shown->Window->State() != WindowState::Open) continue;
-    if (layer.Shown->View) layer.Shown->View->OnBackPressed();
-    return;
+    const bool taken = layer.Shown->View && layer.Shown->View->OnBackPressed();
+    return taken || layer.Shown->Window->Layer() > WindowLayer::Screen;
   }
+  return false;
 }
 
 void WindowManager::Dispose() {
@@ -318,6 +321,7 @@ void WindowManager::OnActiveWindowChanged() {
     const WindowLayer own = layer.Shown->Window->Layer();
     layer.Shown->Window->SetCovered(frontLayer > std::max(own, WindowLayer::Screen));
   }
+  if (front) Input::TakeBackKey(_backKey);
   ActiveWindowChangedEvent.Raise(front);
 }
 

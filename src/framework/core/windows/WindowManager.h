@@ -8,6 +8,7 @@
 #include "framework/core/windows/IWindowManagerFactory.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "framework/core/windows/WindowCommands.h"
+#include "platform/input/Input.h"
 
 namespace CV::Framework::Core::WindowSystem {
 
@@ -53,7 +54,7 @@ class WindowManager final : public Object,
   };
 
   void OnCreated() override;
-  void OnBackPressed();
+  bool OnBackPressed();
   void AddViewCreator(TypeId controller, ViewCreator creator) override;
   std::shared_ptr<Windows::WindowControllerBase> OpenWindow(WindowType type, WindowParameters parameters,
                                                             bool enableBlocker) override;
@@ -98,6 +99,8 @@ class WindowManager final : public Object,
   std::vector<std::unique_ptr<Commands::IWindowCommand>> _windowCommands;
   Ref<Node> _mainCanvas;
   Scope _following{this};
+  /// Steps to the front of those that answer the back key whenever another window comes to the front.
+  Input::BackKeyTaker _backKey;
 };
 
 }  // namespace CV::Framework::Core::WindowSystem

@@ -10,6 +10,15 @@ using CV::Framework::Core::WindowSystem::Animation::ITransitionController;
 using CV::Framework::Core::WindowSystem::Animation::TransitionOf;
 
 namespace CV::Framework::Core::WindowSystem::Windows {
+namespace {
+
+/// How many views hold the foreground blocker up.
+class BlockerHolds final : public Component {
+ public:
+  int Count = 0;
+};
+
+}  // namespace
 
 WindowViewBase::WindowViewBase() = default;
 WindowViewBase::~WindowViewBase() = default;
@@ -22,7 +31,7 @@ void WindowViewBase::Start() {
 void WindowViewBase::OnDestroy() {
   if (_transitionController) _transitionController->Dispose();
   // A transition that is cut short must not leave the screen blocked.
-  if (_raisedBlocker) _raisedBlocker->SetActive(false);
+  SetTapsBlocked(false);
   ViewDestroyedEvent.Raise();
   OnDestroyEvent();
 }
@@ -50,13 +59,23 @@ void WindowViewBase::Init() {
   ApplyState(*_model->State);
 }
 
+// A view that wires its close button itself, as many do, is served by the button in its chrome: the key taps it, and
+// the view hears the tap as its own.
 bool WindowViewBase::OnBackPressed() {
-  if (!_closeWindowButton || !_closeWindowButton->GetNode().IsActiveInHierarchy() ||
-      !_closeWindowButton->IsInteractable()) {
-    return false;
+  const auto tappable = [](const Button& button) {
+    return button.GetNode().IsActiveInHierarchy() && button.IsInteractable();
+  };
+  if (_closeWindowButton) {
+    if (!tappable(*_closeWindowButton)) return false;
+    CloseButtonClickHandler();
+    return true;
   }
-  CloseButtonClickHandler();
-  return true;
+  Ref<Button> button = _backKeyButton && tappable(*_backKeyButton) ? Ref<Button>(_backKeyButton) : nullptr;
+  for (const Ref<WindowChrome>& chrome : GetNode().GetComponentsInChildren<WindowChrome>()) {
+    if (!button) button = chrome->TappableCloseButton();
+  }
+  if (button) button->Clicked.Raise();
+  return static_cast<bool>(button);
 }
 
 void WindowViewBase::SetCloseOnClickOutside(bool close) {
@@ -98,8 +117,9 @@ void WindowViewBase::ApplyState(WindowState state) {
       return TransitionController().Hide();
     case WindowState::Close:
       if (!_hidden) return TransitionController().Hide();
-      // A hide that is still under way has nothing left to report.
+      // A hide that is still under way has nothing left to report, nor a hold on the blocker.
       TransitionController().Dispose();
+      SetTapsBlocked(false);
       HideEndEvent.Raise();
       return Close();
   }
@@ -121,16 +141,26 @@ void WindowViewBase::Reveal() {
 
 void WindowViewBase::OnShowBegin() {
   SetActive(true);
+  _tapGrace.Cancel();
   SetTapsBlocked(true);
+  _showBeganAt = Time::Unscaled();
   OnShowBeginEvent();
 }
 
+// A dialog mostly comes up where the player has just tapped, and often where its own buttons stand: the rest of a
+// quick double or triple tap, meant for what was there before, must not answer it.
 void WindowViewBase::OnShowEnd() {
-  SetTapsBlocked(false);
+  const Seconds graceLeft = DialogTapGrace - (Time::Unscaled() - _showBeganAt);
+  if (*_model->Layer >= WindowLayer::Dialog && graceLeft > 0s) {
+    _tapGrace = After(graceLeft, {this, [this] { SetTapsBlocked(false); }}, TimeKind::Unscaled);
+  } else {
+    SetTapsBlocked(false);
+  }
   OnShowEndEvent();
 }
 
 void WindowViewBase::OnHideBegin() {
+  _tapGrace.Cancel();
   SetTapsBlocked(true);
   OnHideBeginEvent();
 }
@@ -147,10 +177,15 @@ void WindowViewBase::OnHideEnd() {
   HideEndEvent.Raise();
 }
 
+// One window's show often begins as another's hide ends: the blocker goes down with the last view that holds it.
 void WindowViewBase::SetTapsBlocked(bool blocked) {
-  const Ref<Node> blocker = _windowManagerFactory->GetForegroundBlocker();
-  blocker->SetActive(blocked);
+  if (blocked == static_cast<bool>(_raisedBlocker)) return;
+  const Ref<Node> blocker = blocked ? _windowManagerFactory->GetForegroundBlocker() : _raisedBlocker;
   _raisedBlocker = blocked ? blocker : nullptr;
+  Ref<BlockerHolds> holds = blocker->GetComponent<BlockerHolds>();
+  if (!holds) holds = blocker->AddComponent<BlockerHolds>();
+  holds->Count += blocked ? 1 : -1;
+  blocker->SetActive(holds->Count > 0);
 }
 
 ITransitionController& WindowViewBase::TransitionController() {

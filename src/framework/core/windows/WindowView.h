@@ -5,6 +5,7 @@
 
 #include "framework/core/windows/ITransitionController.h"
 #include "framework/core/windows/IWindowView.h"
+#include "platform/core/Timer.h"
 #include "platform/scene/Wired.h"
 #include "platform/widgets/Button.h"
 
@@ -16,11 +17,15 @@ namespace CV::Framework::Core::WindowSystem::Windows {
 
 /// The part of a WindowView that does not depend on its model's class.
 ///
-/// A template may wire `closeWindowButton`, set `closeOnClickOutside`, and put a transition on the view's node. Until
+/// A template may wire `closeWindowButton` (or `backKeyButton`, for a window that has none), set `closeOnClickOutside`,
+/// and put a transition on the view's node. Until
 /// the window is first shown the view is active, but neither drawn nor tappable. A view whose `Close` keeps it can
 /// serve one window after another: the next one's model lets the previous window go, as if the view had been destroyed.
 class WindowViewBase : public Component, public IWindowView, public WindowSystem::Animation::ITransitionHandler {
  public:
+  /// How long after it begins to show a dialog takes no tap, though it has finished popping in.
+  static constexpr Seconds DialogTapGrace = 500ms;
+
   WindowViewBase();
   ~WindowViewBase() override;
 
@@ -74,6 +79,8 @@ class WindowViewBase : public Component, public IWindowView, public WindowSystem
   /// The node that takes the window's layer, if that is not the view's own.
   Wired<Node> _canvas{this, "canvas", nullptr};
   Wired<Button> _closeWindowButton{this, "closeWindowButton", nullptr};
+  /// What the back key taps in a window without a close button: a reward's button that takes it, a form's cancel.
+  Wired<Button> _backKeyButton{this, "backKeyButton", nullptr};
   Wired<bool> _closeOnClickOutside{this, "closeOnClickOutside", false};
 
   std::shared_ptr<IWindowModel> _model;
@@ -81,8 +88,10 @@ class WindowViewBase : public Component, public IWindowView, public WindowSystem
   Scope _modelSubscriptions{this};
   std::shared_ptr<WindowSystem::Animation::ITransitionController> _transitionController;
   Ref<Button> _outsideAreaButton;
-  /// The foreground blocker, while this view's transition has it up.
+  /// The foreground blocker, while this view's transition or a dialog's first moments have it up.
   Ref<Node> _raisedBlocker;
+  Seconds _showBeganAt{};
+  Timer _tapGrace;
   /// The template's own alpha, while the view is concealed.
   std::optional<float> _concealedAlpha;
   bool _initialized = false;

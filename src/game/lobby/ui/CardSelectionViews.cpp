@@ -252,6 +252,9 @@ void CardSelectionPanelView::Awake() {
     FinishedRevealAnimation.Raise();
   });
   _cardBundleComponent->RevealedCard.Subscribe(this, [this](int index) { RevealedCard.Raise(index); });
+  for (int index = 0; index < std::ssize(*_cardPackComponents); ++index) {
+    (*_cardPackComponents)[index]->PackClicked().Subscribe(this, [this, index] { OnPackClicked(index); });
+  }
 }
 
 void CardSelectionPanelView::OnModelApplied(const std::shared_ptr<CardSelectionPanelModel>& model) {
@@ -286,6 +289,16 @@ void CardSelectionPanelView::OnPageChanged(int index) {
   _previousSelectedCardPackIndex = index;
   components[index]->SetActive(true);
   CardPackSelected.Raise(components[index]->Data());
+}
+
+// A tap on a pack beside the middle one turns the carousel to it, as a swipe would. A pack that cannot be bought takes
+// no tap, and the carousel's template turns to it.
+void CardSelectionPanelView::OnPackClicked(int index) {
+  if (!Model || **Model->HasBoughtCards || _isAutoScrolling || !_horizontalScroll->IsInteractible()) return;
+  if (index == _horizontalScroll->CurrentPage()) return;
+  OnChangeStart();
+  DragStarted.Raise();
+  _horizontalScroll->GoToPage(index);
 }
 
 void CardSelectionPanelView::OnChangeStart() {

@@ -36,6 +36,7 @@ class CardPackComponent final : public Engine::Components::UI::ComponentView<Car
   const CardPackEntityPtr& Data() const { return Model; }
   void SetActive(bool isActive);
   void PlayBuyAnimation() { _packAnimator->SetTrigger("buy"); }
+  const Event<>& PackClicked() const { return _packButton->Clicked; }
 
  private:
   void OnModelApplied(const CardPackEntityPtr& model) override;
@@ -215,6 +216,7 @@ class CardSelectionPanelView final : public Engine::Core::PanelView<CardSelectio
   void OnModelApplied(const std::shared_ptr<CardSelectionPanelModel>& model) override;
   void OnOverviewAnimationDone(int) { _isOverviewReady = true; }
   void OnPageChanged(int index);
+  void OnPackClicked(int index);
   void OnScrolled();
   void OnChangeStart();
   void UpdateButtons();

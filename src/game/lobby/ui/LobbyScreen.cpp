@@ -104,6 +104,15 @@ void LobbyScreenView::ShowPlayerCount() {
 
 void LobbyScreenView::SetPowerUpPanelShown(bool shown) { _powerUpPanelView->GetNode().SetActive(shown); }
 
+bool LobbyScreenView::OnBackPressed() {
+  for (Button* button : {&*_backButton, &*_topBarView->SettingsButton}) {
+    if (!button->GetNode().IsActiveInHierarchy() || !button->IsInteractable()) continue;
+    button->Clicked.Raise();
+    return true;
+  }
+  return false;
+}
+
 void LobbyScreenView::RefreshBackButton() {
   const bool shown =
       *Model->LobbyState == LobbyState::Matchmaking || *Model->CardSelectionModel->IsGameSelectionPanelOpen;

@@ -94,6 +94,8 @@ class LobbyScreenView final : public WindowSystem::Windows::WindowView<LobbyScre
   Image& GameModeHost() const { return *_gameModeHost; }
   const Event<>& PlayButtonClick() const { return _playButton->Clicked; }
   void SetPowerUpPanelShown(bool shown);
+  /// The lobby's way back: the back button where it can be tapped, else the gear where it can.
+  bool OnBackPressed() override;
 
  private:
   void OnApplyModel(LobbyScreenModel& model) override;

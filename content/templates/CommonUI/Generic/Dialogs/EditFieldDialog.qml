@@ -1,10 +1,15 @@
 import Plumtide.Kit
 
-// One line of text to change: the field, then cancel or send.
+// One line of text to change: the field, then send or cancel.
 PopUpWindow {
     objectName: "editField"
 
-    View { type: "EditFieldDialogView"; property Item titleText: frame.heading; property Item placeholderText: inputField.hintLabel }
+    View {
+        type: "EditFieldDialogView"
+        property Item titleText: frame.heading
+        property Item placeholderText: inputField.hintLabel
+        property Item backKeyButton: cancelButton
+    }
 
     PopUpFrame {
         id: frame
@@ -22,8 +27,8 @@ PopUpWindow {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 40
-                SlabButton { id: cancelButton; objectName: "cancel"; width: 320; color: Theme.danger; textKey: "btn_cancel" }
                 SlabButton { id: sendButton; objectName: "send"; width: 320; color: Theme.go; textKey: "btn_confirm" }
+                SlabButton { id: cancelButton; objectName: "cancel"; width: 320; color: Theme.danger; textKey: "btn_cancel" }
             }
         }
     }

@@ -54,6 +54,8 @@ PopUpWindow {
                     width: parent.width
                     ErrorBubble { id: firstNameTooltip; objectName: "error"; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
                 }
+                // Room for the error while it shows, so that it covers nothing below.
+                Item { width: 1; height: firstNameTooltip.height; visible: firstNameTooltip.visible }
                 BodyText { id: lastNameLabel; width: parent.width; size: 30; align: Qt.AlignLeft }
                 FormField {
                     id: lastName
@@ -62,6 +64,8 @@ PopUpWindow {
                     width: parent.width
                     ErrorBubble { id: lastNameTooltip; objectName: "error"; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
                 }
+                // Room for the error while it shows, so that it covers nothing below.
+                Item { width: 1; height: lastNameTooltip.height; visible: lastNameTooltip.visible }
                 BodyText { id: phoneNumberLabel; width: parent.width; size: 30; align: Qt.AlignLeft }
                 FormField {
                     id: phoneNumber
@@ -92,6 +96,8 @@ PopUpWindow {
                         ErrorBubble { id: birthDateTooltip; objectName: "error"; anchors { right: parent.right; top: parent.bottom; topMargin: 2 } }
                     }
                 }
+                // Room for the error while it shows, so that it covers nothing below.
+                Item { width: 1; height: birthDateTooltip.height; visible: birthDateTooltip.visible }
                 BodyText { id: emailPasswordLabel; width: parent.width; size: 30; align: Qt.AlignLeft }
                 FormField {
                     id: email
@@ -101,6 +107,8 @@ PopUpWindow {
                     placeholderKey: "login_field_email"
                     ErrorBubble { id: emailTooltip; objectName: "error"; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
                 }
+                // Room for the error while it shows, so that it covers nothing below.
+                Item { width: 1; height: emailTooltip.height; visible: emailTooltip.visible }
                 PasswordField {
                     id: password
                     objectName: "password"
@@ -109,6 +117,8 @@ PopUpWindow {
                     placeholderKey: "login_field_password"
                     ErrorBubble { id: passwordTooltip; objectName: "error"; anchors { left: parent.left; top: parent.bottom; topMargin: 2 } }
                 }
+                // Room for the error while it shows, so that it covers nothing below.
+                Item { width: 1; height: passwordTooltip.height; visible: passwordTooltip.visible }
                 PasswordField {
                     id: confirmPassword
                     objectName: "confirmPassword"

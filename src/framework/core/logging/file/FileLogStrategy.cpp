@@ -3,6 +3,7 @@
 #include "framework/core/logging/LogMediator.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/text/Dates.h"
+#include "platform/text/Strings.h"
 
 using CV::Framework::Core::ApplicationInfo::ISessionInfo;
 using CV::Framework::Core::ApplicationInfo::SessionChange;
@@ -21,15 +22,6 @@ void ReportFailure(const std::exception_ptr& failure) {
 
 /// However small the files are set to be, a line keeps this much.
 constexpr std::int64_t LongestLineAtLeast = 64 << 10;
-
-/// The start of a line that is too long, and how much of it was left out.
-std::string Cut(std::string_view text, std::int64_t longest) {
-  auto end = static_cast<std::size_t>(longest);
-  if (text.size() <= end) return std::string(text);
-  // A character is never cut in two.
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return fmt::format("{}... ({} more bytes)", text.substr(0, end), text.size() - end);
-}
 
 Path LogsDirectory(std::string_view additionalFolder) {
   const Path logs = std::filesystem::absolute(Paths::Data()) / "Logs";
@@ -91,7 +83,7 @@ void FileLogStrategy::WriteLine(LogType, std::string_view text) {
   // A file ends with the line that takes it past its limit, and the rotation that follows may delete every file
   // before it to make room; so no line is longer than a file.
   const std::int64_t longest = std::max(_logSettings.MaxSizePerFile(), LongestLineAtLeast);
-  Guarded([&] { _file.WriteLine(Cut(text, longest)); });
+  Guarded([&] { _file.WriteLine(Shortened(text, static_cast<std::size_t>(longest))); });
 }
 
 void FileLogStrategy::OnEngineLog(LogSeverity severity, std::string_view text) {
