@@ -8,6 +8,7 @@
 #include "platform/host/Application.h"
 #include "platform/host/CommandLine.h"
 #include "platform/storage/Files.h"
+#include "server/core/KeptPorts.h"
 #include "server/core/LocalServer.h"
 #include "server/core/PrivateFiles.h"
 
@@ -17,7 +18,10 @@ namespace {
 constexpr std::string_view Usage = R"(Usage: plumtide-server [OPTION]...
 Serves Plumtide's game socket and web API on the loopback address, and prints their addresses.
 
-  --port PORT       of the web API (default: any free one)
+  --port PORT       of the web API (default: the last start's, else any free one)
+  --socket-port PORT
+                    of the game socket (default: the last start's, else any
+                    free one)
   --data-dir DIR    keep the accounts and the certificate in DIR (default: $XDG_DATA_HOME/plumtide/server)
   --seed NUMBER     draw the same cards and balls on every run
   --plain           speak http and ws, without TLS
@@ -47,7 +51,10 @@ void Serve(Settings settings, bool plain) {
   Application::Initialize();
   if (!plain) settings.Identity = IdentityIn(settings);
 
+  // The games that knew it find it again where it was.
+  KeptPorts::Reuse(settings);
   const LocalServer server(settings);
+  KeptPorts::Keep(settings.DataFolder, server.WebPort(), server.SocketPort());
   if (!plain) fmt::print("ca-file {}\n", CertificateFile(settings).string());
   fmt::print("socket-port {}\nsocket-template {}\nweb-api {}\n", server.SocketPort(), server.SocketTemplate(),
              server.WebUrl());
@@ -62,6 +69,8 @@ void Main(CommandLine& arguments) {
     if (arguments.Is("--help")) return fmt::print("{}", Usage);
     if (arguments.Is("--port")) {
       settings.Port = arguments.Number<std::uint16_t>();
+    } else if (arguments.Is("--socket-port")) {
+      settings.SocketPort = arguments.Number<std::uint16_t>();
     } else if (arguments.Is("--data-dir")) {
       settings.DataFolder = std::filesystem::absolute(arguments.Value());
     } else if (arguments.Is("--seed")) {

@@ -1,14 +1,28 @@
 #include "server/analytics/HelpDesk.h"
 
+#include "platform/text/Strings.h"
+
 namespace Plumtide::Server {
 namespace {
 
 constexpr std::size_t MaxMessageLength = 2000;
 
-constexpr std::string_view Welcome =
+struct Answers {
+  std::string_view Welcome;
+  std::string_view Noted;
+};
+
+constexpr Answers English{
     "Hello, and thank you for writing to Plumtide support! We have your message, and one of us will answer you here "
-    "as soon as we can.";
-constexpr std::string_view Noted = "Thank you, we have added this to your conversation.";
+    "as soon as we can.",
+    "Thank you, we have added this to your conversation."};
+constexpr Answers German{
+    "Hallo, und danke, dass du dem Plumtide-Support schreibst! Wir haben deine Nachricht, und einer von uns antwortet "
+    "dir hier, so bald wir können.",
+    "Danke, wir haben das zu deinem Gespräch hinzugefügt."};
+
+/// In the language that the game names, and in English when support does not speak it.
+const Answers& AnswersIn(std::string_view language) { return language == "de" ? German : English; }
 
 }  // namespace
 
@@ -30,7 +44,8 @@ Json HelpDesk::Write(const WebRequest& request) {
   const bool first = lines.empty();
   lines.push_back(body);
   if (lines.size() > MaxLinesKept) lines.pop_front();
-  return Json::Object({{"replies", Json::Array({std::string(first ? Welcome : Noted)})}});
+  const Answers& answers = AnswersIn(ToLower(request.Field("language")));
+  return Json::Object({{"replies", Json::Array({std::string(first ? answers.Welcome : answers.Noted)})}});
 }
 
 }  // namespace Plumtide::Server

@@ -52,8 +52,12 @@ struct Mail {
   std::string Icon;
   std::int64_t Bundle = 0;
   std::int64_t CreatedAt = 0;
+  /// 0 for never.
+  std::int64_t ExpiresAt = 0;
   bool Claimed = false;
-  DESCRIBE(Mail, (), (Id, Title, Body, Icon, Bundle, CreatedAt, Claimed))
+  DESCRIBE(Mail, (), (Id, Title, Body, Icon, Bundle, CreatedAt, ExpiresAt, Claimed))
+
+  bool HasExpired(std::int64_t now) const { return ExpiresAt > 0 && now >= ExpiresAt; }
 };
 
 enum class BuddyState { Confirmed, Asking, Asked };
@@ -164,6 +168,8 @@ struct Account {
   /// By payment token.
   std::map<std::string, Payment> Payments;
   std::vector<Mail> Mails;
+  /// The places of the letters that are written once, in the world's list, that the player has had.
+  std::set<int> LettersWritten;
   /// By trade node.
   std::map<int, TradeRecord> Trades;
   std::optional<CardTicket> Ticket;
@@ -193,9 +199,9 @@ struct Account {
   DESCRIBE(Account, (),
            (Id, Name, Email, IsGuest, IsResident, Newsletter, Renames, AvatarVersion, CreatedAt, LastSeenAt, LastId,
             Secrets, UserConfigs, ClaimedTutorialSteps, Balances, EnergyCountedAt, Experience, LastClaimedLevel,
-            Counters, ProfileTexts, Items, Sections, BoughtOnce, Payments, Mails, Trades, Ticket, Buddies, Friendships,
-            Gifts, GiftDay, GiftsSent, Missions, ExternalIdentifiers, Promotions, Details, EmailVerified,
-            VerificationHash, WebGifts, HasRegistrationGift, FormerNames, BuddyRequestedAt))
+            Counters, ProfileTexts, Items, Sections, BoughtOnce, Payments, Mails, LettersWritten, Trades, Ticket,
+            Buddies, Friendships, Gifts, GiftDay, GiftsSent, Missions, ExternalIdentifiers, Promotions, Details,
+            EmailVerified, VerificationHash, WebGifts, HasRegistrationGift, FormerNames, BuddyRequestedAt))
 };
 
 }  // namespace Plumtide::Server

@@ -91,6 +91,8 @@ LocalServer::~LocalServer() {
 
 std::string LocalServer::WebUrl() const { return Get<WebApi>().Url(); }
 
+int LocalServer::WebPort() const { return Get<WebApi>().Port(); }
+
 int LocalServer::SocketPort() const { return Get<Sockets>().Port(); }
 
 std::string LocalServer::SocketTemplate() const {

@@ -18,6 +18,7 @@ class LocalServer {
   ~LocalServer();
 
   std::string WebUrl() const;
+  int WebPort() const;
   int SocketPort() const;
   /// From which a client builds the socket's address.
   std::string SocketTemplate() const;

@@ -26,6 +26,10 @@ struct Settings {
   /// New accounts have yet to see the registration bonus's invitation. Tests turn it off, as the invitation would
   /// open over the hub at the first arrival of every guest that they make.
   bool InviteToRegister = true;
+  /// New accounts are offered the promotions that are meant for their first hour. Off, every promotion waits for an
+  /// account of a day. Tests turn it off, as the promotions' windows would open over the shop of every guest that they
+  /// make.
+  bool OfferPromotionsToNewcomers = true;
   /// Off, the platform config turns the registration bonus off, and a guest who signs up is asked for an e-mail and a
   /// password alone.
   bool OfferRegistrationBonus = true;

@@ -168,6 +168,13 @@ void World::Check() const {
   }
   for (const auto* offers : {&Utilities, &TutorialBundles, &Social.Gifts}) CheckOffers(*this, *offers);
 
+  for (const LetterInfo& letter : Social.Letters) {
+    static const std::set<std::string, std::less<>> Moments{"welcome", "level", "friendLevel"};
+    Require(Moments.contains(letter.When) && !letter.Title.empty(), "a letter needs its moment and a title");
+    if (letter.From != 0) Lookup(Npcs, letter.From, &NpcInfo::Id);
+    Check(letter.Gives);
+  }
+
   CheckMissions(*this);
   Check(Start.Balances);
   Check(Start.SectionRewards.Reward);

@@ -187,6 +187,26 @@ struct StartInfo {
   DESCRIBE(StartInfo, (), (Balances, Energy, SectionRewards, AfterTutorial))
 };
 
+/// A letter that the game's staff or a townsperson writes to each player at its moment.
+struct LetterInfo {
+  /// "welcome" at the player's first sign-in; "level" when the player reaches `Level`; "friendLevel" to each friend of
+  /// a player who reaches a level of at least `Level`.
+  std::string When;
+  int Level = 0;
+  /// The townsperson who signs it, by the id of the NPC; 0 for the staff.
+  int From = 0;
+  /// In English, and by the two letters of a language. "{name}" and "{level}" stand for the friend's.
+  std::string Title;
+  std::string Body;
+  OrderedMap<std::string, std::string> Titles;
+  OrderedMap<std::string, std::string> Bodies;
+  /// After these it is gone, claimed or not; 0 keeps it.
+  int Hours = 0;
+  /// Its reward, if any.
+  Amounts Gives;
+  DESCRIBE(LetterInfo, (), (When, Level, From, Title, Body, Titles, Bodies, Hours, Gives))
+};
+
 struct SocialInfo {
   int BuddyLimit = 0;
   int GiftsPerFriend = 0;
@@ -201,9 +221,10 @@ struct SocialInfo {
   std::vector<std::string> BotNames;
   /// The web gift for a verified e-mail address.
   Offer RegistrationGift;
+  std::vector<LetterInfo> Letters;
   DESCRIBE(SocialInfo, (),
            (BuddyLimit, GiftsPerFriend, GiftsPerDay, UnclaimedGiftLimit, ExperiencePerGift, Gifts, Residents, BotNames,
-            RegistrationGift))
+            RegistrationGift, Letters))
 };
 
 /// One errand that a townsperson may give for a day.

@@ -137,6 +137,11 @@ void Products::AddRewards() {
   for (const Offer& gift : _world.Social.Gifts)
     AddBundle(FriendGiftsCategory, BundleOf(GiftBundle(++place), gift), false);
   AddBundle(RewardsRoot, BundleOf(RegistrationGiftBundle, _world.Social.RegistrationGift), false);
+  place = 0;
+  for (const LetterInfo& letter : _world.Social.Letters) {
+    ++place;
+    if (!letter.Gives.empty()) AddBundle(RewardsRoot, {.Id = LetterBundle(place), .Gives = letter.Gives}, false);
+  }
 
   place = 0;
   for (const Offer& step : _world.TutorialBundles)

@@ -53,6 +53,8 @@ class Products {
   static std::int64_t FriendshipBundle(int level) { return 6'000'000 + level; }
   static std::int64_t GiftBundle(int place) { return 7'000'000 + place; }
   static constexpr std::int64_t RegistrationGiftBundle = 7'500'000;
+  /// Of a letter's reward, by the letter's place in the world's list.
+  static std::int64_t LetterBundle(int place) { return 7'600'000 + place; }
   static std::int64_t TutorialBundle(int place) { return 8'000'000 + place; }
   static std::int64_t MissionBundle(int templateId) { return 9'000'000 + templateId; }
   /// 0 is the price when the list has none for the day's count of re-rolls.

@@ -11,6 +11,10 @@ constexpr std::int64_t Hour = 60 * 60;
 /// After these the promotion is not offered again.
 const std::set<std::string, std::less<>> FinalStatuses{"buy", "decline"};
 
+bool Stands(const PromotionInfo& promotion, const PromotionRecord& record, std::int64_t now) {
+  return record.OfferedAt + promotion.Hours * Hour > now && !FinalStatuses.contains(record.Status);
+}
+
 Json OfferOf(const PromotionInfo& promotion, std::int64_t remaining, const std::string& language) {
   Json layout = Json::Object({{"priceText", promotion.PriceTextIn(language)},
                               {"buttonText", promotion.ButtonText},
@@ -42,14 +46,28 @@ Json Promotions::Offers(Account& caller, const WebRequest&) {
   Json offers = Json::Array();
   const std::int64_t now = Now();
   for (const PromotionInfo& promotion : _world->Promotions) {
-    if (_wallet->LevelOf(caller) < promotion.Level || now - caller.CreatedAt < promotion.AfterHours * Hour) continue;
+    if (_wallet->LevelOf(caller) < promotion.Level || now - caller.CreatedAt < AfterHours(promotion) * Hour) continue;
     PromotionRecord& record =
         caller.Promotions.try_emplace(promotion.Id, PromotionRecord{.OfferedAt = now}).first->second;
-    const std::int64_t remaining = record.OfferedAt + promotion.Hours * Hour - now;
-    if (remaining <= 0 || FinalStatuses.contains(record.Status)) continue;
-    offers.Add(OfferOf(promotion, remaining, language));
+    if (Stands(promotion, record, now))
+      offers.Add(OfferOf(promotion, record.OfferedAt + promotion.Hours * Hour - now, language));
   }
   return Json::Object({{"PersonalPromotions", std::move(offers)}});
+}
+
+bool Promotions::MaySell(const Account& player, std::int64_t bundle) const {
+  bool promoted = false;
+  for (const PromotionInfo& promotion : _world->Promotions) {
+    if (Products::ShopBundle(promotion.Bundle.NameKey) != bundle) continue;
+    promoted = true;
+    const PromotionRecord* record = Find(player.Promotions, promotion.Id);
+    if (record != nullptr && Stands(promotion, *record, Now())) return true;
+  }
+  return !promoted;
+}
+
+int Promotions::AfterHours(const PromotionInfo& promotion) const {
+  return _settings->OfferPromotionsToNewcomers ? promotion.AfterHours : std::max(promotion.AfterHours, 24);
 }
 
 Json Promotions::SetStatus(Account& caller, const WebRequest& request) {

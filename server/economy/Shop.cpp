@@ -6,6 +6,7 @@
 #include "platform/text/Strings.h"
 #include "server/core/Secrets.h"
 #include "server/economy/Mailbox.h"
+#include "server/economy/Promotions.h"
 #include "server/economy/Wallet.h"
 
 namespace Plumtide::Server {
@@ -77,6 +78,7 @@ void Shop::Buy(Account& player, const CGameShopBuy& order, SGameShopBuy& reply) 
   RefuseUnless(bundle->IsForSale(), EmptyPrice);
 
   if (bundle->StoreProduct.empty()) {
+    RefuseUnless(_promotions->MaySell(player, bundle->Id), NotAvailableProduct);
     Charge(player, *bundle);
   } else {
     Payment* payment = Find(player.Payments, OrEmpty(order.paymentToken));
@@ -141,6 +143,8 @@ Json Shop::AcceptReceipt(Account& caller, const WebRequest& request) {
       return id == caller.Id && payment->Bundle == bundle->Id ? accepted(token)
                                                               : Rejected("The receipt has been used.");
   }
+  // What was paid within its offer is delivered even if the offer ends before the game asks for it.
+  if (!_promotions->MaySell(caller, bundle->Id)) return Rejected("The offer has ended.");
   // Each waits in the account until the game buys with it.
   if (std::ranges::count(caller.Payments | std::views::values, false, &Payment::Delivered) >= MostWaitingPayments)
     return Rejected("Too many payments wait for their purchase.");

@@ -8,6 +8,7 @@
 namespace Plumtide::Server {
 
 class Mailbox;
+class Promotions;
 class Wallet;
 
 /// Sells the catalog's furniture, the shop's bundles and what utility items make, for play money or real money.
@@ -31,6 +32,7 @@ class Shop final : public Module, public ISignInPush {
   Inject<Products> _products;
   Inject<Wallet> _wallet;
   Inject<Mailbox> _mailbox;
+  Inject<Promotions> _promotions;
   /// By the hash of its receipt, the account and the token of each payment. What it names is looked up in the account,
   /// so that a payment that was undone, or whose account has gone, stands in the way of nothing.
   std::map<std::string, std::pair<int, std::string>> _receipts;

@@ -54,8 +54,10 @@ bool Wallet::CanAfford(const Account& player, const Amounts& price) {
 }
 
 void Wallet::Give(Account& player, const Amounts& amounts, std::int64_t experience) {
+  const int before = LevelOf(player);
   player.Experience += experience;
   Change(player, amounts, 1);
+  for (int level = before + 1; level <= LevelOf(player); ++level) LevelReached.Raise(player, level);
 }
 
 void Wallet::Give(Account& player, const Bundle& bundle) {

@@ -26,6 +26,8 @@ class Wallet final : public Module, public ISignInPush {
   std::int64_t GiveItem(Account& player, int itemId);
   /// With the id of the item, after it has been given.
   Event<Account&, int> ItemGiven;
+  /// With each level that experience has brought the player to.
+  Event<Account&, int> LevelReached;
   /// All of it, or else nothing.
   [[nodiscard]] bool Take(Account& player, const Amounts& price);
 

@@ -310,6 +310,11 @@ WebListener::WebListener(int port, const std::optional<Tls::Identity>& identity,
 
 WebListener::~WebListener() = default;
 
+bool WebListener::IsFree(int port) {
+  QTcpServer probe;
+  return port > 0 && probe.listen(QHostAddress::LocalHost, static_cast<quint16>(port));
+}
+
 void WebListener::CutAll() { _http->CutAll(); }
 
 }  // namespace Plumtide::Server

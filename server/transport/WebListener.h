@@ -65,6 +65,8 @@ class WebListener final : public Object {
 
   /// Port 0 is any free one. Throws if it cannot listen.
   WebListener(int port, const std::optional<Tls::Identity>& identity, Limits limits = {});
+  /// Whether nothing listens on the port of the loopback address.
+  static bool IsFree(int port);
   ~WebListener() override;
 
   int Port() const { return _port; }

@@ -263,8 +263,14 @@ TEST_F(Belongings, AFriendIsMadeGiftsGoBothWaysAMailIsClaimedAndTheNextAccountSe
     server->Get<Server::Mailbox>().Send(
         account, {.Title = "Welcome", .Body = "A little something", .Bundle = Server::Products::GiftBundle(1)});
   });
-  ASSERT_TRUE(StepUntil([&] { return !Get<Inbox::IInboxService>().GetAllClaimableMails().empty(); }));
-  const auto mail = Get<Inbox::IInboxService>().GetAllClaimableMails().at(0);
+  // Beside the server's own letters.
+  Inbox::InboxMailPtr mail;
+  ASSERT_TRUE(StepUntil([&] {
+    for (const auto& [id, candidate] : Get<Inbox::IInboxServiceModel>().Mails()) {
+      if (*candidate->Headline == "Welcome") mail = candidate;
+    }
+    return mail != nullptr;
+  }));
   Get<Inbox::IInboxService>().ClaimMails({mail->Id});
   EXPECT_TRUE(StepUntil([&] { return *mail->RewardClaimed && Shown(CurrencyType::Coins) == coins + 100; }));
   EXPECT_EQ(Shown(CurrencyType::Coins), Held("Coins"));
@@ -290,7 +296,7 @@ TEST_F(Belongings, AFriendIsMadeGiftsGoBothWaysAMailIsClaimedAndTheNextAccountSe
   EXPECT_EQ(newFriends.Find(other.Id), nullptr);
   EXPECT_TRUE(Get<Gifts::IGiftServiceModel>().GiftById().IsEmpty());
   EXPECT_EQ(Get<Gifts::IGiftServiceModel>().NumberOfSentByUid().GetOrDefault(other.Id), 0);
-  EXPECT_EQ(newMails.count(mail->Id), 0u);
+  EXPECT_TRUE(std::ranges::none_of(newMails, [](const auto& entry) { return *entry.second->Headline == "Welcome"; }));
   for (const CurrencyType currency : {CurrencyType::Coins, CurrencyType::Diamonds, CurrencyType::Supplies}) {
     EXPECT_EQ(Shown(currency), Held(EnumName(currency))) << EnumName(currency);
   }

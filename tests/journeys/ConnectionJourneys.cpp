@@ -44,6 +44,28 @@ TEST_F(Connection, ADropThatLastsShowsTheIndicatorUntilThePlayerIsSignedInAgain)
   EXPECT_EQ(CountLogged("-> Splash"), 1);
 }
 
+TEST_F(Connection, AServerThatComesBackOnAnotherSocketIsFoundAgainThroughTheWebApi) {
+  Arrive();
+  const int old = server->SocketPort();
+  AllowError("Socket error");
+  server.Stop();
+  ASSERT_TRUE(StepUntil([] { return *Monitor().IsLostConnection(); }));
+  server.StartOnAnotherSocket();
+  ASSERT_NE(server->SocketPort(), old);
+
+  // The old socket's tries run out, which the net client logs as its errors; trying again asks the web API where the
+  // game server is now.
+  ExpectError("Disc");
+  ExpectError("_wasConnected");
+  player.WaitFor("dialog", 60s);
+  EXPECT_EQ(player.TextOf("dialog/message"), Localize("error_connectionfailed_desc"));
+  player.Tap("dialog/first");
+  WaitForState(AppState::Splash);
+  WaitForState(AppState::Clubhouse);
+  WaitUntilOnline();
+  EXPECT_TRUE(Sockets().IsOnline(UserId()));
+}
+
 TEST_F(Connection, AShortDropGoesUnnoticed) {
   Arrive();
   Sockets().CutAll();

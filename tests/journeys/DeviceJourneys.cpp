@@ -1,3 +1,4 @@
+#include "framework/config/localization/LocalizationManager.h"
 #include "platform/assets/Sprite.h"
 #include "platform/device/Browser.h"
 #include "platform/host/Application.h"
@@ -110,6 +111,27 @@ TEST_F(Device, SupportAnswersInTheLiveChatWhichTheHudThenOffersAndTheQuestionsUn
   player.Screenshot("helpdesk-questions");
   player.Tap("helpDeskFaqs/close");
   player.WaitUntilGone("helpDeskFaqs");
+}
+
+TEST_F(Device, SupportAnswersInTheGamesLanguage) {
+  Arrive();
+  CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("de");
+  StepFrames(2);
+  Get<CV::Framework::Helpshift::IHelpshiftService>().ShowConversation(
+      std::string(CV::Framework::Helpshift::HelpshiftConstants::DefaultConversationConfig));
+  player.WaitFor("helpDesk");
+  for (const char* message : {"Meine Karten sind weg", "Und meine Münzen"}) {
+    player.Type("helpDesk/message", message);
+    player.Tap("helpDesk/send");
+    StepFor(500ms);
+  }
+  const auto& conversation = Get<Platform::LocalHelpDesk>().Conversation();
+  ASSERT_TRUE(StepUntil([&] { return conversation.size() == 4; }));
+  EXPECT_TRUE(Contains(conversation[1].Body, "Plumtide-Support")) << conversation[1].Body;
+  EXPECT_TRUE(Contains(conversation[3].Body, "Gespräch")) << conversation[3].Body;
+  StepFor(1s);
+  player.Screenshot("helpdesk-conversation-de");
+  CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("en");
 }
 
 }  // namespace

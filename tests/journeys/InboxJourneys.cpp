@@ -1,5 +1,6 @@
 // The player's mail, read, claimed and thrown away by taps on the clubhouse's inbox button.
 
+#include "framework/config/localization/LocalizationManager.h"
 #include "platform/widgets/RichText.h"
 #include "server/economy/Mailbox.h"
 #include "server/economy/Products.h"
@@ -163,6 +164,46 @@ TEST_F(Inbox, ClaimAllAsksFirstAndPaysEveryReward) {
       StepUntil([&] { return *MailTitled("Prize 1")->RewardClaimed && *MailTitled("Prize 2")->RewardClaimed; }));
   EXPECT_TRUE(
       StepUntil([&] { return Shown(CurrencyType::Coins) > coins && Shown(CurrencyType::Coins) == Held("Coins"); }));
+}
+
+TEST_F(Inbox, ANewPlayerIsWelcomedWithAGiftAndALetterThatRunsOutAndATownspersonWritesAtTheNextLevel) {
+  ArriveAtTheMap();
+  player.WaitFor("clubhouseHud/inbox/marker");
+  player.Tap("clubhouseHud/inbox");
+  player.WaitFor("inbox/mail_Welcome to Plumtide!");
+  StepFor(1s);
+  player.Screenshot("inbox-letters");
+  EXPECT_TRUE(player.Sees("inbox/mail_Welcome to Plumtide!/rewards/rewardItem"));
+  EXPECT_EQ(player.TextOf("inbox/mail_Welcome to Plumtide!/expires"), "");
+  EXPECT_THAT(player.TextOf("inbox/mail_Two days of extra energy/expires"), testing::StartsWith("Expires in 1d 23h"));
+
+  const std::int64_t diamonds = Shown(CurrencyType::Diamonds);
+  player.Tap("inbox/mail_Welcome to Plumtide!/claim");
+  player.WaitFor("inboxRewards");
+  player.Tap("inboxRewards/close", 10s);
+  player.WaitUntilGone("inboxRewards");
+  EXPECT_TRUE(StepUntil([&] { return Shown(CurrencyType::Diamonds) == diamonds + 5; }));
+  player.Tap("inbox/close");
+  player.WaitUntilGone("inbox/claimAll");
+
+  // A German game hears from Devade in German, with his portrait.
+  CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("de");
+  StepFor(1s);
+  server->Change(UserId(), [&](auto& account) { server->Get<Server::Wallet>().Give(account, {}, 100); });
+  ASSERT_TRUE(StepUntil([&] { return MailTitled("Ein Brief von Devade") != nullptr; }));
+  player.WaitFor("levelUp", 10s);
+  StepFor(1s);
+  player.Tap("levelUp/claim");
+  player.WaitUntilGone("levelUp", 10s);
+  player.WaitFor("clubhouseHud/inbox/marker", 10s);
+  StepFor(1s);
+  player.Tap("clubhouseHud/inbox");
+  player.WaitFor("inbox/mail_Ein Brief von Devade");
+  StepFor(1s);
+  player.Screenshot("inbox-letters-de");
+  EXPECT_FALSE(player.Sees("inbox/mail_Ein Brief von Devade/iconImage"));
+  EXPECT_FALSE(player.Sees("inbox/mail_Ein Brief von Devade/claim"));
+  CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("en");
 }
 
 }  // namespace

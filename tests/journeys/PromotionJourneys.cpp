@@ -4,6 +4,7 @@
 #include "clubhouse/sections/SectionTypes.h"
 #include "protocol/common/ShopCommands.h"
 #include "server/core/Account.h"
+#include "server/core/Settings.h"
 #include "server/economy/Wallet.h"
 #include "shop/promotions/PromotionRecords.h"
 #include "support/journey/WithFaults.h"
@@ -141,6 +142,29 @@ TEST_F(Promotions, ARoomThatIsBuiltBringsItsOfferOnce) {
   player.Tap("promotion/close");
   player.WaitUntilGone("promotion");
   EXPECT_EQ(Status(LoungeOpened), "decline");
+}
+
+/// A player of an hour, as the server meets every new one.
+struct NewcomerPromotion : Journey {
+  NewcomerPromotion() { server->Get<Server::Settings>().OfferPromotionsToNewcomers = true; }
+};
+
+TEST_F(NewcomerPromotion, TheFirstVisitToTheShopBringsItsOffer) {
+  Arrive();
+  player.WaitFor("world");
+  CloseTheAnnouncement(8s);
+  player.WaitFor("clubhouseHud/play");
+  StepFor(1s);
+  EXPECT_FALSE(player.Sees("promotion")) << "the welcome back is for a player who comes back";
+
+  TapTopBarAdd("slot2");
+  player.WaitFor("promotion", 10s);
+  StepFor(1s);
+  player.Screenshot("promotion_newcomer");
+  EXPECT_EQ(server.AccountOf(UserId()).Promotions.at(2).Status, "trigger");
+  player.Tap("promotion/close");
+  player.WaitUntilGone("promotion");
+  EXPECT_EQ(server.AccountOf(UserId()).Promotions.at(2).Status, "decline");
 }
 
 /// A player of two days who reaches level 2 in the game, for whom the game fetches the promotions again.

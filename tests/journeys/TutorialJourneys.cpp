@@ -128,12 +128,15 @@ class Tutorial : public TutorialJourney {
     }
   }
 
-  /// What the account holds of the currency, and what its unclaimed deliveries bring, such as a round's vault.
+  /// What the account holds of the currency, and what its unclaimed deliveries bring, such as a round's vault. The
+  /// letters that the server writes at a sign-in are no part of the tutorial.
   std::int64_t Worth(const Server::Account& account, const std::string& currency) {
     std::int64_t worth = Server::Wallet::Balance(account, currency);
     for (const Server::Mail& mail : account.Mails) {
       const Server::Bundle* bundle = server->Get<Server::Products>().FindBundle(mail.Bundle);
-      if (!mail.Claimed && bundle != nullptr && bundle->Gives.contains(currency)) worth += bundle->Gives.at(currency);
+      const bool delivery = mail.Title.empty() && mail.Body.empty();
+      if (delivery && !mail.Claimed && bundle != nullptr && bundle->Gives.contains(currency))
+        worth += bundle->Gives.at(currency);
     }
     return worth;
   }

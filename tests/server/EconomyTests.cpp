@@ -4,6 +4,7 @@
 #include "server/clubhouse/Clubhouse.h"
 #include "server/clubhouse/SectionRewards.h"
 #include "server/clubhouse/Town.h"
+#include "server/core/Settings.h"
 #include "server/economy/Mailbox.h"
 #include "server/economy/Products.h"
 #include "server/social/Buddies.h"
@@ -31,6 +32,22 @@ struct Economy : ServerTest {
           order.paymentToken = token;
         }))
         .reason;
+  }
+
+  /// The promotions that the server offers, by id.
+  std::vector<int> Offers() {
+    std::vector<int> ids;
+    const Json reply = player.Call("GET", "users/{user}/personalpromotions").Body;
+    for (const Json& offer : reply["PersonalPromotions"].Elements())
+      ids.push_back(static_cast<int>(offer["id"].AsInteger()));
+    return ids;
+  }
+
+  bool Report(int promotion, std::string status) {
+    return player
+        .Call("PUT", "users/{user}/personalpromotions/" + std::to_string(promotion), {{"status", std::move(status)}})
+        .Body["Success"]
+        .AsBool();
   }
 
   int Build(int section) {
@@ -365,18 +382,8 @@ TEST_F(Economy, ASaleThatRunsOutBeginsAgainAndThePlayersWhoAreOnlineHearOfItsNew
 }
 
 TEST_F(Economy, PromotionsAreOfferedFromTheirLevelUntilTheyAreDeclinedBoughtOrOver) {
-  const auto offers = [&] {
-    std::vector<int> ids;
-    const Json reply = player.Call("GET", "users/{user}/personalpromotions").Body;
-    for (const Json& offer : reply["PersonalPromotions"].Elements())
-      ids.push_back(static_cast<int>(offer["id"].AsInteger()));
-    return ids;
-  };
-  const auto report = [&](int id, std::string status) {
-    return player.Call("PUT", "users/{user}/personalpromotions/" + std::to_string(id), {{"status", std::move(status)}})
-        .Body["Success"]
-        .AsBool();
-  };
+  const auto offers = [&] { return Offers(); };
+  const auto report = [&](int id, std::string status) { return Report(id, std::move(status)); };
   server->Change(player.Id, [&](Account& account) { account.Experience += 100; });
   EXPECT_THAT(offers(), testing::IsEmpty()) << "a new account";
   server->Change(player.Id, [&](Account& account) { account.CreatedAt -= 25 * 3600; });
@@ -394,6 +401,53 @@ TEST_F(Economy, PromotionsAreOfferedFromTheirLevelUntilTheyAreDeclinedBoughtOrOv
   // Sold, it is offered no more, before the game has reported it.
   EXPECT_EQ(Buy(Products::ShopBundle(704), DeliveryType::direct, ""), 0);
   EXPECT_THAT(offers(), testing::ElementsAre(1));
+}
+
+TEST_F(Economy, ANewcomerIsOfferedTheShopAndEnergyPromotionsAtTheFirstAsk) {
+  server->Get<Settings>().OfferPromotionsToNewcomers = true;
+  EXPECT_THAT(Offers(), testing::ElementsAre(2, 3, 4));
+  // Welcome back, and the lounge, wait for a player of some days and levels.
+  server->Change(player.Id, [&](Account& account) {
+    account.Experience += 100;
+    account.CreatedAt -= 25 * 3600;
+  });
+  EXPECT_THAT(Offers(), testing::ElementsAre(1, 2, 3, 4, 5));
+}
+
+TEST_F(Economy, APromotionsBundleIsSoldOnlyWhileItsOfferStandsAndOnce) {
+  const std::int64_t coins = Products::ShopBundle(702);
+  const std::int64_t energy = Products::ShopBundle(703);
+  const std::int64_t refill = Products::ShopBundle(704);
+  Give(player, {{"Diamonds", 200}}, 100);
+  const auto pay = [&](const std::string& receipt) {
+    return player
+        .Call("POST", "payments",
+              {{"userID", std::to_string(player.Id)},
+               {"receipt", receipt},
+               {"productID", "promo_comeback"},
+               {"gameShopBundleID", std::to_string(Products::ShopBundle(701))}})
+        .Body;
+  };
+  EXPECT_EQ(Buy(coins), 1) << "never offered";
+  EXPECT_FALSE(pay("r1")["result"].AsBool()) << "never offered";
+
+  server->Change(player.Id, [&](Account& account) { account.CreatedAt -= 25 * 3600; });
+  EXPECT_THAT(Offers(), testing::ElementsAre(1, 2, 3, 4, 5));
+  EXPECT_EQ(Buy(coins), 0);
+  EXPECT_EQ(Buy(coins), 1) << "a second time";
+  EXPECT_TRUE(Report(3, "decline"));
+  EXPECT_EQ(Buy(energy), 1) << "declined";
+  server->Change(player.Id, [&](Account& account) { account.Promotions.at(4).OfferedAt -= 169 * 3600; });
+  EXPECT_EQ(Buy(refill), 1) << "over";
+  EXPECT_EQ(Balance(player, "Diamonds"), 25 + 200 - 30);
+
+  // Paid for within the offer, it is delivered once the game asks, and the same receipt keeps its token.
+  const std::string token = pay("r2")["paymentToken"].AsText();
+  ASSERT_FALSE(token.empty());
+  EXPECT_EQ(Buy(Products::ShopBundle(701), DeliveryType::direct, token), 0);
+  EXPECT_EQ(pay("r2")["paymentToken"].AsText(), token);
+  EXPECT_FALSE(pay("r3")["result"].AsBool()) << "bought";
+  EXPECT_EQ(Balance(player, "Diamonds"), 25 + 200 - 30 + 80);
 }
 
 TEST_F(Economy, APromotionsPriceLineIsInTheLanguageOfTheParametersAndElseInEnglish) {

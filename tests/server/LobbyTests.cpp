@@ -178,7 +178,10 @@ TEST_F(Playing, AWinIsPaidBeforeItsResultAndBringsThePrize) {
   EXPECT_EQ(Balance(player, "Supplies"), supplies + result.collectibles->at(210));
   EXPECT_TRUE(result.friendshipData && !result.consolationReward);
   EXPECT_EQ(result.firstPlaceRewardProductId, prize);
-  EXPECT_EQ(player.Await<SMailboxNewMail>().message.rewardProductId, prize);
+  // The round's experience may bring a letter too.
+  std::vector<std::int64_t> mailed;
+  while (player.Has(S_MAILBOX_NEW_MAIL)) mailed.push_back(player.Await<SMailboxNewMail>().message.rewardProductId);
+  EXPECT_THAT(mailed, testing::Contains(prize));
 
   Enter(player);
   EXPECT_THAT(*player.Await<SGameModes>().modes->at(0).prizes, testing::Not(testing::Contains(prize)));

@@ -120,7 +120,7 @@ Task<> LocalHelpDesk::Write(std::string body) {
   if (ServerUrl.empty()) co_return;
   HttpRequest request{.Address = ServerUrl + "/helpdesk/conversations/" + HelpDeskConversationId() + "/messages",
                       .Method = "POST"};
-  request.SetForm({{"body", body}});
+  request.SetForm({{"body", body}, {"language", Language ? Language() : std::string()}});
   const HttpResponse response = co_await Http::Send(this, std::move(request));
   const auto answer = response.Succeeded() ? Json::TryParse(ToText(response.Body)) : std::nullopt;
   if (!answer) co_return EngineLog::Warning("The help desk's server did not answer: " + response.Error);

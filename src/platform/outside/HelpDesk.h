@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -136,6 +137,9 @@ class LocalHelpDesk final : public Object, public IHelpDeskSdk {
   Event<> ConversationChanged;
   /// Without a slash at its end. Empty: nobody answers.
   std::string ServerUrl;
+  /// The two letters of the language that the player reads, which support answers in, as the help desk on a device
+  /// takes the device's. Unset: the server's own.
+  std::function<std::string()> Language;
 
  private:
   Task<> Converse();

@@ -2,6 +2,7 @@
 
 #include <QSGOpaqueTextureMaterial>
 #include <QSGTextureMaterial>
+#include <cmath>
 #include <limits>
 #include <span>
 #include <unordered_map>
@@ -181,11 +182,11 @@ QSGGeometryNode* BlockNode(bool covering) {
   return node;
 }
 
-void UseTexture(QSGGeometryNode& node, QSGTexture* texture) {
+void UseTexture(QSGGeometryNode& node, QSGTexture* texture, QSGTexture::Filtering filtering) {
   for (QSGMaterial* material : {node.material(), node.opaqueMaterial()}) {
     if (auto* textured = static_cast<QSGOpaqueTextureMaterial*>(material)) {
       textured->setTexture(texture);
-      textured->setFiltering(QSGTexture::Linear);
+      textured->setFiltering(filtering);
     }
   }
   // The texture has an alpha channel, which the covering blocks leave unused.
@@ -226,10 +227,74 @@ void ImageNode::Show(QQuickWindow& window, std::shared_ptr<const Picture> pictur
     appendChildNode(_covering = BlockNode(true));
     appendChildNode(_blended = BlockNode(false));
   }
+  _density = window.effectiveDevicePixelRatio();
   if (isNew) {
-    UseTexture(*_covering, _picture->Texture.get());
-    UseTexture(*_blended, _picture->Texture.get());
+    UseTexture(*_covering, _picture->Texture.get(), QSGTexture::Linear);
+    UseTexture(*_blended, _picture->Texture.get(), QSGTexture::Linear);
+    _filtering = QSGTexture::Linear;
   }
+  // Laid where it is until it has stood still for a frame.
+  _placed.reset();
+  _laid = QRectF();
+  LayAt(rect, QSGTexture::Linear);
+}
+
+ImageNode::ImageNode() { setFlag(UsePreprocess); }
+
+std::optional<QRectF> ImageNode::OnWholePixels(const QMatrix4x4& matrix, qreal density, const QRectF& rect,
+                                               QSize size) {
+  const qreal across = matrix(0, 0) * density, down = matrix(1, 1) * density;
+  const bool upright = matrix(0, 1) == 0 && matrix(1, 0) == 0 && matrix(3, 0) == 0 && matrix(3, 1) == 0 &&
+                       matrix(3, 3) == 1 && across > 0 && down > 0;
+  if (!upright || std::abs(rect.width() * across - size.width()) > 1 ||
+      std::abs(rect.height() * down - size.height()) > 1)
+    return std::nullopt;
+  const qreal left = std::round((matrix(0, 3) * density + rect.x() * across));
+  const qreal top = std::round((matrix(1, 3) * density + rect.y() * down));
+  return QRectF((left - matrix(0, 3) * density) / across, (top - matrix(1, 3) * density) / down, size.width() / across,
+                size.height() / down);
+}
+
+bool ImageNode::MovedByWholePixels(const QMatrix4x4& from, const QMatrix4x4& to, qreal density) {
+  constexpr float Tolerance = 1.0f / 512;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      const float moved = (to(row, column) - from(row, column)) * (column == 3 && row < 2 ? density : 1);
+      const float off = column == 3 && row < 2 ? moved - std::round(moved) : moved;
+      if (std::abs(off) > Tolerance) return false;
+    }
+  }
+  return true;
+}
+
+void ImageNode::preprocess() {
+  if (_covering == nullptr || _picture == nullptr) return;
+  QMatrix4x4 matrix;
+  for (const QSGNode* above = parent(); above != nullptr; above = above->parent()) {
+    if (above->type() == QSGNode::TransformNodeType)
+      matrix = static_cast<const QSGTransformNode*>(above)->matrix() * matrix;
+  }
+  const bool still = _placed && MovedByWholePixels(*_placed, matrix, _density);
+  _placed = matrix;
+  const std::optional<QRectF> onPixels = still ? OnWholePixels(matrix, _density, _rect, _picture->Size) : std::nullopt;
+  if (onPixels)
+    LayAt(*onPixels, QSGTexture::Nearest);
+  else
+    LayAt(_rect, QSGTexture::Linear);
+}
+
+void ImageNode::LayAt(const QRectF& rect, QSGTexture::Filtering filtering) {
+  if (std::exchange(_filtering, filtering) != filtering) {
+    UseTexture(*_covering, _picture->Texture.get(), filtering);
+    UseTexture(*_blended, _picture->Texture.get(), filtering);
+  }
+  // The same place, give or take the rounding of the transforms that lead to it.
+  constexpr qreal Rounding = 1e-4;
+  const bool same = std::abs(rect.x() - _laid.x()) < Rounding && std::abs(rect.y() - _laid.y()) < Rounding &&
+                    std::abs(rect.width() - _laid.width()) < Rounding &&
+                    std::abs(rect.height() - _laid.height()) < Rounding && !_laid.isNull();
+  if (same) return;
+  _laid = rect;
   Lay(*_covering, _picture->Covering, *_picture, rect);
   Lay(*_blended, _picture->Blended, *_picture, rect);
 }

@@ -5,8 +5,11 @@
 #include <QSGGeometryNode>
 #include <QSGImageNode>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
+
+#include <QMatrix4x4>
 
 namespace Platform {
 
@@ -17,8 +20,17 @@ namespace Platform {
 /// drawn at all: software OpenGL pays for every pixel that it draws, and most of what the world shows is painted over
 /// by what stands in front of it. Only the blocks along the outlines are blended. Qt's own software renderer, which
 /// draws no such blocks, is given the whole image.
+///
+/// A picture is painted for the pixels that it covers on the window, to the nearest pixel, but it stands where its item
+/// is, mostly between whole pixels, and is then read through a filter that blends each texel with its neighbours. While
+/// it stands still, or moves by whole pixels only, it is laid on the whole pixels nearest to its place instead, one
+/// texel to a pixel, and read without filtering, which costs the software renderer a good deal less and shows the
+/// pixels as they were painted. What moves between pixels, turns, or shows its picture at another size, is laid where
+/// it is and filtered, so that it glides.
 class ImageNode final : public QSGNode {
  public:
+  ImageNode();
+
   /// In pixels of the image. No two blocks overlap.
   struct Blocks {
     /// Opaque, and so is each pixel beside them.
@@ -40,15 +52,33 @@ class ImageNode final : public QSGNode {
   static Blocks Divide(const QImage& given);
   /// Fills the node's geometry with the blocks of the picture, placed in `rect` and read from its part of the atlas.
   static void Lay(QSGGeometryNode& node, std::span<const QRect> blocks, const Picture& picture, const QRectF& rect);
+  /// Where an image of `size` pixels, shown in `rect` and placed by `matrix` on a window of `density`, lies one texel
+  /// to a pixel on the pixels nearest to it, in the units of `rect`; nothing where it is turned or mirrored, or shown
+  /// at a size more than a pixel from its own.
+  static std::optional<QRectF> OnWholePixels(const QMatrix4x4& matrix, qreal density, const QRectF& rect, QSize size);
+
+  /// Whether the transforms that led to `from` lead to `to` after a move by whole pixels of a window of `density`.
+  static bool MovedByWholePixels(const QMatrix4x4& from, const QMatrix4x4& to, qreal density);
+
+  /// Before each frame, lays the picture on whole pixels if it has stood still since the frame before, or has moved by
+  /// whole pixels, as the whole map does while it pans.
+  void preprocess() override;
 
  private:
   void ShowWhole(QQuickWindow& window, const QRectF& rect);
+  void LayAt(const QRectF& rect, QSGTexture::Filtering filtering);
 
   QSGImageNode* _whole = nullptr;
   QSGGeometryNode* _covering = nullptr;
   QSGGeometryNode* _blended = nullptr;
   std::shared_ptr<const Picture> _picture;
   QRectF _rect;
+  /// Where the blocks are laid, and how they are read.
+  QRectF _laid;
+  QSGTexture::Filtering _filtering = QSGTexture::Linear;
+  qreal _density = 1;
+  /// Where the node's transforms placed it in the frame before.
+  std::optional<QMatrix4x4> _placed;
 };
 
 }  // namespace Platform

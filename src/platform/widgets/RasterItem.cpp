@@ -25,7 +25,6 @@ constexpr int LargestSide = 4096;
 /// Most of what the cache holds at a time shows as well, and is found through its picture; the rest is what a window
 /// or a walker's step let go of a moment ago.
 constexpr qsizetype CacheBytes = 4 << 20;
-constexpr qsizetype TintedBytes = 16 << 20;
 
 }  // namespace
 
@@ -75,24 +74,15 @@ void Multiply(QImage& image, Color tint) {
   }
 }
 
-/// The paintings under a tint, by the painting's look and the tint.
-QCache<QString, QImage>& TintedCache() {
-  static QCache<QString, QImage> cache(TintedBytes);
-  return cache;
-}
-
 QString TintKey(Color tint) { return QString::asprintf("%a %a %a %a ", tint.R, tint.G, tint.B, tint.A); }
 
-/// The painting under the tint, made once for all the items that show it so: a hub shows a hundred glows of one
-/// colour, and each copy of its own would be a texture of its own as well.
-/// Kept by the look rather than by the pixels, so that a look that is painted again finds its tinted picture.
-
+/// The painting under the tint. The items that show it so at once share one picture of it through `LivePictures`: a
+/// hub shows a hundred glows of one colour, and each copy of its own would be a texture of its own as well. Its pixels
+/// are not kept beyond that: a tint that passes, as the dark clubhouse of the tutorial does, would otherwise leave a
+/// dark copy of every picture in the clubhouse behind, and a look that shows again is tinted afresh in a moment.
 QImage Tinted(const RasterItem::Painting& painting, Color tint) {
-  const QString key = TintKey(tint) + painting.Key;
-  if (const QImage* tinted = TintedCache().object(key)) return *tinted;
   QImage tinted = painting.Image;
   Multiply(tinted, tint);
-  TintedCache().insert(key, new QImage(tinted), std::max<qsizetype>(tinted.sizeInBytes(), 1));
   return tinted;
 }
 
@@ -282,7 +272,6 @@ void RasterItem::Repaint() {
 
 void RasterItem::ClearCache() {
   Cache().clear();
-  TintedCache().clear();
   LivePictures().clear();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/world/WorldItem.h"
 
 #include <QQuickWindow>
+#include <cmath>
 
 #include "platform/core/FrameLoop.h"
 #include "platform/host/Screen.h"
@@ -37,7 +38,10 @@ void WorldItem::Look(Vector2 center, float halfHeight) {
 
 void WorldItem::Refit() {
   const qreal zoom = PixelsPerWorldUnit() / ItemUnitsPerWorldUnit;
-  const QPointF origin = ToWindow(WorldToScreen({}));
+  // The world moves by whole pixels, so that its pictures stay on whole pixels while it pans (see ImageNode).
+  const qreal density = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1;
+  const QPointF exact = ToWindow(WorldToScreen({}));
+  const QPointF origin(std::round(exact.x() * density) / density, std::round(exact.y() * density) / density);
   const QTransform toWindow = QTransform::fromTranslate(origin.x(), origin.y()).scale(zoom, zoom);
   // The camera alone decides where the world is drawn, so whatever the items above do to it is undone.
   QTransform above = QTransform::fromTranslate(x(), y());

@@ -1,6 +1,7 @@
 #include "services/helpdesk/HelpshiftService.h"
 
 #include "accounts/login/ConnectionConfig.h"
+#include "framework/config/localization/LocalizationManager.h"
 #include "framework/config/params/ParamMessages.h"
 #include "framework/core/logging/CVLog.h"
 #include "platform/container/Container.h"
@@ -220,6 +221,10 @@ void PTDHelpshiftInstaller::InstallBindings(Container& container) {
   container.BindFactory<Platform::LocalHelpDesk>([](Container& services) {
     auto desk = services.Create<Platform::LocalHelpDesk>();
     desk->ServerUrl = services.Resolve<CV::Framework::Login::Login2::IConnectionConfig>()->WebApiEndpoint();
+    desk->Language = [] {
+      const auto& culture = CV::Framework::Localization::Core::LocalizationManager::Instance()->CurrentCulture();
+      return culture ? culture->TwoLetterISOLanguageName() : std::string();
+    };
     return desk;
   });
   HelpshiftInstaller::InstallBindings(container);

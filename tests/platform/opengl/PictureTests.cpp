@@ -132,5 +132,58 @@ TEST_F(OpenGl, ShadedPicturesInOneBatchChangeTheirImagesAndClear) {
   }
 }
 
+/// Red on the left, blue on the right, opaque: a pixel that mixes the two is read through a filter.
+QImage RedAndBlue() {
+  QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::blue);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width() / 2; ++x) line[x] = qRgb(255, 0, 0);
+  }
+  return image;
+}
+
+/// The pixels of a row that are neither the window's black nor the picture's pure red or blue.
+int MixedPixels(const QImage& drawn, int row) {
+  int mixed = 0;
+  for (int x = 0; x < drawn.width(); ++x) {
+    const QRgb pixel = drawn.pixel(x, row);
+    if (pixel != qRgb(0, 0, 0) && pixel != qRgb(255, 0, 0) && pixel != qRgb(0, 0, 255)) ++mixed;
+  }
+  return mixed;
+}
+
+TEST_F(OpenGl, APictureBetweenPixelsStandsOnWholePixelsOnceItStandsStill) {
+  Picture picture(*window.contentItem(), {10.5, 20.25});
+  picture.Show(RedAndBlue());
+  EXPECT_GT(MixedPixels(Drawn(), 40), 0) << "Where it first shows, it is drawn where it is";
+  const QImage still = Drawn();
+  EXPECT_EQ(MixedPixels(still, 40), 0) << "Standing still, it is still filtered";
+  // Moved by less than half a pixel, onto the nearest whole pixels: its left edge at 10 or 11.
+  const int left = still.pixel(10, 40) == qRgb(255, 0, 0) ? 10 : 11;
+  EXPECT_EQ(still.pixel(left, 40), qRgb(255, 0, 0));
+  EXPECT_EQ(still.pixel(left - 1, 40), qRgb(0, 0, 0));
+  EXPECT_EQ(still.pixel(left + 63, 40), qRgb(0, 0, 255));
+  EXPECT_EQ(still.pixel(left + 64, 40), qRgb(0, 0, 0));
+
+  // Moved by whole pixels, as the map is while it pans, it stays on them.
+  picture.setX(13.5);
+  const QImage moved = Drawn();
+  EXPECT_EQ(MixedPixels(moved, 40), 0) << "Moved by whole pixels, it is filtered";
+  EXPECT_EQ(moved.pixel(left + 3, 40), qRgb(255, 0, 0));
+  EXPECT_EQ(moved.pixel(left + 2, 40), qRgb(0, 0, 0));
+
+  // What moves between pixels from frame to frame is drawn where it is, and glides.
+  for (const qreal x : {12.3, 14.6, 16.9}) {
+    picture.setX(x);
+    EXPECT_GT(MixedPixels(Drawn(), 40), 0) << "Moving to " << x << ", it is drawn on whole pixels";
+  }
+  // As is a picture shown at another size than its own, however long it stands.
+  picture.setSize({96, 64});
+  picture.Show(RedAndBlue());
+  Drawn();
+  EXPECT_GT(MixedPixels(Drawn(), 40), 0) << "Shown at one and a half times its width, it is drawn unfiltered";
+}
+
 }  // namespace
 }  // namespace Testing

@@ -1,6 +1,7 @@
 #include "support/server/TestServer.h"
 
 #include "server/core/WebApi.h"
+#include "server/transport/WebListener.h"
 #include "support/network/Loopback.h"
 
 namespace Testing {
@@ -11,7 +12,8 @@ TestServer::TestServer(bool skipTutorial)
     : _settings{.DataFolder = Paths::Data() / "server",
                 .Identity = Loopback::TrustedIdentity(),
                 .SkipTutorial = skipTutorial,
-                .InviteToRegister = false} {
+                .InviteToRegister = false,
+                .OfferPromotionsToNewcomers = false} {
   Start();
 }
 
@@ -19,6 +21,14 @@ void TestServer::Start() {
   _server.emplace(_settings);
   _settings.Port = _server->Get<WebApi>().Port();
   _settings.SocketPort = _server->SocketPort();
+}
+
+void TestServer::StartOnAnotherSocket() {
+  const int old = _settings.SocketPort;
+  _settings.SocketPort = 0;
+  // Held meanwhile, so that the new one cannot be the same.
+  const WebListener squatter(old, std::nullopt);
+  Start();
 }
 
 const Account& TestServer::AccountOf(int userId) const { return _server->Get<Store>().All().at(userId); }

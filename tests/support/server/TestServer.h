@@ -22,6 +22,8 @@ class TestServer {
   void Stop() { _server.reset(); }
   /// Starts it again, with the same accounts and the same addresses.
   void Start();
+  /// Starts it again with the same accounts and web API, and its game socket on another port.
+  void StartOnAnotherSocket();
 
  private:
   Plumtide::Server::Settings _settings;
