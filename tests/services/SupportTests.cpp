@@ -2,11 +2,14 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/logging/file/FileLogStrategy.h"
 #include "framework/core/url/UrlHelper.h"
+#include "net/codec/Frames.h"
 #include "services/support/LogReportHandlers.h"
 #include "services/support/PtdSupportInstaller.h"
 #include "services/support/SupportInstaller.h"
 #include "services/support/SupportService.h"
+#include "support/Frames.h"
 #include "support/PlayerFixture.h"
+#include "support/WireTest.h"
 
 namespace Testing {
 namespace {
@@ -18,9 +21,13 @@ using CV::Framework::Core::Logger::LogStrategySettings;
 using CV::Framework::Packages::Support::Runtime::Source::SupportConfig;
 using CV::Framework::Support::ISupportService;
 using CV::Framework::Support::Managers::IScreenshotManager;
+using CV::Framework::Support::PlatformClient::Messages::Notify::BugReportNotify;
 using CV::Framework::Support::PlatformClient::Messages::Notify::RequestConsoleNotify;
 using CV::Framework::Support::PlatformClient::Messages::Sync::RequestConsoleSync;
 using CV::Framework::Support::Services::SupportService;
+using CV::Framework::Support::Signals::SupportSendBugCancelSignal;
+using CV::Framework::Support::Signals::SupportSendBugFailedSignal;
+using CV::Framework::Support::Signals::SupportSendBugSuccessSignal;
 using Plumtide::Scenes::Shared::PtdSupportInstaller;
 using Plumtide::Services::Support::PtdSupportService;
 
@@ -68,6 +75,53 @@ TEST_F(SupportInstaller, TheFrameworksOwnBindsThePlainServiceWhichSendsTheLogItI
   EXPECT_NE(Services->TryResolve<IScreenshotManager>(), nullptr);
   service->RegisterLogFileStrategy(files);
   EXPECT_THAT(RequestedLog(), testing::HasSubstr("a line of this session"));
+}
+
+/// A bug report whose log does not shrink when zipped, so that it goes in several chunks.
+struct BugReportUpload : WireTest {
+  BugReportUpload() {
+    CV::Framework::Support::BindLogReportHandlers(*Services);
+    Services->Start();
+  }
+
+  void Send() {
+    std::string log(200'000, ' ');
+    std::uint32_t noise = 7;
+    for (char& c : log) c = static_cast<char>('!' + (noise = noise * 1'103'515'245 + 12'345) % 90);
+    static_cast<IMessageNotifySender&>(*Messages).Send(BugReportNotify{{.LogText = log}});
+  }
+
+  /// Writes what was sent, as the socket does, which moves each report on to its next chunk.
+  int WriteSent() {
+    const auto sent = std::exchange(Server->Sent, {});
+    for (const Nio::MsgPtr& message : sent) (void)Nio::EncodeFrame(*message);
+    return static_cast<int>(sent.size());
+  }
+
+  int WriteUntil(const std::function<bool()>& done) {
+    int writings = 0;
+    for (int frame = 0; frame < 600 && !done(); ++frame) {
+      StepFrames(1);
+      writings += WriteSent();
+    }
+    return writings;
+  }
+};
+
+TEST_F(BugReportUpload, ACancelEndsTheUploadUnderWayAndTheNextOneGoesAhead) {
+  const auto& succeeded = Record<SupportSendBugSuccessSignal>();
+  const auto& failed = Record<SupportSendBugFailedSignal>();
+  Send();
+  ASSERT_TRUE(StepUntil([&] { return !Server->Sent.empty(); }));
+  WriteSent();
+  Services->Resolve<ISignalSender>()->Send(SupportSendBugCancelSignal{});
+  EXPECT_EQ(WriteUntil([] { return false; }), 0);
+  EXPECT_TRUE(succeeded.empty());
+  EXPECT_TRUE(failed.empty());
+
+  Send();
+  EXPECT_GT(WriteUntil([&] { return !succeeded.empty(); }), 1);
+  EXPECT_EQ(succeeded.size(), 1U);
 }
 
 }  // namespace

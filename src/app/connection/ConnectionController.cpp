@@ -116,16 +116,19 @@ void ConnectionController::HandleError(std::int32_t reasonCode) {
 
 Task<> ConnectionController::ForceOpenConnectionDialog(DialogParameters parameters) {
   // An answer ends this loop at once, so that a connection which is lost again can start the next.
-  const Lifetime unanswered = _unanswered;
+  const CancellationToken unanswered = _unanswered.Token();
   _awaitsAnswer = true;
   try {
-    while (unanswered.IsAlive()) {
+    while (true) {
       if (const auto windows = Engine::Core::DynamicInjection::TryResolve<IWindowManager>()) {
         Keep(*windows->ForceOpen<Dialog>(parameters))
             .SetResultCallback({this, &ConnectionController::OnForcedDialogResult});
       }
-      co_await WaitUntil([this] { return !_connectionDialog || _connectionDialog->State() == WindowState::Hide; });
+      co_await WaitUntil([this] { return !_connectionDialog || _connectionDialog->State() == WindowState::Hide; },
+                         unanswered);
     }
+  } catch (const OperationCanceledException&) {
+    // Answered: the answer has done what was to be done.
   } catch (const std::exception& error) {
     CVLog::LogException(error);
     _awaitsAnswer = false;

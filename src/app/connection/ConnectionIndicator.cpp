@@ -12,8 +12,6 @@ namespace {
 using enum ConnectionIndicatorState;
 
 constexpr auto IndicatorPath = "UI/BadConnectionIndicator";
-constexpr std::string_view AnimState = "state";
-constexpr std::string_view AnimVisible = "visible";
 
 }  // namespace
 

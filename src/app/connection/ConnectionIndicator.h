@@ -6,6 +6,7 @@
 #include "engine/views/PanelPresenter.h"
 #include "framework/core/shared/SharedLoginModel.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 
 namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
@@ -35,7 +36,9 @@ class ConnectionIndicatorView final : public Engine::Core::PanelView<ConnectionI
   void OnDispose() override { _stateSubscription.Dispose(); }
   void Show(ConnectionIndicatorState state);
 
-  Wired<Animator> _animator{this, "animator"};
+  static constexpr std::string_view AnimState = "state";
+  static constexpr std::string_view AnimVisible = "visible";
+  WiredAnimator _animator{this, "animator", {.Parameters = {AnimState, AnimVisible}}};
   Subscription _stateSubscription;
 };
 

@@ -98,31 +98,30 @@ void PreloadingStateBehavior::PreloadingScreenFinishedHandler(const PreloadingSc
 }
 
 Task<> PreloadingStateBehavior::ShowLogin(CancellationToken token, Report finished) {
-  const Lifetime visit = Visit;
+  const CancellationToken visit = Visit.Token();
   try {
     co_await Engine::InstantlyFinishLoad(SceneLoader->GetScene(SceneNamesConfig->Login(), token));
   } catch (const std::exception& error) {
     LogFailedLoad(nullptr, error.what());
     finished(false);
     // A lost connection may have started the game over already, while the load was being undone.
-    if (visit.IsAlive()) Fire(AppTrigger::Reconnect);
+    if (!visit.IsCancellationRequested()) Fire(AppTrigger::Reconnect);
     co_return;
   }
   Fire(AppTrigger::Login);
 }
 
 Task<> PreloadingStateBehavior::ShowClubhouse(CancellationToken token, Report finished) {
-  const Lifetime visit = Visit;
+  const CancellationToken visit = Visit.Token();
   const bool isShown = co_await SwitchToClubhouse(token, finished);
   if (isShown) co_return Fire(AppTrigger::ClubhouseLoaded);
   // A lost connection may have started the game over already, while the load was being undone.
-  if (visit.IsAlive()) Fire(AppTrigger::Reconnect);
+  if (!visit.IsCancellationRequested()) Fire(AppTrigger::Reconnect);
 }
 
 Task<> PreloadingStateBehavior::AwaitUnfinishedGame(CancellationToken token) {
-  const Lifetime visit = Visit;
-  co_await WaitUntil([&] { return _gameHasCome || token.IsCancellationRequested() || !visit.IsAlive(); });
-  if (_gameHasCome || !visit.IsAlive()) co_return;
+  co_await WaitUntil([&] { return _gameHasCome || token.IsCancellationRequested(); }, Visit.Token());
+  if (_gameHasCome) co_return;
   CVLog::LogError(PTDLogType::SceneLoader, "The unfinished game {0} has not come", _gameId);
   Fire(AppTrigger::Reconnect);
 }
@@ -144,10 +143,12 @@ Task<> PreloadingStateBehavior::JoinUnfinishedGame(int gameId) {
 
 Task<> PreloadingStateBehavior::GameLoadedSyncHandler() {
   _gameHasCome = true;
-  const Lifetime visit = Visit;
+  const CancellationToken visit = Visit.Token();
   if (!_gameScene.IsSet()) co_await _gameScene.Keep(SceneLoader->GetScene(SceneNamesConfig->GameSceneName()));
-  while (visit.IsAlive() && _gameModeService->GameModes().empty()) co_await NextFrame();
-  if (!visit.IsAlive()) co_return;
+  if (_gameModeService->GameModes().empty()) {
+    co_await WaitWhile([this] { return _gameModeService->GameModes().empty(); }, visit);
+  }
+  if (visit.IsCancellationRequested()) co_return;
   co_await Engine::InstantlyFinishLoad(_gameScene.Take());
   Fire(AppTrigger::GameLoaded);
 }

@@ -8,6 +8,7 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/TweenAnimation.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/container/Inject.h"
 
 namespace Plumtide::Services::Clubhouse {
@@ -45,7 +46,7 @@ class BuildModeView final : public Engine::Core::PanelView<BuildModeModel> {
   void ShowLongPress(bool active);
 
   Wired<ItemSwapMenuView> _itemSwapMenu{this, "itemSwapMenu"};
-  Wired<Animator> _buildModeAnimator{this, "buildModeAnimator"};
+  WiredAnimator _buildModeAnimator{this, "buildModeAnimator", {.Parameters = {"buildmode"}}};
   Wired<Node> _longPressIndicator{this, "longPressIndicator"};
   Wired<Image> _longPressIndicatorImage{this, "longPressIndicatorImage"};
   WiredList<TweenAnimation> _longPressIndicatorTweens{this, "longPressIndicatorTweens", {}};

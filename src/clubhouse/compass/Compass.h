@@ -8,6 +8,7 @@
 #include "engine/views/ComponentView.h"
 #include "engine/views/PanelPresenter.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/input/Input.h"
 #include "platform/reactive/ReactiveProperty.h"
@@ -99,7 +100,7 @@ class CompassView final : public Engine::Core::PanelView<CompassModel> {
   void OnModelApplied(const std::shared_ptr<CompassModel>& model) override;
   void OnDispose() override { _modelSubscriptions.Renew(); }
 
-  Wired<Animator> _buildModeAnimator{this, "buildModeAnimator"};
+  WiredAnimator _buildModeAnimator{this, "buildModeAnimator", {.Parameters = {AnimLocations}}};
   Wired<Button> _compassButton{this, "compassButton"};
   Wired<Image> _compassIndicator{this, "compassIndicator"};
   WiredList<CompassLocationButtonComponent> _compassLocationButtons{this, "compassLocationButtons"};

@@ -5,6 +5,7 @@
 
 #include "framework/core/signals/SignalBus.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/scene/Wired.h"
 #include "platform/world/Collider.h"
 
@@ -24,7 +25,7 @@ class DeliveryTruck final : public Component {
   void Awake() override;
 
   Wired<Node> _truck{this, "truck"};
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{this, "animator", {.Cues = {"TruckStopping", "TruckHonking", "BoxDelivered", "TruckExited"}}};
   Inject<ISignalSender> _signalSender;
   Scope _cues{this};
 };
@@ -44,7 +45,7 @@ class DeliveryBox final : public Component {
   void Open();
 
  private:
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{this, "animator", {.Parameters = {AnimBoxState, IsVisible}, .Triggers = {AnimOpen}}};
   Wired<Collider> _collider{this, "collider", nullptr};
   int _itemCount = 0;
 };
@@ -72,7 +73,8 @@ class DeliveryVault final : public Component {
   void Show(State state);
 
   Wired<Node> _vault{this, "vault"};
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{
+      this, "animator", {.Parameters = {SafeState, IsVisible}, .Cues = {"VaultDelivered", "VaultDisappeared"}}};
   Inject<ISignalSender> _signalSender;
   Scope _cues{this};
 };

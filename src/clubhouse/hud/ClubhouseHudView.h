@@ -7,6 +7,7 @@
 #include "clubhouse/unboxing/UnBoxing.h"
 #include "framework/core/windows/WindowView.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "ui/topbar/TopBarComponentView.h"
 
 namespace Plumtide::Scenes::Clubhouse {
@@ -58,7 +59,7 @@ class ClubhouseHudView final : public WindowSystem::Windows::WindowView<Clubhous
   Wired<Clubhouse::UnBoxingView> _unBoxingView{this, "unBoxingView"};
   Wired<Generic::UI::TopBar::TopBarComponentView> _topBarView{this, "topBarView"};
   Wired<Clubhouse::CompassView> _compassView{this, "compassView"};
-  Wired<Animator> _bottomBarAnimator{this, "bottomBarAnimator"};
+  WiredAnimator _bottomBarAnimator{this, "bottomBarAnimator", {.Parameters = {"hidden"}}};
   Wired<Clubhouse::BuildModeView> _buildModeView{this, "buildModeView"};
 };
 

@@ -22,16 +22,13 @@ void GameAnnouncementManager::Initialize() {
                                                       [this](const auto&) { OnClubhouseLoaded(); });
 }
 
-void GameAnnouncementManager::Dispose() {
-  _disposed = true;
-  _loadedSubscription.Renew();
-}
+void GameAnnouncementManager::Dispose() { _loadedSubscription.Renew(); }
 
-// Only the scene's first load counts.
+// Only the scene's first load counts. Once the subscription is gone, the scope owns the delay alone.
 Task<> GameAnnouncementManager::OnClubhouseLoaded() {
   _loadedSubscription.Renew();
-  co_await DelayUnscaled(AnnouncementDelay);
-  if (_disposed || _announcement || !_gameAnnouncementService->IsNeedToShow()) co_return;
+  co_await DelayUnscaled(AnnouncementDelay, _loadedSubscription.Token());
+  if (_announcement || !_gameAnnouncementService->IsNeedToShow()) co_return;
   _gameAnnouncementService->IncrementShowsCount();
   _announcement = _windowManager->Open<GameAnnouncementPresenter>(nullptr, true).get();
 }

@@ -69,7 +69,6 @@ class GameAnnouncementManager final : public Object,
   Inject<ISignalSubscriber> _signalSubscriber;
   Scope _loadedSubscription{this};
   Ref<GameAnnouncementPresenter> _announcement;
-  bool _disposed = false;
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

@@ -9,6 +9,7 @@
 #include "clubhouse/sections/PtdSectionEntity.h"
 #include "engine/views/ComponentView.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Image.h"
@@ -29,7 +30,7 @@ class ClubhouseSectionLockedComponent final
   void OnModelApplied(const std::shared_ptr<Services::Clubhouse::PtdSectionEntity>& section) override;
 
   Wired<Label> _levelRequiredText{this, "levelRequiredText"};
-  Wired<Animator> _lockAnimator{this, "lockAnimator"};
+  WiredAnimator _lockAnimator{this, "lockAnimator", {.Parameters = {"isLocked"}, .Triggers = {"open"}}};
 };
 
 /// How many of a section's furniture the player owns and has not placed. It pops up when it appears, and bumps for

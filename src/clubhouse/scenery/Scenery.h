@@ -2,6 +2,7 @@
 
 #include "clubhouse/factory/IClubhouseFactory.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/core/Timer.h"
 #include "platform/scene/Wired.h"
 #include "platform/widgets/Image.h"
@@ -36,7 +37,11 @@ class RandomAnimation : public Component {
   void Start() override;
   void OnDestroy() override { _delayedTween.Cancel(); }
 
-  Wired<Animator> _animator{this, "animator", nullptr};
+  WiredAnimator _animator{
+      this,
+      "animator",
+      nullptr,
+      {.Parameters = {"animState"}, .Triggers = {"changeState"}, .Cues = {"SetRandomState", "RandomizeCar"}}};
 
  private:
   void ChangeState();

@@ -88,9 +88,7 @@ std::vector<TownMapSimulation::Turn> TownMapSimulation::GetCurrentActiveNodes(co
 }
 
 Task<> TownMapSimulation::Start() {
-  const Lifetime running = _running;
-  co_await WaitWhile([this] { return _gameModeService->GameModes().empty(); });
-  if (!running.IsAlive()) co_return;
+  co_await WaitWhile([this] { return _gameModeService->GameModes().empty(); }, _running.Token());
 
   TownMapNodesSync sync;
   sync.GameNodes.emplace();

@@ -10,6 +10,7 @@
 #include "engine/views/PanelPresenter.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/core/Timer.h"
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Button.h"
@@ -68,7 +69,7 @@ class UtilityItemBubbleView final : public Engine::Core::PanelView<UtilityItemBu
   Wired<Node> _lockImage{this, "lockImage"};
   Wired<Image> _currencyIcon{this, "currencyIcon"};
   Wired<Button> _useButton{this, "useButton"};
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{this, "animator", {.Parameters = {"expanded"}}};
   Wired<Node> _emittingTransform{this, "emittingTransform"};
   Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _costCurrencyView{this, "costCurrencyView"};
   Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _generatedCurrencyView{

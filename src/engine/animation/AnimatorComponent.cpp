@@ -16,11 +16,12 @@ void AnimatorComponent::OnEnable() {
 }
 
 void AnimatorComponent::Start() {
-  if (const Ref<Animator> animator = OwnAnimator()) {
-    animator->OnEvent(AnimationEvent, {this, [this](int id) { FireEvent(id); }});
-  }
   for (const AnimatorActionInfo& action : *_actions) SetUpFrameEvents(action);
   for (const AnimatorActionInfo& action : *_actions) SetUpCompletion(action);
+  // Only the own animator's cues are heard, and only once they are in place: it may have none.
+  if (const Ref<Animator> animator = OwnAnimator(); animator && animator->HasCue(AnimationEvent)) {
+    animator->OnEvent(AnimationEvent, {this, [this](int id) { FireEvent(id); }});
+  }
   StartActions(*_actions, [this](const auto& action) { InvokeAnimator(action); });
 }
 

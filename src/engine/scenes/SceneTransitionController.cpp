@@ -1,12 +1,6 @@
 #include "engine/scenes/SceneTransitionController.h"
 
 namespace Plumtide::Scenes::Generic::UI {
-namespace {
-
-constexpr std::string_view StartTrigger = "start";
-constexpr std::string_view EndTrigger = "end";
-
-}  // namespace
 
 Task<> SceneTransitionController::StartTransition() {
   if (std::exchange(_activated, true)) co_return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/scene/Wired.h"
 
 namespace Plumtide::Scenes::Generic::UI {
@@ -13,7 +14,9 @@ class SceneTransitionController final : public Component {
   void EndTransition();
 
  private:
-  Wired<Animator> _animator{this, "animator"};
+  static constexpr std::string_view StartTrigger = "start";
+  static constexpr std::string_view EndTrigger = "end";
+  WiredAnimator _animator{this, "animator", {.Triggers = {EndTrigger, StartTrigger}}};
   bool _activated = false;
 };
 

@@ -17,6 +17,7 @@
 #include "missions/ui/MissionListItem.h"
 #include "missions/ui/MissionsUiContracts.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -185,7 +186,8 @@ class PTDMissionListItemView : public MissionsUI::MissionListItemView<PTDMission
   Wired<Button> _giveAwayButton{this, "giveAwayButton", nullptr};
   Wired<Node> _missionIconParent{this, "missionIconParent"};
   WiredList<PTDMissionReward> _rewardList{this, "rewardList", {}};
-  Wired<Animator> _itemAnimator{this, "itemAnimator"};
+  WiredAnimator _itemAnimator{
+      this, "itemAnimator", {.Parameters = {"isVisible"}, .Triggers = {"idle", "completed", "collect"}}};
   Wired<Node> _npcAvatarRoot{this, "npcAvatarRoot"};
   Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _currencyComponentView{
       this, "currencyComponentView"};

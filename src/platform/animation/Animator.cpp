@@ -3,6 +3,8 @@
 #include <QJSValue>
 #include <QQmlListReference>
 #include <QQuickItem>
+#include <algorithm>
+#include <optional>
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/EngineLog.h"
@@ -16,6 +18,24 @@ QVariantMap ParametersOf(const Node& node) {
   const QVariant parameters = node.Item().property("parameters");
   return parameters.typeId() == QMetaType::QVariantMap ? parameters.toMap()
                                                        : parameters.value<QJSValue>().toVariant().toMap();
+}
+
+/// The clips as the template declares them, which the animator reads when it wakes.
+std::vector<QObject*> DeclaredClips(const Node& node) {
+  const QQmlListReference clips(&node.Item(), "clips");
+  std::vector<QObject*> declared;
+  for (qsizetype i = 0; i < clips.count(); ++i) declared.push_back(clips.at(i));
+  return declared;
+}
+
+bool DeclaresCue(QObject& clip, std::string_view name) {
+  const QQmlListReference parts(&clip, "parts");
+  for (qsizetype i = 0; i < parts.count(); ++i) {
+    if (const QVariant event = parts.at(i)->property("event"); event.isValid() && event.toString() == ToQt(name)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -41,6 +61,35 @@ void Animator::OnDisable() {
 
 TemplateValue Animator::Parameter(std::string_view name) const {
   return TemplateValue(ParametersOf(GetNode()).value(ToQt(name)));
+}
+
+bool Animator::HasParameter(std::string_view name) const { return ParametersOf(GetNode()).contains(ToQt(name)); }
+
+bool Animator::HasTrigger(std::string_view name) const {
+  return std::ranges::any_of(DeclaredClips(GetNode()),
+                             [&](const QObject* clip) { return clip->property("trigger").toString() == ToQt(name); });
+}
+
+bool Animator::HasCue(std::string_view name) const {
+  const auto added = [&](const auto& clip) { return std::ranges::count(clip->Cues, name, &AnimationClip::Cue::Event); };
+  return std::ranges::any_of(_clips, added) ||
+         std::ranges::any_of(DeclaredClips(GetNode()), [&](QObject* clip) { return DeclaresCue(*clip, name); });
+}
+
+void Animator::Expect(const AnimatorNames& names) const {
+  const auto lacking = [&](const std::vector<std::string_view>& some, auto has) {
+    const auto missing = std::ranges::find_if(some, [&](std::string_view name) { return !(this->*has)(name); });
+    return missing == some.end() ? std::optional<std::string_view>() : std::optional(*missing);
+  };
+  if (const auto name = lacking(names.Parameters, &Animator::HasParameter)) {
+    throw WiringError(fmt::format("the animator has no parameter {}", *name));
+  }
+  if (const auto name = lacking(names.Triggers, &Animator::HasTrigger)) {
+    throw WiringError(fmt::format("the animator has no trigger {}", *name));
+  }
+  if (const auto name = lacking(names.Cues, &Animator::HasCue)) {
+    throw WiringError(fmt::format("the animator has no cue {}", *name));
+  }
 }
 
 void Animator::SetParameter(std::string_view name, const QVariant& value) {
@@ -88,6 +137,7 @@ Seconds Animator::StateLength() const { return _current->Length; }
 Seconds Animator::ClipLength(std::string_view state) const { return ClipNamed(state).Length; }
 
 Subscription Animator::OnEvent(std::string name, Callback<void(int)> handler) {
+  if (!HasCue(name)) EngineLog::Error(fmt::format("The animator has no cue {}", name));
   return _cuePassed.Subscribe(handler.Owner(), [=](const std::string& passed, int value) {
     if (passed == name) handler(value);
   });

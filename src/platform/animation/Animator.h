@@ -12,6 +12,14 @@ namespace Platform {
 
 class AnimationClip;
 
+/// The names that a view uses of an animator: the parameters that it sets, the triggers that it fires and the cues
+/// that it hears. A view declares them with the animator's field (`WiredAnimator`), so that wiring checks them.
+struct AnimatorNames {
+  std::vector<std::string_view> Parameters;
+  std::vector<std::string_view> Triggers;
+  std::vector<std::string_view> Cues;
+};
+
 /// The handle of a `StateAnimator`: a template's states, each with a clip, and the parameters that lead from one to
 /// another. It runs while its node is active, and starts over from its first state when that is activated again.
 class Animator final : public Widget {
@@ -36,16 +44,25 @@ class Animator final : public Widget {
   void KeepStateOnDisable() { _keepsState = true; }
 
   bool HasState(std::string_view state) const;
+  /// As the template declares them; a cue also when `AddCue` has given it.
+  bool HasParameter(std::string_view name) const;
+  bool HasTrigger(std::string_view name) const;
+  bool HasCue(std::string_view name) const;
   std::string State() const;
   /// Lengths of the clip since the state began; 1 or more once it has played through.
   float NormalizedTime() const;
   Seconds StateLength() const;
   Seconds ClipLength(std::string_view state) const;
 
-  /// Calls back, with the cue's value, whenever a clip passes a `Cue` of that name.
+  /// Calls back, with the cue's value, whenever a clip passes a `Cue` of that name. A name that no clip has, nor was
+  /// given by `AddCue`, is logged as an error.
   Subscription OnEvent(std::string name, Callback<void(int)> handler);
   void AddCue(std::string_view state, Seconds time, std::string name, int value);
   void ClearCues();
+
+  /// Throws a WiringError for the first of the names that the template lacks. Reads the template itself, so it may
+  /// be asked before the animator wakes.
+  void Expect(const AnimatorNames& names) const;
 
  private:
   void Awake() override;

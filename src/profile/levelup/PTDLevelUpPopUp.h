@@ -7,6 +7,7 @@
 
 #include "framework/core/signals/SignalBus.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "profile/levelup/LevelUpPopUp.h"
 #include "ui/currency/CurrencyComponentView.h"
 #include "ui/inventory/IInventoryService.h"
@@ -30,7 +31,7 @@ class PTDLevelUpPopUpView final : public CV::Framework::LevelUpUI::LevelUpPopUpV
 
   WiredList<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _currencyComponentList{
       this, "currencyComponentList"};
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{this, "animator", {.Cues = {"OnCurrencyTweenFinishedAnimating"}}};
   Inject<IInventoryService> _inventoryService;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/views/ComponentView.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/outside/HelpDesk.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Wired.h"
@@ -22,7 +23,7 @@ class HelpDeskLineView final : public Engine::Components::UI::ComponentView<Plat
   void OnModelApplied(const Platform::HelpDeskLine& line) override;
 
   Wired<Label> _body{this, "body"};
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{this, "animator", {.Parameters = {"fromPlayer"}}};
 };
 
 class HelpDeskConversationView final : public Component {
@@ -70,7 +71,7 @@ class HelpDeskFaqEntryView final : public Engine::Components::UI::ComponentView<
 
   Wired<Label> _question{this, "question"};
   Wired<Label> _answer{this, "answer"};
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{this, "animator", {.Parameters = {"unfolded"}}};
 };
 
 class HelpDeskScreens final : public Object, public Platform::IHelpDeskScreens {

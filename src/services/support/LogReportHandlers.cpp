@@ -82,7 +82,7 @@ void SendConsoleNotifyHandler<TMessage>::Unsubscribe() {
 
 template <class TMessage>
 void SendConsoleNotifyHandler<TMessage>::OnCancel(const SupportSendBugCancelSignal& /*signal*/) {
-  _cancelled = true;
+  _uploads.Renew();
 }
 
 template <class TMessage>
@@ -96,8 +96,9 @@ void SendConsoleNotifyHandler<TMessage>::Handle(const TMessage& message) {
 
 template <class TMessage>
 Task<> SendConsoleNotifyHandler<TMessage>::SendMsgAsync(TMessage message) {
+  // A cancel calls off the uploads under way; one that starts after it goes ahead.
+  const CancellationToken cancel = _uploads.Token();
   try {
-    _cancelled = false;
     const auto wire = std::make_shared<Nio::CBugReport>();
     OnMessageConvert(message, *wire);
     const std::string description = GetDescription(message);
@@ -120,10 +121,13 @@ Task<> SendConsoleNotifyHandler<TMessage>::SendMsgAsync(TMessage message) {
 
     // Each writing of the message carries the next chunk; one goes at most every pause.
     while (!wire->complete) {
+      cancel.ThrowIfCancellationRequested();
       NetClient().Send(wire);
-      co_await DelayUnscaled(ChunkPause);
+      co_await DelayUnscaled(ChunkPause, cancel);
     }
     OnMessageSend(description, console);
+  } catch (const OperationCanceledException&) {
+    CVLog::Log(SupportLogType::Support, "The log report was cancelled");
   } catch (const std::exception& error) {
     CVLog::LogError(SupportLogType::Support, "The log report could not be sent: {0}", error.what());
     SignalSender->Send(SupportSendBugFailedSignal());

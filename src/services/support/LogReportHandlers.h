@@ -70,7 +70,7 @@ class SendConsoleNotifyHandler : public Network::Handlers::MessageHandler {
   void OnCancel(const Signals::SupportSendBugCancelSignal& signal);
   Task<> SendMsgAsync(TMessage message);
 
-  bool _cancelled = false;
+  Scope _uploads{this};
 };
 
 }  // namespace CV::Framework::Support::PlatformClient::Handlers::Notify

@@ -3,6 +3,7 @@
 #include "clubhouse/catalog/CatalogEntities.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/scene/Wired.h"
 #include "platform/tasks/Task.h"
 #include "platform/widgets/Button.h"
@@ -33,7 +34,7 @@ class EarlyGameHintController final : public Component {
   Wired<Node> _bubbleContainer{this, "bubbleContainer"};
   Wired<Label> _bubbleText{this, "bubbleText"};
   Wired<Button> _bubbleButton{this, "bubbleButton"};
-  Wired<Animator> _animator{this, "animator", nullptr};
+  WiredAnimator _animator{this, "animator", nullptr, {.Cues = {"TriggerSpeechBubble"}}};
   InjectOptional<Services::Clubhouse::Catalog::ICatalogServiceModel> _catalogModel;
   InjectOptional<Scenes::Clubhouse::IWorldMapPresenter> _worldMapPresenter;
   Inject<ISignalSender> _signalSender;

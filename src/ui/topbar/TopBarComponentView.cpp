@@ -22,7 +22,6 @@ namespace Plumtide::Scenes::Generic::UI::TopBar {
 namespace {
 
 constexpr float HiddenHeight = 130;
-constexpr std::string_view AnimPotential = "potential";
 
 }  // namespace
 

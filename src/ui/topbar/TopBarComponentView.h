@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "ui/topbar/LevelVisualizerComponent.h"
 #include "ui/topbar/TopBarComponentModel.h"
 #include "ui/topbar/TopBarCurrencySlot.h"
@@ -38,7 +39,8 @@ class TopBarComponentView final : public Engine::Core::PanelView<TopBarComponent
   Wired<LevelImageComponent> LevelFillComponent{this, "levelFillComponent"};
   Wired<LevelImageComponent> PotentialLevelFillComponent{this, "potentialLevelFillComponent"};
   Wired<Button> LevelButton{this, "levelButton"};
-  Wired<Animator> LevelAnimator{this, "levelAnimator"};
+  static constexpr std::string_view AnimPotential = "potential";
+  WiredAnimator LevelAnimator{this, "levelAnimator", {.Parameters = {AnimPotential}, .Triggers = {"appear"}}};
   Wired<Button> SettingsButton{this, "settingsButton"};
   Wired<Button> InventoryButton{this, "inventoryButton"};
   Wired<Node> InventoryButtonIcon{this, "inventoryButtonIcon"};

@@ -423,7 +423,7 @@ TEST_F(Hud, ALockFollowsTheLevelAndTheBoxCountsEachBumpOnce) {
   const auto lock = Show(R"(Item {
     View { type: "ClubhouseSectionLockedComponent" }
     Label { id: levelRequiredText; objectName: "level" }
-    StateAnimator { id: lockAnimator; parameters: ({ isLocked: false }); Clip { name: "Idle" } }
+    StateAnimator { id: lockAnimator; parameters: ({ isLocked: false }); Clip { name: "Idle" } Clip { name: "Open"; trigger: "open" } }
   })",
                          canvas)
                         ->GetComponent<ClubhouseSectionLockedComponent>();

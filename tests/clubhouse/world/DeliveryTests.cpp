@@ -85,7 +85,8 @@ class DeliveryInTheWorld : public SceneTest {
       Item { id: holder; View { type: "DeliveryTruck"; property Item truck: truck; property Item animator: truckAnimator } }
       Item { id: truck; objectName: "truck"; visible: false
         StateAnimator { id: truckAnimator
-          Clip { name: "Drive"; Cue { time: 1; event: "BoxDelivered" } Cue { time: 2; event: "TruckExited" } } } }
+          Clip { name: "Drive"; Cue { time: 1; event: "BoxDelivered" } Cue { time: 2; event: "TruckExited" } }
+          Clip { name: "Sounds"; when: false; Cue { time: 0; event: "TruckStopping" } Cue { time: 0; event: "TruckHonking" } } } }
       Item { id: box; objectName: "box"; View { type: "DeliveryBox"; property Item animator: boxAnimator }
         StateAnimator { id: boxAnimator; parameters: ({ boxState: 0, isVisible: false })
           Clip { name: "Hidden" } Clip { name: "Open"; trigger: "open" } } }
@@ -94,7 +95,8 @@ class DeliveryInTheWorld : public SceneTest {
         StateAnimator { id: vaultAnimator; parameters: ({ safeState: 1, isVisible: false })
           Clip { name: "Hidden" }
           Clip { name: "Drop"; when: vaultAnimator.parameters.isVisible && vaultAnimator.parameters.safeState === 0
-                 Cue { time: 1; event: "VaultDelivered" } } } }
+                 Cue { time: 1; event: "VaultDelivered" } }
+          Clip { name: "Gone"; when: false; Cue { time: 0; event: "VaultDisappeared" } } } }
       Item { id: boxTarget; x: 300 }
       Item { id: vaultTarget; x: -300 }
       View { type: "DeliveryView"; property Item regularBox: box; property Item vault: vault; property Item deliveryTruck: holder

@@ -9,11 +9,13 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/animation/TweenAnimation.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/effects/Renderer.h"
 #include "platform/host/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/ViewTypes.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/FilePicker.h"
 #include "platform/widgets/Image.h"
@@ -216,6 +218,50 @@ TEST_F(Widgets, AnAnimatorTakesItsStatesAndRaisesTheirCues) {
   EXPECT_EQ(animator->ClipLength("Opening"), 1s);
   animator->SetBool("open", true);
   ExpectError("no parameter open");
+}
+
+/// Declares its animator's names as a door's view would, and one name more that a test chooses.
+class DoorView final : public Component {
+ public:
+  static inline AnimatorNames Extra;
+  static AnimatorNames With(AnimatorNames extra) {
+    extra.Parameters.push_back("Open");
+    extra.Triggers.push_back("wink");
+    extra.Cues.push_back("Reached");
+    return extra;
+  }
+  WiredAnimator Animator{this, "animator", With(Extra)};
+};
+
+constexpr auto Door = R"(Item {
+    View { type: "DoorView"; property var animator: animator }
+    StateAnimator {
+      id: animator
+      parameters: ({Open: false})
+      Clip { name: "Closed"; Cue { time: 0.5; event: "Reached" } }
+      Clip { name: "Wink"; trigger: "wink"; length: 0.5 }
+    }
+  })";
+
+TEST_F(Widgets, AViewsAnimatorNamesAreCheckedWhenItIsWired) {
+  ViewTypes::Register<DoorView>();
+  DoorView::Extra = {};
+  const Ref<DoorView> door = Show(Door)->GetComponentInChildren<DoorView>();
+  ASSERT_TRUE(door && door->Animator);
+  door->Animator->OnEvent("Reached", {&stage, [](int) {}});
+  door->Animator->OnEvent("Reachd", {&stage, [](int) {}});
+  ExpectError("The animator has no cue Reachd");
+
+  const std::pair<AnimatorNames, std::string> misspelt[] = {
+      {{.Parameters = {"open"}}, "Cannot wire animator of DoorView in Shown2.qml: the animator has no parameter open"},
+      {{.Triggers = {"Wink"}}, "Cannot wire animator of DoorView in Shown3.qml: the animator has no trigger Wink"},
+      {{.Cues = {"Reach"}}, "Cannot wire animator of DoorView in Shown4.qml: the animator has no cue Reach"},
+  };
+  for (const auto& [extra, error] : misspelt) {
+    DoorView::Extra = extra;
+    Show(Door);
+    ExpectError(error);
+  }
 }
 
 TEST_F(Widgets, TemplateAnimationsRunOnTheSteppedClock) {

@@ -8,6 +8,7 @@
 #include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -75,7 +76,7 @@ class CatalogCarouselItem final : public Engine::Components::UI::ComponentView<C
   Wired<CatalogCollectionCover> _coverComponent{this, "coverComponent"};
   Wired<Button> _itemButton{this, "itemButton"};
   Wired<Node> _newCatalogEffect{this, "newCatalogEffect", nullptr};
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{this, "animator", {.Parameters = {"active"}}};
 
   Inject<CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<
       UI::HUD::Own::Components::ViewedNewNotificationsData>>

@@ -9,6 +9,7 @@
 #include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/widgets/Button.h"
 
 namespace Plumtide::Scenes::Clubhouse {
@@ -35,7 +36,7 @@ class CatalogBaseFilterItem : public Component {
  private:
   Wired<bool> _startValue{this, "startValue", true};
   Wired<Button> _button{this, "button"};
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{this, "animator", {.Parameters = {"selected"}}};
   bool _isActive = false;
 };
 

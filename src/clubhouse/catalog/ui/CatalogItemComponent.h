@@ -7,6 +7,7 @@
 #include "engine/views/ComponentView.h"
 #include "framework/config/localization/LocalizedText.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/assets/Template.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -94,7 +95,8 @@ class CatalogItemComponent final : public Engine::Components::UI::ComponentView<
   Wired<Label> _npcUnlockLevelText{this, "npcUnlockLevelText", nullptr};
   Wired<Node> _playerLevelLockContainer{this, "playerLevelLockContainer"};
   Wired<Label> _unlockLevelText{this, "unlockLevelText"};
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{
+      this, "animator", {.Parameters = {"highlight", "buyLast", "empty", "completed", "locked"}, .Triggers = {"buy"}}};
   WiredList<Engine::Components::UI::CurrencyComponents::ReactiveCostView> _costViews{this, "costViews"};
   Wired<Image> _locationIndicator{this, "locationIndicator"};
   WiredList<Image> _colorableGraphics{this, "colorableGraphics"};

@@ -232,10 +232,9 @@ void CatalogPopUpView::OnApplyModel(CatalogPopUpModel& model) {
 }
 
 Task<> CatalogPopUpView::FollowModel(std::shared_ptr<CatalogPopUpModel> model) {
+  // A newer model renews the scope, and calls off this one's wait for the start.
   _modelSubscriptions.Renew();
-  const Lifetime following = _modelSubscriptions;
-  if (!_initialized) co_await WaitUntil([this] { return _initialized; });
-  if (!following.IsAlive()) co_return;
+  if (!_initialized) co_await WaitUntil([this] { return _initialized; }, _modelSubscriptions.Token());
   model->ActiveBook.Subscribe(_modelSubscriptions, [this](const auto& book) { OnActiveBookChanged(book); });
   model->SelectedCatalog.Subscribe(_modelSubscriptions,
                                    [this](const auto& collection) { _catalogTitleIndicator->ApplyModel(collection); });

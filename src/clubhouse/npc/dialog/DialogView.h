@@ -3,6 +3,7 @@
 #include "clubhouse/npc/dialog/DialogModel.h"
 #include "framework/core/windows/WindowView.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 
@@ -36,7 +37,8 @@ class DialogView final : public WindowSystem::Windows::WindowView<DialogModel> {
   void ShowSide(const SideView& side, Scope& subscriptions, const Domain::NpcDialogInfo* info);
   void UpdateAnimator();
 
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{
+      this, "animator", {.Parameters = {"isRight", "isDouble", "isVisible"}, .Triggers = {"change"}}};
   Wired<SideView> _left{this, "leftSide"};
   Wired<SideView> _right{this, "rightSide"};
   Wired<Label> _continueButtonText{this, "continueButtonText"};

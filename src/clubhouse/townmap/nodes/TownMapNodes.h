@@ -12,6 +12,7 @@
 #include "framework/core/windows/IWindowManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Tweens.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "ui/currency/CurrencyComponentView.h"
@@ -187,7 +188,7 @@ class TownMapGameNodeView final : public TownMapNodeView<TownMapGameNodeModel> {
   void OnModelApplied(const std::shared_ptr<TownMapGameNodeModel>& model) override;
   void OnEnable() override;
 
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{this, "animator", {.Parameters = {AnimLocked}}};
   Wired<CV::Framework::Localization::Core::LocalizedText> _gameModeTitleText{this, "gameModeTitleText"};
   Wired<Label> _levelRequirementText{this, "levelRequirementText"};
   Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _prizeMoneyComponent{this,

@@ -10,6 +10,7 @@
 #include "framework/config/localization/LocalizedText.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Tweens.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Pager.h"
 #include "ui/currency/CurrencyComponentView.h"
@@ -78,7 +79,7 @@ class TownTradeSelectionOptionComponent final : public Engine::Components::UI::C
   Wired<MultipliedCurrencyComponent> _receiveCurrencyComponent{this, "receiveCurrencyComponent"};
   Wired<Node> _saleHolder{this, "saleHolder"};
   Wired<CV::Framework::Localization::Core::LocalizedText> _saleText{this, "saleText"};
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{this, "animator", {.Parameters = {"unavailable", "active"}, .Triggers = {"soldout"}}};
   int _currentMultiplier = 1;
   bool _isActive = false;
   Tween _punch;

@@ -3,14 +3,13 @@
 namespace CV::Framework::Core::WindowSystem::Animation {
 namespace {
 
-constexpr std::string_view OpenParamName = "Open";
 constexpr std::string_view OpenStateName = "Open";
 constexpr std::string_view ClosedStateName = "Closed";
 
 }  // namespace
 
 void AnimatorTransitionController::Awake() {
-  _animator = _wiredAnimator ? _wiredAnimator : GetNode().GetComponentInChildren<Animator>();
+  _animator = _wiredAnimator ? _wiredAnimator.Get() : GetNode().GetComponentInChildren<Animator>().Get();
   // Not EachFrame: a transition must also end on a view that is inactive.
   FrameLoop::On(Phase::Update).Subscribe(this, &AnimatorTransitionController::Update);
 }

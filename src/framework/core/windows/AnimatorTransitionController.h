@@ -2,6 +2,7 @@
 
 #include "framework/core/windows/ITransitionController.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/scene/Wired.h"
 
 namespace CV::Framework::Core::WindowSystem::Animation {
@@ -21,7 +22,8 @@ class AnimatorTransitionController final : public Component, public ITransitionC
   void Update();
   bool HasPlayedThrough(std::string_view state) const;
 
-  Wired<Animator> _wiredAnimator{this, "animator", nullptr};
+  static constexpr std::string_view OpenParamName = "Open";
+  WiredAnimator _wiredAnimator{this, "animator", nullptr, {.Parameters = {OpenParamName}}};
   Ref<Animator> _animator;
   Ref<ITransitionHandler> _transitionHandler;
   bool _open = false;

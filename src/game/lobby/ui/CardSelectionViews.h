@@ -14,6 +14,7 @@
 #include "game/lobby/ui/CardSelection.h"
 #include "game/lobby/ui/GameModePreview.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/core/Timer.h"
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Button.h"
@@ -51,7 +52,8 @@ class CardPackComponent final : public Engine::Components::UI::ComponentView<Car
   Wired<Label> _unlockLevelText{this, "unlockLevelText"};
   Wired<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _costComponent{this, "costComponent"};
   Wired<Button> _packButton{this, "packButton"};
-  Wired<Animator> _packAnimator{this, "packAnimator"};
+  WiredAnimator _packAnimator{
+      this, "packAnimator", {.Parameters = {"locked", "unavailable", "active"}, .Triggers = {"buy"}}};
   bool _isActive = false;
 };
 
@@ -71,7 +73,8 @@ class CardComponent final : public Engine::Components::UI::ComponentView<std::op
   void Awake() override;
   void OnModelApplied(const std::optional<CardComponentData>& model) override;
 
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{
+      this, "animator", {.Parameters = {"rewardCycle", "baseCardType", "upgraded"}, .Triggers = {"reveal", "skip"}}};
   Wired<Button> _cardButton{this, "cardButton"};
   Wired<Sprite> _toolTipBackground{this, "toolTipBackground", Sprite()};
   Wired<Label> _multiplierText{this, "multiplierText"};
@@ -107,7 +110,11 @@ class CardBundleComponent final : public Component {
   void FinishedPlayingCardRevealAnimation();
 
   WiredList<Node> _cardContainers{this, "cardContainers"};
-  Wired<Animator> _bundleAnimator{this, "bundleAnimator"};
+  WiredAnimator _bundleAnimator{this,
+                                "bundleAnimator",
+                                {.Parameters = {"cardAmount", "packType", "selected"},
+                                 .Triggers = {"skip"},
+                                 .Cues = {"PlayCardUpgradedAnimations", "FinishedPlayingCardRevealAnimation"}}};
   Wired<Label> _cardAmountText{this, "cardAmountText"};
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   std::vector<Ref<CardComponent>> _currentCards;
@@ -132,7 +139,10 @@ class CardSelectionPrizeComponent final : public Engine::Components::UI::Compone
   void StopCountdown();
   void ShowTimeLeft(std::int64_t secondsLeft);
 
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{
+      this,
+      "animator",
+      {.Parameters = {"spinning", "spinProgress"}, .Triggers = {"change"}, .Cues = {"OnSwapTriggered"}}};
   Wired<Label> _countdownText{this, "countdownText"};
   Wired<Node> _timerContainer{this, "timerContainer"};
   Wired<Image> _clubItemImage{this, "clubItemImage"};
@@ -219,7 +229,7 @@ class CardSelectionPanelView final : public Engine::Core::PanelView<CardSelectio
   Wired<Button> _changeGameModeButton{this, "changeGameModeButton"};
   Wired<CardSelectionPrizeComponent> _packCardSelectionPrizeComponent{this, "packCardSelectionPrizeComponent"};
   Wired<LobbyPrizeComponent> _overviewCardSelectionPrizeComponent{this, "overviewCardSelectionPrizeComponent"};
-  Wired<Animator> _cardPacksAnimator{this, "cardPacksAnimator"};
+  WiredAnimator _cardPacksAnimator{this, "cardPacksAnimator", {.Parameters = {"gamemode", "visible"}}};
   Wired<Node> _contentCardsContainer{this, "contentCardsContainer"};
   Wired<Node> _overviewObject{this, "overviewObject"};
   Wired<Pager> _horizontalScroll{this, "horizontalScroll"};
@@ -230,7 +240,7 @@ class CardSelectionPanelView final : public Engine::Core::PanelView<CardSelectio
   Wired<Node> _speechSwipeTipObject{this, "speechSwipeTipObject"};
   Wired<Node> _speechNoCurrencyInfoObject{this, "speechNoCurrencyInfoObject"};
   Wired<Node> _speechAlternateCurrencyInfoObject{this, "speechAlternateCurrencyInfoObject"};
-  Wired<Animator> _overviewAnimator{this, "overviewAnimator"};
+  WiredAnimator _overviewAnimator{this, "overviewAnimator", {.Triggers = {"show"}, .Cues = {"OverviewDone"}}};
   WiredList<CardPackComponent> _cardPackComponents{this, "cardPackComponents"};
   Wired<Lobby::CardBundleComponent> _cardBundleComponent{this, "cardBundleComponent"};
   Wired<int> _startScrollPackOffset{this, "startScrollPackOffset", 9};

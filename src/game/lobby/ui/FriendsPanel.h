@@ -12,6 +12,7 @@
 #include "engine/views/ReactiveDictionaryView.h"
 #include "game/lobby/ui/LobbyState.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -99,7 +100,7 @@ class FriendButton final : public FriendButtonComponent {
   Wired<Node> _pendingContainer{this, "pendingContainer"};
   Wired<Image> _pending{this, "pending"};
   Wired<Label> _nameText{this, "nameText"};
-  Wired<Animator> _anim{this, "anim"};
+  WiredAnimator _anim{this, "anim", {.Triggers = {"joined"}}};
   Tween _rotationAnimation;
 };
 

@@ -13,6 +13,7 @@
 #include "game/lobby/ui/LobbyState.h"
 #include "game/lobby/ui/PowerUpPanel.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -104,8 +105,8 @@ class LobbyScreenView final : public WindowSystem::Windows::WindowView<LobbyScre
   void RefreshBackButton();
   void ShowPlayerCount();
 
-  Wired<Animator> _gameModeAnimator{this, "gameModeAnimator"};
-  Wired<Animator> _overviewAnimator{this, "overviewAnimator"};
+  WiredAnimator _gameModeAnimator{this, "gameModeAnimator", {.Parameters = {"gamemode"}}};
+  WiredAnimator _overviewAnimator{this, "overviewAnimator", {.Parameters = {"matchmaking"}}};
   Wired<Generic::UI::TopBar::TopBarComponentView> _topBarView{this, "topBarView"};
   Wired<Image> _mainBackground{this, "mainBackground"};
   Wired<Image> _changingBackground{this, "changingBackground"};

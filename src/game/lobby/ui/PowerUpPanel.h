@@ -9,6 +9,7 @@
 #include "framework/config/localization/LocalizedText.h"
 #include "game/lobby/domain/PowerUpData.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/core/Timer.h"
 #include "platform/tasks/Routine.h"
 #include "platform/widgets/Button.h"
@@ -71,7 +72,7 @@ class PowerUpAnimationComponent final : public Component {
  private:
   void Awake() override;
 
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{this, "animator", {.Triggers = {"roll", "skip"}, .Cues = {"OnSwitchTriggered"}}};
 };
 
 class PowerUpComponent final : public Component {
@@ -123,7 +124,7 @@ class PowerUpPanelView final : public Engine::Core::PanelView<PowerUpPanelModel>
                     std::shared_ptr<ReactiveProperty<Sprite>> sprite);
 
   WiredList<PowerUpComponent> _powerUpComponents{this, "powerUpComponents"};
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{this, "animator", {.Triggers = {"roll", "end"}}};
   WiredList<Button> _rerollButtons{this, "rerollButtons"};
   WiredList<Engine::Components::UI::CurrencyComponents::CurrencyComponentView> _currencyComponentViews{
       this, "currencyComponentViews"};

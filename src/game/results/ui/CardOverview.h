@@ -12,6 +12,7 @@
 #include "game/round/cards/IPatternVisualizer.h"
 #include "game/round/patterns/PatternVisualizerComponentPresenter.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/widgets/Label.h"
 #include "ui/currency/ReactiveCurrencyView.h"
 
@@ -86,7 +87,11 @@ class CardResultView final : public Engine::Core::PanelView<CardResultModel>, pu
                                                                                                 "rewardedCurrencyView"};
   Wired<Node> _cardMultiplierContainer{this, "cardMultiplierContainer"};
   Wired<Label> _cardMultiplierText{this, "cardMultiplierText"};
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{this,
+                          "animator",
+                          {.Parameters = {"isHighlighted"},
+                           .Triggers = {"noBingo", "highlight"},
+                           .Cues = {"SwitchTextFull", "SwitchTextUpper"}}};
   Wired<Seconds> _timeBetweenTriggerAndAddCoins{this, "timeBetweenTriggerAndAddCoins", 100ms};
   Wired<Seconds> _timeBetweenAnimStartAndPattern{this, "timeBetweenAnimStartAndPattern", 200ms};
   Wired<Seconds> _timeBetweenAnimStartAndMultiply{this, "timeBetweenAnimStartAndMultiply", 1s};
@@ -139,7 +144,7 @@ class ResultsCardOverviewView final : public ResultView<ResultsCardOverviewModel
   void SetCardResultViews(std::vector<Ref<CardResultView>> views) { _cardResultViews = std::move(views); }
 
  private:
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{this, "animator", {.Parameters = {"isVisible"}}};
   WiredList<Node> _cardParents{this, "cardParents"};
   Wired<PatternVisualizerComponentView> _patternVisualizer{this, "patternVisualizer"};
   Wired<Seconds> _timeBetweenAppearAndHighlight{this, "timeBetweenAppearAndHighlight", 1500ms};

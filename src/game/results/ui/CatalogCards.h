@@ -8,6 +8,7 @@
 #include "engine/views/ComponentView.h"
 #include "framework/config/localization/LocalizedText.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -75,7 +76,7 @@ class ResultsBuyableCard : public Engine::Components::UI::ComponentView<TModel>,
   void OnCanAffordChanged(bool canAfford);
   void OnCompletedChanged(bool completed);
 
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{this, "animator", {.Parameters = {"highlight"}, .Triggers = {"progress", "completed"}}};
   Wired<CV::Framework::Localization::Core::LocalizedText> _sectionNameText{this, "sectionNameText", nullptr};
   Wired<Image> _locationIndicator{this, "locationIndicator"};
   WiredList<Image> _colorableGraphics{this, "colorableGraphics"};

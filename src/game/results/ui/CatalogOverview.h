@@ -8,6 +8,7 @@
 #include "game/results/ui/CatalogCards.h"
 #include "game/results/ui/ResultSections.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "ui/topbar/LevelVisualizerComponent.h"
 
 namespace CV::Framework::Shop {
@@ -124,8 +125,8 @@ class ResultsCatalogOverviewView final : public ResultView<ResultsCatalogOvervie
   Wired<int> _maxDisplayedCards{this, "maxDisplayedCards", 10};
   Wired<int> _desiredProgressCards{this, "desiredProgressCards", 5};
   Wired<Node> _catalogCardsParent{this, "catalogCardsParent"};
-  Wired<Animator> _animator{this, "animator"};
-  Wired<Animator> _progressBarAnimator{this, "progressBarAnimator"};
+  WiredAnimator _animator{this, "animator", {.Parameters = {"isVisible"}}};
+  WiredAnimator _progressBarAnimator{this, "progressBarAnimator", {.Parameters = {"isVisible"}}};
   Wired<Generic::UI::TopBar::LevelVisualizer::LevelSliderComponent> _levelSliderComponent{this, "levelSliderComponent"};
   Wired<Node> _hasItemsContainer{this, "hasItemsContainer"};
   Wired<Node> _needToLevelUpText{this, "needToLevelUpText"};

@@ -5,6 +5,7 @@
 #include "framework/config/localization/LocalizedText.h"
 #include "game/results/ui/ResultSections.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/widgets/Image.h"
 #include "ui/topbar/LevelVisualizerComponent.h"
 
@@ -51,10 +52,10 @@ class ResultsPrizeOverviewView final : public UI::ResultsScreen::ResultSections:
   Wired<Seconds> _timeBetweenAnimateAndHide{this, "timeBetweenAnimateAndHide", 1s};
   Wired<Seconds> _timeBetweenHideAndNext{this, "timeBetweenHideAndNext", 2s};
   Wired<Image> _prizeImage{this, "prizeImage"};
-  Wired<Animator> _progressBarAnimator{this, "progressBarAnimator"};
+  WiredAnimator _progressBarAnimator{this, "progressBarAnimator", {.Parameters = {"isVisible"}}};
   Wired<Generic::UI::TopBar::LevelVisualizer::LevelSliderComponent> _levelSliderComponent{this, "levelSliderComponent"};
   Wired<CV::Framework::Localization::Core::LocalizedText> _prizeMessageText{this, "prizeMessageText"};
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{this, "animator", {.Parameters = {"isVisible"}}};
   Inject<Generic::Factories::IClubItemFactory> _clubItemFactory;
   Inject<Plumtide::Profile::IPTDProfileModel> _ptdProfileModel;
 };

@@ -14,6 +14,7 @@
 #include "game/results/ui/PrizeOverview.h"
 #include "game/results/ui/RewardsOverview.h"
 #include "platform/animation/TweenAnimation.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
 #include "ui/topbar/TopBarAttaching.h"
@@ -96,7 +97,7 @@ class ResultsScreenView final : public WindowSystem::Windows::WindowView<Results
   Wired<Button> _exitButton{this, "exitButton"};
   Wired<Button> _deliveryButton{this, "deliveryButton"};
   Wired<Label> _deliveryAmountText{this, "deliveryAmountText"};
-  Wired<Animator> _mainAnimator{this, "mainAnimator"};
+  WiredAnimator _mainAnimator{this, "mainAnimator", {.Parameters = {"isVisible"}}};
   Inject<Services::Game::IGameServiceModel> _gameServiceModel;
   Inject<Factory::IResultsUIFactory> _resultsFactory;
   Inject<Plumtide::Profile::IPTDProfileModel> _ptdProfileModel;

@@ -8,6 +8,7 @@
 #include "game/results/IResultService.h"
 #include "game/results/ui/ResultSections.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -44,7 +45,7 @@ class ResultsRewardSlot final : public Component {
   Wired<std::string> _amountTemplate{this, "amountTemplate", "x{0}"};
   Wired<Label> _amountText{this, "amountText"};
   Wired<Image> _currencyImage{this, "currencyImage"};
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{this, "animator", {.Parameters = {"isVisible", "isHighlighted"}}};
   int _currentAmount = 0;
   int _targetAmount = 0;
   Tween _amountTween;
@@ -103,8 +104,8 @@ class ResultsRewardsOverviewView final : public ResultView<ResultsRewardsOvervie
   WiredList<ResultsRewardSlot> _rewardSlots{this, "rewardSlots"};
   WiredList<Services::Friends::FriendAvatarComponentView> _friendViews{this, "friendViews"};
   Wired<Node> _noRewardsContainer{this, "noRewardsContainer"};
-  Wired<Animator> _friendsAnimator{this, "friendsAnimator"};
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _friendsAnimator{this, "friendsAnimator", {.Parameters = {"isVisible"}}};
+  WiredAnimator _animator{this, "animator", {.Parameters = {"isVisible"}}};
 
   bool _skipped = false;
   Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBarComponentPresenter;

@@ -5,6 +5,7 @@
 #include "engine/views/ComponentView.h"
 #include "game/round/bags/RewardBagModel.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Label.h"
 #include "ui/currency/CurrencyType.h"
@@ -39,7 +40,7 @@ class RewardBagView final : public Engine::Components::UI::ComponentView<std::sh
   /// Widened to the digits of the total.
   Wired<Node> _textLayoutElement{this, "textLayoutElement"};
   Wired<Services::Clubhouse::Catalog::Domain::CurrencyType> _currencyType{this, "currencyType"};
-  Wired<Animator> _animator{this, "animator", nullptr};
+  WiredAnimator _animator{this, "animator", nullptr, {.Cues = {"SetReady"}}};
   Wired<Seconds> _updatedTextShowTime{this, "updatedTextShowTime", 1500ms};
   Wired<std::string> _updatedRewardFormat{this, "updatedRewardFormat", "+{0}"};
   Wired<float> _digitSize{this, "digitSize", 23.26f};

@@ -12,14 +12,9 @@ using Plumtide::Scenes::Game::UI::Card::CardComponentModel;
 namespace Plumtide::Scenes::Game {
 namespace {
 
-constexpr auto AnimCorrectBingo = "trueBingo";
-constexpr auto AnimFalseBingo = "falseBingo";
 constexpr auto CorrectBingoLocalizationKey = "lbl_correctcall";
 constexpr auto FalseBingoLocalizationKey = "lbl_falsecall";
 // Animator parameters.
-constexpr auto Cooldown = "cooldown";
-constexpr auto BingoCount = "bingoCount";
-constexpr auto IsFlipped = "isFlipped";
 
 constexpr float PressedScale = 0.98f;
 constexpr float CollectScale = 1.1f;

@@ -4,6 +4,7 @@
 #include "game/round/cards/CardComponentModel.h"
 #include "game/round/domain/GameEffectType.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/container/Inject.h"
 #include "platform/core/Timer.h"
 #include "platform/widgets/Button.h"
@@ -65,9 +66,15 @@ class CardComponentView final : public Engine::Core::PanelView<CardComponentMode
   Wired<Button> _callBingoButton{this, "callBingoButton"};
   /// Tells the verdict on a locked card.
   Wired<Label> _callButtonText{this, "callButtonText"};
-  Wired<Animator> _cardAnimator{this, "cardAnimator"};
+  static constexpr std::string_view AnimCorrectBingo = "trueBingo";
+  static constexpr std::string_view AnimFalseBingo = "falseBingo";
+  static constexpr std::string_view Cooldown = "cooldown";
+  WiredAnimator _cardAnimator{
+      this, "cardAnimator", {.Parameters = {Cooldown}, .Triggers = {AnimCorrectBingo, AnimFalseBingo}}};
   Wired<Node> _winFx{this, "winFx"};
-  Wired<Animator> _winFxAnimator{this, "winFxAnimator"};
+  static constexpr std::string_view BingoCount = "bingoCount";
+  static constexpr std::string_view IsFlipped = "isFlipped";
+  WiredAnimator _winFxAnimator{this, "winFxAnimator", {.Parameters = {IsFlipped, BingoCount}}};
   Wired<Node> _contentCard{this, "contentCard"};
   Wired<Label> _cooldownTimerText{this, "cooldownTimerText"};
   /// The part that takes taps while the card is open.

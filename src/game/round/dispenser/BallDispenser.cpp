@@ -75,8 +75,9 @@ Task<> BallDispenserComponentView::AddNewBall(int number, bool skipAnimation) {
     co_return;
   }
   if (!_gameUIFactory) co_return;
-  const BingoBallRequest request = co_await _gameUIFactory->RequestBingoBall();
-  if (_destroyed || !request.Ball) co_return;
+  const BingoBallRequest request =
+      co_await WithCancellation(_gameUIFactory->RequestBingoBall(), _ballSubscription.Token());
+  if (!request.Ball) co_return;
   BingoBallComponent& ball = *request.Ball;
   if (request.IsNew) ball.SetConfigValues(Model->BallDispenseConfig);
   ball.GetNode().SetParent(*_ballParent);
@@ -118,10 +119,7 @@ void BallDispenserComponentView::DisplayNewBall(BingoBallComponent& ball, int nu
   if (!_isDisplayFull && std::ssize(_balls) >= _ballAmount) _isDisplayFull = true;
 }
 
-void BallDispenserComponentView::OnDispose() {
-  _ballSubscription.Renew();
-  _destroyed = true;
-}
+void BallDispenserComponentView::OnDispose() { _ballSubscription.Renew(); }
 
 BallDispenserComponentPresenter::BallDispenserComponentPresenter(Ref<BallDispenserComponentView> view,
                                                                  std::shared_ptr<BallDispenserComponentModel> model,

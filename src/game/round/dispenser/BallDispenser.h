@@ -87,12 +87,12 @@ class BallDispenserComponentView final : public Engine::Core::PanelView<BallDisp
   std::vector<Vector2> _curvePoints;
   Vector2 _startPosition;
   Vector2 _endPosition;
+  /// The new balls' subscription, and the fetching of balls that it has started.
   Scope _ballSubscription{this};
   int _ballAmount = 1;
   float _halfRectHeight = 0;
   float _startDistance = 0;
   bool _isDisplayFull = false;
-  bool _destroyed = false;
 };
 
 /// Announces each new ball, and its number once it is in place.

@@ -10,7 +10,6 @@
 namespace Plumtide::Scenes::Game::UI::BallDispenser::Components {
 namespace {
 
-constexpr auto NewBall = "newBall";
 constexpr float FullTurn = 360;
 
 float PathLength(Vector2 from, const std::vector<Vector2>& positions) {

@@ -5,6 +5,7 @@
 
 #include "game/modes/GameModeRules.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/math/Ease.h"
 #include "platform/scene/Wired.h"
 #include "platform/tweens/Tween.h"
@@ -45,7 +46,8 @@ class BingoBallComponent final : public Component {
   Wired<Node> _rectTransform{this, "rectTransform"};
   /// One for each letter.
   WiredList<Sprite> _coloredBallSprites{this, "coloredBallSprites"};
-  Wired<Animator> _ballAnimator{this, "ballAnimator"};
+  static constexpr std::string_view NewBall = "newBall";
+  WiredAnimator _ballAnimator{this, "ballAnimator", {.Triggers = {NewBall}}};
   Wired<bool> _showLetter{this, "showLetter", true};
   Wired<bool> _changeColor{this, "changeColor", true};
 

@@ -45,9 +45,9 @@ void PowerUpComponentView::OnAnimationSwitchTriggered() {
 }
 
 Task<> PowerUpComponentView::LoadPicture(PowerUpData powerUp) {
-  const Lifetime load = _pictureLoad;
-  const Sprite sprite = co_await _gameUiFactory->LoadPowerUpSprite(powerUp);
-  if (sprite && load.IsAlive()) _picture->SetSprite(sprite);
+  // A newer power-up renews the scope, and this picture is not shown.
+  const Sprite sprite = co_await WithCancellation(_gameUiFactory->LoadPowerUpSprite(powerUp), _pictureLoad.Token());
+  if (sprite) _picture->SetSprite(sprite);
 }
 
 Ref<Image> PowerUpComponentView::CurrentFill() const {

@@ -2,6 +2,7 @@
 
 #include "game/round/powerups/PowerUpComponentModel.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/container/Inject.h"
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Image.h"
@@ -35,7 +36,8 @@ class PowerUpComponentView final : public Engine::Core::PanelView<PowerUpCompone
   WiredList<Node> _rarityFrames{this, "rarityFrames"};
   WiredList<Image> _rarityFills{this, "rarityFills"};
   Wired<Node> _spinGlow{this, "spinGlow"};
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{
+      this, "animator", {.Parameters = {"isVisible", "isActive"}, .Cues = {"OnAnimationSwitchTriggered"}}};
   Wired<Seconds> _energyFillTime{this, "energyFillTime", 400ms};
   Wired<float> _spinMaxAlpha{this, "spinMaxAlpha", 0.8f};
   Inject<IGameUIFactory> _gameUiFactory;

@@ -15,7 +15,6 @@ namespace {
 
 constexpr auto RoundStartText = "lbl_roundstart_header";
 constexpr auto RoundEndText = "lbl_roundover_header";
-constexpr auto AnimDisappear = "disappear";
 constexpr auto DisappearClip = "Disappear";
 
 const std::map<FinishReason, std::string> FinishReasonToTextMap{{FinishReason::AllCardsLocked, "lbl_roundover_sub_03"},

@@ -3,6 +3,7 @@
 #include "framework/config/localization/LocalizedText.h"
 #include "game/round/IGameService.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/widgets/Image.h"
 
 namespace Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain {
@@ -39,7 +40,8 @@ class GameOverlayComponent final : public Component {
   Task<> DisappearWithin(Seconds time);
 
   Inject<Services::NPC::INpcFactory> _npcFactory;
-  Wired<Animator> _animator{this, "animator"};
+  static constexpr std::string_view AnimDisappear = "disappear";
+  WiredAnimator _animator{this, "animator", {.Triggers = {AnimDisappear}}};
   Wired<Image> _npcPoseImage{this, "npcPoseImage"};
   Wired<Label> _overlayTitle{this, "overlayTitle"};
   Wired<CV::Framework::Localization::Core::LocalizedText> _subtitleText{this, "subtitleText"};

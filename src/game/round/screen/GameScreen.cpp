@@ -56,7 +56,6 @@ namespace {
 using namespace Services::Game;
 using Services::FTUE::FtueStage;
 
-constexpr auto AnimAlert = "alert";
 constexpr Seconds EndOverlayShowTime = 4s;
 constexpr int AlertStep = 5;
 

@@ -14,6 +14,7 @@
 #include "game/round/powerups/PowerUpComponentView.h"
 #include "game/round/screen/RollingCounterComponent.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/core/Timer.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -120,7 +121,8 @@ class GameScreenView final : public WindowSystem::Windows::WindowView<GameScreen
   Wired<Node> _rewardContainer{this, "rewardContainer"};
   Wired<Node> _animationContainer{this, "animationContainer"};
   Wired<Node> _interactionBlocker{this, "interactionBlocker"};
-  Wired<Animator> _alertAnimator{this, "alertAnimator"};
+  static constexpr std::string_view AnimAlert = "alert";
+  WiredAnimator _alertAnimator{this, "alertAnimator", {.Triggers = {AnimAlert}}};
   Wired<float> _alertTriggerFactor{this, "alertTriggerFactor", 0.15f};
   Wired<float> _daubAssistRangeInch{this, "daubAssistRangeInch", 0.35f};
   Inject<Services::Game::IGameServiceModel> _gameServiceModel;

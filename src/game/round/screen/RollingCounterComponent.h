@@ -5,6 +5,7 @@
 #include "engine/views/ComponentView.h"
 #include "framework/core/Namespaces.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/WiredAnimator.h"
 #include "platform/scene/Wired.h"
 #include "platform/widgets/Label.h"
 
@@ -26,7 +27,8 @@ class RollingCounterNumberComponent final : public Component {
   void Awake() override;
   void AnimationFinished();
 
-  Wired<Animator> _animator{this, "animator"};
+  WiredAnimator _animator{
+      this, "animator", {.Parameters = {"label"}, .Triggers = {"roll"}, .Cues = {"AnimationFinished"}}};
   WiredList<Label> _textObjects{this, "textObjects"};
   char _currentCharacter = '0';
   std::size_t _textIndex = 0;

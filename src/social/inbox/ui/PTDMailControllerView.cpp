@@ -76,7 +76,7 @@ void PTDMailControllerView::ReleaseRewards() {
 }
 
 Task<> PTDMailControllerView::SetRewards(std::int64_t rewardProductId) {
-  const Lifetime applied = _applied;
+  const CancellationToken applied = _applied.Token();
   const auto bundle = _shopModel->TryGetEntity<CV::Framework::Shop::Data::Entities::Bundle>(rewardProductId);
   if (!bundle) {
     CVLog::LogError(PTDLogType::Mail, fmt::format("Cant unable to find shop entity with id {0}", rewardProductId));
@@ -96,7 +96,7 @@ Task<> PTDMailControllerView::SetRewards(std::int64_t rewardProductId) {
         co_await _rewardFactory->Create(_rewardsParent.Get());
     if (!view) continue;
     // A newer mail took the row while the view was being made.
-    if (!applied.IsAlive()) {
+    if (applied.IsCancellationRequested()) {
       _rewardFactory->Release(view);
       co_return;
     }
