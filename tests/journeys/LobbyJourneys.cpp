@@ -305,7 +305,7 @@ TEST_F(Lobby, TheModeListOffersTheModesOfTheLobbyInTheirColoursAndEachLeadsBack)
 
 TEST_F(Lobby, CardsArePaidInTheOtherCurrencyOnceThePlayerAgrees) {
   EnterLobby();
-  Spend({{"Energy", Held("Energy")}, {"Coins", Held("Coins")}, {"Diamonds", Held("Diamonds")}});
+  Spend({{"Energy", Held("Energy")}});
   StepFor(1s);
   player.Screenshot("lobby-other-currency");
   player.Tap("lobby/buy");
