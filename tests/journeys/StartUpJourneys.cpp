@@ -116,11 +116,13 @@ TEST_F(StartUp, AGameOlderThanTheServerAsksForAnUpdateAndGoesNoFurther) {
   EXPECT_EQ(player.TextOf("dialog/first"), "UPDATE");
 }
 
+// The server cuts a socket on which nobody signs in, so the login stalls after the server has taken the sign-in: only
+// the game's own limit ends that wait.
 TEST_F(StartUp, ALoginThatNeverComesToRestIsGivenUpAndCanBeTriedAgain) {
   Arrive();
   Quit();
-  server.Faults().Drop(Nio::Protocol::S_END_PARAMS);
-  ExpectError("The login did not come to rest within 90s: it stayed in QueryParams");
+  server.Faults().Drop(Nio::Protocol::S_LOGIN_OK);
+  ExpectError("The login did not come to rest within 90s: it stayed in SignInGameServer");
   ExpectError("Failed to complete loading task with index 1");
   Launch();
   WaitForState(AppState::Preloading);
