@@ -129,16 +129,18 @@ Item {
         Item {
             id: tagContainer
 
+            // In a small tile the sticker is lower, so that it ends above the name, and keeps its top, so that it
+            // reaches no further over the tile above.
             anchors { left: parent.left; top: parent.top; leftMargin: -20; topMargin: -34 }
             width: 176
-            height: 56
+            height: tile.large ? 56 : 44
             rotation: -6
 
             Slab { anchors.fill: parent; color: Theme.daub; radius: 20; lip: 7; shadow: 4; gloss: true }
             Heading {
                 id: tagText
                 anchors { fill: parent; leftMargin: 12; rightMargin: 12; bottomMargin: 6 }
-                size: 34
+                size: tile.large ? 34 : 28
 
                 View { type: "LocalizedText"; property string localizedKey: "shop_bundle_tag_00003" }
             }
