@@ -54,7 +54,7 @@ class LogReports final : public Module {
 
   // On the worker's thread.
   void Work();
-  void Keep(const Whole& report) const;
+  void Keep(const Whole& whole) const;
   /// Deletes the player's oldest reports, to leave room for this one.
   static void MakeRoomFor(const Whole& report);
 

@@ -1,5 +1,7 @@
 #include "server/core/KeptPorts.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/EngineLog.h"
 #include "platform/json/Json.h"
 #include "platform/storage/Files.h"

@@ -18,8 +18,8 @@ std::string Fill(const std::string& text, const std::string& name, int level) {
   return Replace(Replace(text, "{name}", name), "{level}", std::to_string(level));
 }
 
-const std::string& In(const std::string& language, const OrderedMap<std::string, std::string>& texts,
-                      const std::string& english) {
+std::string In(const std::string& language, const OrderedMap<std::string, std::string>& texts,
+               const std::string& english) {
   const std::string* text = Find(texts, language);
   return text != nullptr ? *text : english;
 }
