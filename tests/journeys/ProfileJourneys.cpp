@@ -345,7 +345,11 @@ TEST_P(ProfileFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
     }
     EXPECT_EQ(player.TextOf("profileScreen/userName"), held());
     // And so are the renames left, which the rename may have spent though its answer was lost.
-    const auto left = [&] { return fmt::format("{} renames left", 3 - server.AccountOf(UserId()).Renames); };
+    const auto left = [&] {
+      const int count = 3 - server.AccountOf(UserId()).Renames;
+      if (count < 1) return std::string("No renames left");
+      return fmt::format("{} {}", count, count == 1 ? "rename left" : "renames left");
+    };
     EXPECT_TRUE(StepUntil([&] { return player.TextOf("profileScreen/renameHint") == left(); }, 20s))
         << player.TextOf("profileScreen/renameHint") << " shown, " << left() << " held";
     const auto hasAvatar = [&] {
