@@ -4,7 +4,14 @@
 #include <QFontDatabase>
 
 #include <gtest/gtest.h>
+
+// The leak checker's switch is there only in the builds that check for leaks; the thread sanitizer's has none.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
 #include <sanitizer/lsan_interface.h>
+#define PLUMTIDE_CHECKS_LEAKS 1
+#endif
+#endif
 
 #include "platform/host/Application.h"
 #include "platform/network/Traffic.h"
@@ -25,9 +32,13 @@ void Headless::Start(const std::optional<Platform::Path>& compiledTemplates) {
   // and, to see that it is the font library's, look up the names of the functions that made it, which costs a test
   // program seconds at its end. Read here, they are not looked at.
   [[maybe_unused]] static const bool fontsRead = [] {
+#ifdef PLUMTIDE_CHECKS_LEAKS
     __lsan_disable();
+#endif
     QFontDatabase::families();
+#ifdef PLUMTIDE_CHECKS_LEAKS
     __lsan_enable();
+#endif
     return true;
   }();
 }
