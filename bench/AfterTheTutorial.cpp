@@ -35,23 +35,7 @@ class AfterTheTutorial : public TutorialJourney {
   /// Plays a stage by taps, as its script asks, until the game has gone on to the next.
   void Play(const std::string& stage, const std::string& next) {
     ASSERT_TRUE(StepUntil([&] { return Starts(stage) > 0; }, 30s)) << stage;
-    if (stage == "IntroScene") SkipTheFilm(player, [&] { return Account().ClaimedTutorialSteps.contains(stage); });
-    if (stage == "EstablishingScene") {
-      for (int story = 0; story < 3; ++story) ReadStory(player);
-    }
-    if (stage == "FirstCoreGame") {
-      _rounds.PlayTheFirstRound();
-      ContinueFromTheResults(player);
-    }
-    if (stage == "SectionUnlocking") FixUpTheBingoHall(player);
-    if (stage == "SecondGame") {
-      _rounds.PlayTheSecondRound();
-      ContinueFromTheResults(player);
-    }
-    if (stage == "CardSelection") PlayCardSelection();
-    if (stage == "Catalog") PlayCatalog();
-    if (stage == "Missions") PlayMissions();
-    if (stage == "NameSelection") PlayNameSelection("Coral");
+    TapThrough(stage, _rounds, "Coral");
     ASSERT_TRUE(StepUntil([&] { return Starts(next) > 0; }, 60s)) << stage;
   }
 

@@ -67,25 +67,7 @@ class Tutorial : public TutorialJourney {
   }
 
   /// What the stage's script asks for, from its start until it is claimed.
-  void TapThrough(const std::string& stage) {
-    if (stage == "IntroScene") SkipTheFilm(player, [&] { return Account().ClaimedTutorialSteps.contains(stage); });
-    if (stage == "EstablishingScene") {
-      for (int story = 0; story < 3; ++story) ReadStory(player);
-    }
-    if (stage == "FirstCoreGame") {
-      _rounds.PlayTheFirstRound();
-      ContinueFromTheResults(player);
-    }
-    if (stage == "SectionUnlocking") FixUpTheBingoHall(player);
-    if (stage == "SecondGame") {
-      _rounds.PlayTheSecondRound();
-      ContinueFromTheResults(player);
-    }
-    if (stage == "CardSelection") PlayCardSelection();
-    if (stage == "Catalog") PlayCatalog();
-    if (stage == "Missions") PlayMissions();
-    if (stage == "NameSelection") PlayNameSelection(name);
-  }
+  void TapThrough(const std::string& stage) { TutorialJourney::TapThrough(stage, _rounds, name); }
 
   /// The hub of an account that has finished the tutorial: no stage, the top bar with what the server holds.
   void ExpectTheHubOfAFinishedAccount() {

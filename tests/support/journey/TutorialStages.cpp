@@ -8,6 +8,8 @@
 #include "server/core/Settings.h"
 #include "server/core/World.h"
 #include "server/economy/Wallet.h"
+#include "support/journey/TutorialRounds.h"
+#include "support/journey/TutorialTaps.h"
 #include "ui/inventory/IInventoryService.h"
 
 namespace Testing {
@@ -18,6 +20,26 @@ void TutorialJourney::StartAt(const std::string& stage) {
   server->Get<Server::Settings>().SkipTutorial = false;
   server->Get<Server::Settings>().TutorialStage = stage;
   Launch();
+}
+
+void TutorialJourney::TapThrough(const std::string& stage, const TutorialRounds& rounds, const std::string& name) {
+  if (stage == "IntroScene") SkipTheFilm(player, [&] { return Account().ClaimedTutorialSteps.contains(stage); });
+  if (stage == "EstablishingScene") {
+    for (int story = 0; story < 3; ++story) ReadStory(player);
+  }
+  if (stage == "FirstCoreGame") {
+    rounds.PlayTheFirstRound();
+    ContinueFromTheResults(player);
+  }
+  if (stage == "SectionUnlocking") FixUpTheBingoHall(player);
+  if (stage == "SecondGame") {
+    rounds.PlayTheSecondRound();
+    ContinueFromTheResults(player);
+  }
+  if (stage == "CardSelection") PlayCardSelection();
+  if (stage == "Catalog") PlayCatalog();
+  if (stage == "Missions") PlayMissions();
+  if (stage == "NameSelection") PlayNameSelection(name);
 }
 
 void TutorialJourney::PlayCardSelection() {

@@ -11,6 +11,8 @@ struct Account;
 
 namespace Testing {
 
+class TutorialRounds;
+
 /// A journey through the tutorial, with the taps that its later stages ask for: the card selection, the catalog and
 /// its delivery, the missions, and the name selection. Each `Play...` starts when the stage's first story comes, and
 /// ends when the server has had its claim.
@@ -23,6 +25,9 @@ class TutorialJourney : public Journey {
   void PlayCatalog();
   void PlayMissions();
   void PlayNameSelection(const std::string& name);
+  /// What the stage's script asks for by taps, from its start until it is claimed: the film skipped, the stories read,
+  /// the scripted rounds played with `rounds`, the welcome letter signed with `name`.
+  void TapThrough(const std::string& stage, const TutorialRounds& rounds, const std::string& name);
 
   /// From the start of the catalog's stage to its open book, by the vault and Devade's two stories. Gives the path of
   /// the book's place that shows the table set.
