@@ -3,7 +3,7 @@
 // What a bought bundle has brought: its name and picture over the list of its items.
 
 #include "clubhouse/rewards/PtdRewardOverviewWindow.h"
-#include "shop/catalog/ShopEntities.h"
+#include "shop/catalog/domain/ShopEntities.h"
 
 namespace Plumtide::Scenes::Clubhouse::UI::Shop {
 
