@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "clubhouse/ClubhouseUIMapper.h"
+#include "clubhouse/IClubhouseUIMapper.h"
 #include "clubhouse/hud/ClubhouseHudView.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "clubhouse/hud/SectionUnlockDialogView.h"

@@ -1,6 +1,6 @@
 #include "tutorial/stages/ClubhouseStageHud.h"
 
-#include "clubhouse/ClubhouseUIMapper.h"
+#include "clubhouse/IClubhouseUIMapper.h"
 #include "clubhouse/buildmode/BuildModePresenter.h"
 #include "clubhouse/buildmode/ItemSwapMenuView.h"
 #include "clubhouse/hud/ClubhouseHudView.h"

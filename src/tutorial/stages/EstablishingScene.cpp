@@ -1,6 +1,6 @@
 #include "tutorial/stages/EstablishingScene.h"
 
-#include "clubhouse/ClubhouseUIMapper.h"
+#include "clubhouse/IClubhouseUIMapper.h"
 #include "clubhouse/compass/Compass.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "clubhouse/hud/ClubhouseHudView.h"

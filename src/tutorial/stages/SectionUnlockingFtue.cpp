@@ -1,6 +1,6 @@
 #include "tutorial/stages/SectionUnlockingFtue.h"
 
-#include "clubhouse/ClubhouseUIMapper.h"
+#include "clubhouse/IClubhouseUIMapper.h"
 #include "clubhouse/compass/Compass.h"
 #include "clubhouse/hud/ClubhouseHudView.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"

@@ -1,7 +1,7 @@
 #include "tutorial/stages/Catalog/CatalogFtue.h"
 
 #include "clubhouse/ClubhouseSignals.h"
-#include "clubhouse/ClubhouseUIMapper.h"
+#include "clubhouse/IClubhouseUIMapper.h"
 #include "clubhouse/catalog/ui/CatalogBook.h"
 #include "clubhouse/catalog/ui/CatalogFilter.h"
 #include "clubhouse/catalog/ui/CatalogItemComponent.h"

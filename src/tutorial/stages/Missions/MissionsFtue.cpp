@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "clubhouse/ClubhouseUIMapper.h"
+#include "clubhouse/IClubhouseUIMapper.h"
 #include "clubhouse/hud/ClubhouseHudView.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "framework/core/logging/PTDLogType.h"

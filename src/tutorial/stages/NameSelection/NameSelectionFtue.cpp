@@ -1,6 +1,6 @@
 #include "tutorial/stages/NameSelection/NameSelectionFtue.h"
 
-#include "clubhouse/ClubhouseUIMapper.h"
+#include "clubhouse/IClubhouseUIMapper.h"
 #include "clubhouse/hud/ClubhouseHudView.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "framework/core/windows/IWindowManager.h"
