@@ -6,7 +6,7 @@
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "clubhouse/hud/SectionUnlockDialogView.h"
 #include "clubhouse/map/CameraController.h"
-#include "clubhouse/sections/SectionTypes.h"
+#include "clubhouse/sections/domain/SectionTypes.h"
 #include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "framework/config/localization/LocalizationManager.h"
