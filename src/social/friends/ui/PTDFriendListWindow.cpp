@@ -1,6 +1,5 @@
 #include "social/friends/ui/PTDFriendListWindow.h"
 
-#include "clubhouse/hud/PtdGiftRewardOverviewController.h"
 #include "framework/assets/ComponentFactory.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/messages/MessageBus.h"
@@ -18,6 +17,7 @@
 #include "social/gifts/GiftMessages.h"
 #include "social/gifts/GiftSignals.h"
 #include "social/messages/FriendshipBusMessages.h"
+#include "ui/rewardoverview/PtdGiftRewardOverviewController.h"
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/toasts/IToastManager.h"
 #include "ui/topbar/TopBarComponentPresenter.h"

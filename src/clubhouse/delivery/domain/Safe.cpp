@@ -1,4 +1,4 @@
-#include "clubhouse/delivery/Safe.h"
+#include "clubhouse/delivery/domain/Safe.h"
 
 #include "clubhouse/sections/domain/SectionTypes.h"
 
