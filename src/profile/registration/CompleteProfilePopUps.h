@@ -18,7 +18,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Toggle.h"
 #include "profile/registration/RegistrationBonusManager.h"
-#include "profile/settings/ErrorTooltip.h"
+#include "ui/tooltip/ErrorTooltip.h"
 #include "ui/topbar/TopBarAttaching.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 

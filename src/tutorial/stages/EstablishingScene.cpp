@@ -10,7 +10,7 @@
 #include "clubhouse/world/ItemSpot.h"
 #include "platform/tweens/Tween.h"
 #include "platform/world/Camera.h"
-#include "services/analytics/milestone/FtueEventTypes.h"
+#include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/stages/ClubhouseStageHud.h"
 #include "ui/topbar/TopBarComponentView.h"

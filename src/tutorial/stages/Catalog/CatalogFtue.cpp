@@ -16,7 +16,7 @@
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "platform/animation/Tweens.h"
 #include "platform/world/Camera.h"
-#include "services/analytics/milestone/FtueEventTypes.h"
+#include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/stages/ClubhouseStageHud.h"
 #include "ui/effects/Effects.h"

@@ -5,7 +5,7 @@
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "framework/core/windows/IWindowManager.h"
 #include "framework/core/windows/IWindowRegistration.h"
-#include "services/analytics/milestone/FtueEventTypes.h"
+#include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/stage/IFtueFactory.h"
 #include "tutorial/stages/ClubhouseStageHud.h"
