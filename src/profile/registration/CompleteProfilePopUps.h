@@ -17,8 +17,8 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Toggle.h"
 #include "profile/registration/RegistrationBonusManager.h"
-#include "profile/settings/ErrorTooltip.h"
 #include "ui/rewardoverview/PtdRewardOverviewWindow.h"
+#include "ui/tooltip/ErrorTooltip.h"
 #include "ui/topbar/TopBarAttaching.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 

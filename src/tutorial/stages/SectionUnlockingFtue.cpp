@@ -13,7 +13,7 @@
 #include "framework/core/windows/IWindowManagerFactory.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
-#include "services/analytics/milestone/FtueEventTypes.h"
+#include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/stages/ClubhouseStageHud.h"
 #include "ui/topbar/TopBarComponentView.h"

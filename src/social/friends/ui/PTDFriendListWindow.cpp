@@ -9,7 +9,7 @@
 #include "platform/container/Container.h"
 #include "platform/outside/FacebookService.h"
 #include "platform/scene/ViewTypes.h"
-#include "profile/settings/ConnectToFbClickSignal.h"
+#include "profile/signals/ConnectToFbClickSignal.h"
 #include "shop/ShopExtensions.h"
 #include "shop/catalog/ShopEntities.h"
 #include "shop/catalog/ShopModel.h"

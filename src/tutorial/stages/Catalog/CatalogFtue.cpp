@@ -18,7 +18,7 @@
 #include "platform/animation/Tweens.h"
 #include "platform/widgets/Button.h"
 #include "platform/world/Camera.h"
-#include "services/analytics/milestone/FtueEventTypes.h"
+#include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/stages/ClubhouseStageHud.h"
 #include "ui/effects/Effects.h"

@@ -6,7 +6,7 @@
 #include "framework/core/windows/IWindowManager.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "platform/widgets/Button.h"
-#include "services/analytics/milestone/FtueEventTypes.h"
+#include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/stage/IFtueFactory.h"
 #include "tutorial/stages/ClubhouseStageHud.h"
