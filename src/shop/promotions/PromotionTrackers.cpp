@@ -3,7 +3,7 @@
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/sections/domain/PtdSectionEntity.h"
 #include "framework/core/time/Epoch.h"
-#include "game/results/ResultScreenShownSignal.h"
+#include "game/results/ResultsSignals.h"
 #include "platform/tasks/Waits.h"
 #include "shop/ui/ShopWindow.h"
 #include "tutorial/IFtueService.h"

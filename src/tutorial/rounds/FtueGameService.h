@@ -7,8 +7,8 @@
 #include <set>
 #include <vector>
 
-#include "game/round/GameServiceModel.h"
 #include "game/round/IGameService.h"
+#include "game/round/domain/GameServiceModel.h"
 #include "game/round/domain/PatternChecker.h"
 #include "platform/container/Inject.h"
 #include "platform/tweens/Tween.h"
