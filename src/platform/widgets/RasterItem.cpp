@@ -324,15 +324,23 @@ void RasterItem::PaintWithin(QPainter& painter, QPointF corner, qreal opacity, c
   const QRectF rect = PaintedRect();
   const QSize pixels = PixelsOf(rect, RasterScaleOf(const_cast<RasterItem&>(*this)));
   if (pixels.isEmpty()) return;
-  const Painting painting = Painted(rect, pixels, false);
-  if (painting.Image.isNull()) return;
-  const qreal density = window()->effectiveDevicePixelRatio();
-  const QPointF at = mapToScene(painting.Rect.topLeft()) * density;
+  const QPointF at = mapToScene(rect.topLeft()) * window()->effectiveDevicePixelRatio();
+  const QPoint offset = QPoint(qRound(at.x()), qRound(at.y())) - QPoint(qRound(corner.x()), qRound(corner.y()));
   painter.save();
   painter.resetTransform();
   painter.setOpacity(painter.opacity() * opacity);
-  painter.drawImage(QPoint(qRound(at.x()), qRound(at.y())) - QPoint(qRound(corner.x()), qRound(corner.y())),
-                    tint != Color() ? Tinted(painting, tint) : painting.Image);
+  if (tint != Color()) {
+    // A tint multiplies what the part paints, and not what lies behind it.
+    const Painting painting = Painted(rect, pixels, false);
+    if (!painting.Image.isNull()) painter.drawImage(offset, Tinted(painting, tint));
+  } else {
+    // Straight into the tile, and only where the tile is: a part is often far larger than a tile.
+    painter.setClipRect(QRect(offset, pixels), Qt::IntersectClip);
+    painter.translate(offset);
+    painter.scale(pixels.width() / rect.width(), pixels.height() / rect.height());
+    painter.translate(-rect.topLeft());
+    Paint(painter);
+  }
   painter.restore();
 }
 
