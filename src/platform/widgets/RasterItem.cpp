@@ -322,9 +322,10 @@ void RasterItem::PaintWithin(QPainter& painter, QPointF corner, qreal opacity, c
   // Painted as it would paint itself, and laid on the pixels on which it would stand by itself, so that it looks the
   // same pixel for pixel.
   const QRectF rect = PaintedRect();
-  const QSize pixels = PixelsOf(rect, RasterScaleOf(const_cast<RasterItem&>(*this)));
+  const qreal scale = RasterScaleOf(const_cast<RasterItem&>(*this));
+  const QSize pixels = PixelsOf(rect, scale);
   if (pixels.isEmpty()) return;
-  const QPointF at = mapToScene(rect.topLeft()) * window()->effectiveDevicePixelRatio();
+  const QPointF at = mapToItem(&top, rect.topLeft()) * scale;
   const QPoint offset = QPoint(qRound(at.x()), qRound(at.y())) - QPoint(qRound(corner.x()), qRound(corner.y()));
   painter.save();
   painter.resetTransform();

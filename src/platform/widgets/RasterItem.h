@@ -117,8 +117,8 @@ class RasterItem : public QQuickItem {
   void PaintWhole(QPainter& painter) const;
   /// Tells the item that paints this one that it changed.
   void Rebake();
-  /// Paints it into a still's tile whose corner lies at `corner` in pixels of the window: as it would show by itself,
-  /// under its tint and those of the groups below `top`, at `opacity`.
+  /// Paints it into a tile of the still `top` whose corner lies at `corner` in pixels of the still's painting: as it
+  /// would show by itself, under its tint and those of the groups below `top`, at `opacity`.
   void PaintWithin(QPainter& painter, QPointF corner, qreal opacity, const QQuickItem& top) const;
   /// Whether the item shows nothing for lying far from the window, where that counts; `isShown` if it shows a picture.
   bool StaysAway(bool isShown);

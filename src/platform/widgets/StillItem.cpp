@@ -93,6 +93,12 @@ StillTile::StillTile(StillItem& still, QPoint cell) : _still(still), _cell(cell)
   setSize({StillItem::TileSide, StillItem::TileSide});
 }
 
+QRectF StillTile::PaintedRect() const {
+  // A pixel more on the right and below: tiles start on whole pixels, but their side is seldom a whole number of them.
+  const qreal pixel = 1 / RasterScaleOf(const_cast<StillTile&>(*this));
+  return boundingRect().adjusted(0, 0, pixel, pixel);
+}
+
 QString StillTile::PaintKey() const {
   return QString::asprintf("still %p %d %d %d", static_cast<const void*>(&_still), _still.Version(), _cell.x(),
                            _cell.y());
@@ -100,7 +106,9 @@ QString StillTile::PaintKey() const {
 
 void StillTile::Paint(QPainter& painter) const {
   ++_still._tilesPainted;
-  const QPointF corner = mapToScene(QPointF()) * window()->effectiveDevicePixelRatio();
+  // Pixels are counted from the still's origin, which stands on a whole pixel of the window as the world does, so that
+  // each part lies on the pixels on which it would stand by itself, whichever tile paints it.
+  const QPointF corner = position() * RasterScaleOf(const_cast<StillTile&>(*this));
   for (const auto& [part, opacity] : _still.Parts()) {
     const QTransform place = part->itemTransform(const_cast<StillTile*>(this), nullptr);
     if (place.mapRect(part->PaintedRect()).intersects(boundingRect()))

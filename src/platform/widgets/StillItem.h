@@ -61,6 +61,7 @@ class StillTile final : public RasterItem {
   StillTile(StillItem& still, QPoint cell);
 
  private:
+  QRectF PaintedRect() const override;
   QString PaintKey() const override;
   void Paint(QPainter& painter) const override;
   bool Prepare(const QTransform& toPixels) const override;
