@@ -664,6 +664,38 @@ TEST_F(Widgets, AStillShowsWhatItsPartsWouldShowAndIsPaintedAgainOnlyOnceOneChan
   }
 }
 
+TEST_F(Widgets, AStillPaintedAtAnotherScaleThanItShowsMeetsItsTilesWithoutASeam) {
+  // Painted with a third more pixels than it shows, as a map is between two steps of its zoom: the floor crosses the
+  // line between two tiles, and shows as the loose one does, read through the same filter.
+  Show(R"(Item {
+    property real rasterScale: 1.37
+    Picture { objectName: "loose"; x: 100; y: 100; width: 400; height: 300; mode: Picture.Stretch }
+    Still {
+      x: 212; y: 100
+      Picture { objectName: "still"; x: 400; width: 400; height: 300; mode: Picture.Stretch }
+    }
+  })");
+  QImage stripes(40, 30, QImage::Format_ARGB32_Premultiplied);
+  for (int x = 0; x < stripes.width(); ++x) {
+    for (int y = 0; y < stripes.height(); ++y) stripes.setPixelColor(x, y, (x / 4 + y / 3) % 2 ? Qt::red : Qt::blue);
+  }
+  for (const char* name : {"loose", "still"}) player.Find(name)->GetComponent<Image>()->SetSprite(Sprite(stripes));
+  StepFrames();
+  // A seam would part the two tiles in a column; the rows of a stretched picture may fall a texel apart where the
+  // tiles' pixels do not divide their side evenly. The floor's outline is read against what lies beside it.
+  const Pixels shown;
+  int worst = 0;
+  for (int x = 101; x < 499; ++x) {
+    int differing = 0;
+    for (int y = 100; y < 400; ++y) {
+      const QRgb loose = shown.At({float(x), float(y)}), still = shown.At({float(x + 512), float(y)});
+      if (std::max(std::abs(qRed(loose) - qRed(still)), std::abs(qBlue(loose) - qBlue(still))) > 16) ++differing;
+    }
+    worst = std::max(worst, differing);
+  }
+  EXPECT_LE(worst, 2) << "pixels of a column that differ";
+}
+
 TEST_F(Widgets, OneMaterialClearsEachAreaOfItsPicturesOnItsOwn) {
   const Ref<Node> layer = Show(R"(Item {
     anchors.fill: parent
