@@ -15,9 +15,9 @@
 #include "shop/ShopExtensions.h"
 #include "shop/catalog/ShopEntities.h"
 #include "shop/catalog/ShopModel.h"
-#include "social/gifts/GiftServiceModel.h"
 #include "social/gifts/GiftSignals.h"
 #include "social/gifts/IGiftService.h"
+#include "social/gifts/IGiftServiceModel.h"
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 

@@ -14,7 +14,7 @@
 #include "profile/player/LevelStrategy.h"
 #include "shop/ShopSignals.h"
 #include "shop/catalog/ShopModel.h"
-#include "social/inbox/InboxMail.h"
+#include "social/inbox/domain/InboxMail.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/inventory/ClubItemData.h"
 #include "ui/toasts/ErrorToastData.h"
