@@ -223,6 +223,7 @@ void FrameworkBinding(Container& container) {
       .Only<Engine::Audio::IAudioMapper, IInitializable, IDisposable>()
       .NonLazy();
 
+  CV::Framework::SessionInfoProvider::SessionInfoProviderInstaller::InstallBindings(container);
   Services::Analytics::PtdAnalyticsInstaller::InstallBindings(container);
   container.Bind<UrlHelper>().NonLazy();
 
