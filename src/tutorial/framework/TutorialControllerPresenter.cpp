@@ -6,7 +6,7 @@
 #include "engine/extensions/Extensions.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/windows/IWindowManager.h"
-#include "game/settings/GameSettingsMenu.h"
+#include "game/settings/IGameSettingsMenuPresenter.h"
 #include "profile/settingswindow/IPTDSettingsPopUpController.h"
 #include "tutorial/stage/IFtueFactory.h"
 #include "ui/dialogs/DialogController.h"
@@ -33,7 +33,7 @@ bool IsA(const IWindowController& window) {
 
 const std::array<TutorialSteps::WindowTest, 3> TutorialSteps::AwaitedWindowsForDialog{
     IsA<Generic::Settings::PopUps::PTDSettingsPopUp::IPTDSettingsPopUpController>,
-    IsA<Scenes::Game::GameSettingsMenuPresenter>, IsA<Generic::UI::Dialog::TopBarHidingDialogController>};
+    IsA<Scenes::Game::IGameSettingsMenuPresenter>, IsA<Generic::UI::Dialog::TopBarHidingDialogController>};
 
 bool TutorialSteps::IsAwaitedWindowForDialog(const IWindowController& window) {
   return std::ranges::any_of(AwaitedWindowsForDialog, [&](WindowTest isOfType) { return isOfType(window); });

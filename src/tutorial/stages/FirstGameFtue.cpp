@@ -1,7 +1,7 @@
 #include "tutorial/stages/FirstGameFtue.h"
 
 #include "engine/extensions/Extensions.h"
-#include "game/round/GameUIFactory.h"
+#include "game/round/IGameUIFactory.h"
 #include "game/round/RoundAudioSignals.h"
 #include "game/round/cards/CardCellView.h"
 #include "game/round/cards/CardComponentView.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/modes/GameModeData.h"
+#include "game/modes/domain/GameModeData.h"
 #include "platform/reactive/ReactiveProperty.h"
 
 namespace Plumtide::Services::GameModes::Domain {

@@ -1,4 +1,4 @@
-#include "game/modes/GameModeRules.h"
+#include "game/modes/domain/GameModeRules.h"
 
 namespace Plumtide::Services::Game::Domain::Config {
 

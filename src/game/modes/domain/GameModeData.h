@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/lobby/domain/CardPackData.h"
-#include "game/modes/GameModeRules.h"
+#include "game/modes/domain/GameModeRules.h"
 
 namespace Plumtide::Services::GameModes {
 struct GameModeClientConfig;

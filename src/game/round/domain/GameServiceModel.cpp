@@ -1,4 +1,4 @@
-#include "game/round/GameServiceModel.h"
+#include "game/round/domain/GameServiceModel.h"
 
 #include "engine/extensions/Extensions.h"
 #include "framework/core/logging/PTDLogType.h"
