@@ -13,7 +13,8 @@ PopUpWindow {
 
     objectName: "levelUp"
 
-    View { type: "LevelUpPopUpView"; property var rewardList: [first, second, third] }
+    // It has no close button: the back key takes the gift, as the way on does.
+    View { type: "LevelUpPopUpView"; property var rewardList: [first, second, third]; property Item backKeyButton: claimButton }
 
     PopUpFrame {
         anchors.centerIn: parent
