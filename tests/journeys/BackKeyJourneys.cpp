@@ -82,8 +82,12 @@ TEST_F(BackKey, TakesTheLevelUpsGiftAsItsOnlyButtonDoes) {
   player.WaitFor("levelUp", 10s);
   StepFor(1s);
   const int level = std::stoi(player.TextOf("levelUp/level"));
+  EXPECT_FALSE(WasLogged("Close window PTDLevelUpPopUpController"));
+  // At once, before the hub's next window comes.
   player.PressBack();
-  player.WaitUntilGone("levelUp", 10s);
+  StepFor(500ms);
+  EXPECT_TRUE(WasLogged("Close window PTDLevelUpPopUpController"));
+  EXPECT_FALSE(player.Sees("levelUp"));
   EXPECT_TRUE(StepUntil([&] { return server.AccountOf(user).LastClaimedLevel == level; }, 10s));
 }
 

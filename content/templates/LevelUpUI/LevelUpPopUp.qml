@@ -13,8 +13,7 @@ PopUpWindow {
 
     objectName: "levelUp"
 
-    // It has no close button: the back key takes the gift, as the way on does.
-    View { type: "LevelUpPopUpView"; property var rewardList: [first, second, third]; property Item backKeyButton: claimButton }
+    View { type: "LevelUpPopUpView"; property var rewardList: [first, second, third] }
 
     PopUpFrame {
         anchors.centerIn: parent
