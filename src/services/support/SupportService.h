@@ -87,6 +87,7 @@ class SupportService : public Object, public ISupportService, public IInitializa
  private:
   void OnSupportSend(const Signals::SupportSendSignal& signal);
   void OnBugSent(const Signals::SupportSendBugSuccessSignal& signal);
+  void OnBugFailed(const Signals::SupportSendBugFailedSignal& signal);
   void OnRequestConsole(const PlatformClient::Messages::Sync::RequestConsoleSync& sync);
   Task<> SendSupportEmail();
   template <class Notify>
