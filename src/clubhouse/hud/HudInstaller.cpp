@@ -17,7 +17,6 @@
 #include "social/friends/IPTDFriendService.h"
 #include "social/gifts/GiftConfigs.h"
 #include "social/gifts/GiftServiceModel.h"
-#include "tutorial/onboarding/EarlyGameHint.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
@@ -57,8 +56,6 @@ void RegisterHudViews() {
   ViewTypes::Register<UnBoxingView, UnboxClubItemComponentView, CompassView, CompassLocationButtonComponent,
                       UtilityItemBubbleView>();
   ViewTypes::Register<BuildModeView, ItemSwapMenuView, ItemSwapMenuItemComponent, ItemSwapMenuSelectionComponent>();
-  // The HUD's template carries Devade's hint.
-  ViewTypes::Register<Scenes::Onboarding::EarlyGameHintController>();
 }
 
 std::shared_ptr<IWindowController> OpenOwnClubhouseHud(IWindowManager& windowManager) {
