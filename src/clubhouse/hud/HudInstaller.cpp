@@ -15,7 +15,6 @@
 #include "platform/scene/ViewTypes.h"
 #include "social/friends/IPTDFriendService.h"
 #include "social/gifts/GiftConfigs.h"
-#include "social/gifts/GiftServiceModel.h"
 #include "ui/rewardoverview/PtdGiftRewardOverviewController.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
