@@ -5,7 +5,7 @@
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "clubhouse/rewards/ISectionRewardService.h"
 #include "clubhouse/sections/IClubHouseService.h"
-#include "clubhouse/sections/SectionTypes.h"
+#include "clubhouse/sections/domain/SectionTypes.h"
 #include "clubhouse/utility/IUtilityItemService.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "engine/connection/ProjectSignals.h"

@@ -2,7 +2,7 @@
 
 #include "app/connection/IConnectionMonitorService.h"
 #include "app/states/IAppStateService.h"
-#include "clubhouse/delivery/Safe.h"
+#include "clubhouse/delivery/domain/Safe.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/messages/AsyncMessageNotifySender.h"
 #include "framework/core/shared/IUserModel.h"

@@ -1,7 +1,7 @@
 #include "shop/promotions/PromotionTrackers.h"
 
 #include "clubhouse/sections/IClubHouseService.h"
-#include "clubhouse/sections/PtdSectionEntity.h"
+#include "clubhouse/sections/domain/PtdSectionEntity.h"
 #include "framework/core/time/Epoch.h"
 #include "game/results/ResultsSignals.h"
 #include "platform/tasks/Waits.h"

@@ -1,6 +1,6 @@
 #include "tutorial/rounds/FtueGameService.h"
 
-#include "clubhouse/customization/InventoryManager.h"
+#include "clubhouse/customization/IInventoryManager.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/core/Random.h"
 #include "profile/avatars/IPtdBotAvatarService.h"

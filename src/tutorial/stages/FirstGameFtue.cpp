@@ -11,7 +11,7 @@
 #include "game/round/screen/GameOverlayComponent.h"
 #include "game/round/screen/GameScreen.h"
 #include "platform/tasks/Waits.h"
-#include "services/analytics/milestone/FtueEventTypes.h"
+#include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "tutorial/rounds/FtueGameService.h"
 #include "tutorial/stage/IFtueFactory.h"
 #include "ui/factories/IGenericUiFactory.h"

@@ -6,7 +6,7 @@
 #include "game/results/ui/ResultsInstaller.h"
 #include "game/results/ui/ResultsScreen.h"
 #include "services/analytics/FtueAnalyticsSignals.h"
-#include "services/analytics/milestone/FtueEventTypes.h"
+#include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "shop/catalog/ShopEntities.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/rounds/FtueGameConfig.h"

@@ -11,7 +11,6 @@
 #include "game/results/IResultService.h"
 #include "game/results/ui/ResultsUIFactory.h"
 #include "profile/player/IPTDProfileModel.h"
-#include "profile/player/LevelStrategy.h"
 #include "shop/ShopSignals.h"
 #include "shop/catalog/ShopModel.h"
 #include "social/inbox/InboxMail.h"
@@ -19,6 +18,7 @@
 #include "ui/inventory/ClubItemData.h"
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/toasts/IToastManager.h"
+#include "ui/topbar/ILevelStrategy.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

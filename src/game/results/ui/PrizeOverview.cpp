@@ -1,6 +1,6 @@
 #include "game/results/ui/PrizeOverview.h"
 
-#include "clubhouse/delivery/Safe.h"
+#include "clubhouse/delivery/domain/Safe.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "game/results/IResultService.h"
 #include "profile/player/IPTDProfileModel.h"

@@ -1,6 +1,5 @@
 #include "social/friends/ui/PTDFriendListWindow.h"
 
-#include "clubhouse/hud/PtdGiftRewardOverviewController.h"
 #include "framework/assets/ComponentFactory.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/messages/MessageBus.h"
@@ -10,7 +9,7 @@
 #include "platform/container/Container.h"
 #include "platform/outside/FacebookService.h"
 #include "platform/scene/ViewTypes.h"
-#include "profile/settings/ConnectToFbClickSignal.h"
+#include "profile/signals/ConnectToFbClickSignal.h"
 #include "shop/ShopExtensions.h"
 #include "shop/catalog/ShopEntities.h"
 #include "shop/catalog/ShopModel.h"
@@ -18,6 +17,7 @@
 #include "social/gifts/GiftMessages.h"
 #include "social/gifts/GiftSignals.h"
 #include "social/messages/FriendshipBusMessages.h"
+#include "ui/rewardoverview/PtdGiftRewardOverviewController.h"
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/toasts/IToastManager.h"
 #include "ui/topbar/TopBarComponentPresenter.h"

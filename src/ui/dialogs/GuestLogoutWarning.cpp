@@ -1,16 +1,14 @@
-#include "profile/settingswindow/GuestLogoutWarning.h"
+#include "ui/dialogs/GuestLogoutWarning.h"
 
 #include "engine/connection/ProjectSignals.h"
 #include "framework/core/signals/SignalBus.h"
-#include "profile/player/AccountInfo.h"
 #include "ui/dialogs/DialogController.h"
 
 namespace Plumtide::Scenes::Generic::Settings {
 
-void LogOutWithGuestWarning(const CV::Framework::Profile::IAccountInfo& accountInfo,
-                            CV::Framework::Core::Signals::ISignalSender& signalSender, Lifetime owner,
-                            const OpenGuestLogoutWarning& openWarning) {
-  if (*accountInfo.IsGuestAccount() != true) return signalSender.SendEmpty<Project::Signals::LogoutSignal>();
+void LogOutWithGuestWarning(std::optional<bool> isGuest, CV::Framework::Core::Signals::ISignalSender& signalSender,
+                            Lifetime owner, const OpenGuestLogoutWarning& openWarning) {
+  if (isGuest != true) return signalSender.SendEmpty<Project::Signals::LogoutSignal>();
 
   const auto onAnswer = [&signalSender](DialogButton answer) {
     if (answer == DialogButton::Second) signalSender.SendEmpty<Project::Signals::LogoutSignal>();

@@ -1,4 +1,4 @@
-#include "clubhouse/world/ClubItemInfo.h"
+#include "ui/inventory/ClubItemInfo.h"
 
 #include "platform/input/Input.h"
 #include "ui/factories/IClubItemFactory.h"

@@ -1,4 +1,4 @@
-#include "clubhouse/sections/PtdSectionEntity.h"
+#include "clubhouse/sections/domain/PtdSectionEntity.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;

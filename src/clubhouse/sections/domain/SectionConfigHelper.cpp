@@ -1,4 +1,4 @@
-#include "clubhouse/sections/SectionConfigHelper.h"
+#include "clubhouse/sections/domain/SectionConfigHelper.h"
 
 #include "clubhouse/customization/CustomizationManager.h"
 #include "framework/core/shared/IUserModel.h"

@@ -1,4 +1,4 @@
-#include "services/analytics/milestone/FtueEventTypes.h"
+#include "services/analytics/milestone/domain/FtueEventTypes.h"
 
 #include <fmt/format.h>
 

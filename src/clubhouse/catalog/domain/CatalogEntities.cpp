@@ -1,4 +1,4 @@
-#include "clubhouse/catalog/CatalogEntities.h"
+#include "clubhouse/catalog/domain/CatalogEntities.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clubhouse/sections/PtdSectionEntity.h"
+#include "clubhouse/sections/domain/PtdSectionEntity.h"
 
 namespace CV::Framework::SharedModels::User {
 class IUserModel;

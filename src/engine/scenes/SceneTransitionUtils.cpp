@@ -1,4 +1,4 @@
-#include "app/splash/SceneTransitionUtils.h"
+#include "engine/scenes/SceneTransitionUtils.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "clubhouse/rewards/PtdRewardOverviewWindow.h"
+#include "ui/rewardoverview/PtdRewardOverviewWindow.h"
 
 #include "platform/animation/Tweens.h"
 #include "ui/inventory/IInventoryService.h"

@@ -1,4 +1,4 @@
-#include "clubhouse/sections/ItemSpotEntity.h"
+#include "clubhouse/sections/domain/ItemSpotEntity.h"
 
 #include "ui/inventory/InventoryDtos.h"
 

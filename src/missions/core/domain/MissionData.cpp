@@ -1,4 +1,4 @@
-#include "missions/core/MissionData.h"
+#include "missions/core/domain/MissionData.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "clubhouse/customization/CustomizationPlayerDataDto.h"
+#include "clubhouse/customization/domain/CustomizationPlayerDataDto.h"
 
 #include "protocol/common/CustomizationCommands.h"
 

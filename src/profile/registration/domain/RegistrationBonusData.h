@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "accounts/users/UserInfo.h"
+#include "accounts/users/domain/UserInfo.h"
 #include "framework/config/params/Config.h"
 #include "framework/core/signals/Signal.h"
 #include "net/rest/HttpSignals.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clubhouse/rewards/PtdRewardOverviewWindow.h"
+#include "ui/rewardoverview/PtdRewardOverviewWindow.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 

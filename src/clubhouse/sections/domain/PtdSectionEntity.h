@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "clubhouse/sections/ItemSpotEntity.h"
+#include "clubhouse/sections/domain/ItemSpotEntity.h"
 #include "ui/currency/CurrencyData.h"
 #include "ui/inventory/IInventoryService.h"
 
