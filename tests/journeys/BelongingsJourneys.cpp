@@ -22,7 +22,7 @@
 #include "server/economy/Wallet.h"
 #include "shop/IShopService.h"
 #include "shop/ShopSignals.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 #include "shop/purchasing/PriceResolver.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "social/friends/IPTDFriendService.h"

@@ -12,7 +12,7 @@
 #include "game/round/messages/RoundSyncs.h"
 #include "platform/core/Timer.h"
 #include "platform/tasks/Waits.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/factories/IClubItemFactory.h"

@@ -2,8 +2,8 @@
 
 #include "framework/core/logging/PTDLogType.h"
 #include "profile/player/IPTDProfileModel.h"
-#include "ui/inventory/InventoryDtos.h"
 #include "protocol/common/LevelCommands.h"
+#include "ui/inventory/InventoryDtos.h"
 #include "ui/topbar/ILevelStrategy.h"
 
 using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto;

@@ -5,7 +5,7 @@
 #include "platform/core/Random.h"
 #include "profile/avatars/IPtdBotAvatarService.h"
 #include "profile/player/IPTDProfileModel.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 #include "tutorial/IFtueService.h"
 #include "tutorial/rounds/FtueResultService.h"
 #include "ui/factories/IGenericUiFactory.h"

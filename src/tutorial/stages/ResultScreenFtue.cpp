@@ -7,7 +7,7 @@
 #include "game/results/ui/ResultsScreen.h"
 #include "services/analytics/FtueAnalyticsSignals.h"
 #include "services/analytics/milestone/domain/FtueEventTypes.h"
-#include "shop/catalog/ShopEntities.h"
+#include "shop/catalog/domain/ShopEntities.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/rounds/FtueGameConfig.h"
 #include "tutorial/rounds/FtueResultService.h"

@@ -1,9 +1,9 @@
 #include "clubhouse/sections/domain/SectionConfigHelper.h"
 
+#include "clubhouse/catalog/domain/PTDCategoryType.h"
 #include "clubhouse/customization/CustomizationManager.h"
 #include "framework/core/shared/IUserModel.h"
-#include "shop/catalog/PTDCategoryType.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 
 namespace PTDCategoryType = Plumtide::Services::Clubhouse::Catalog::Domain::PTDCategoryType;
 using CV::Framework::Shop::Data::Entities::Bundle;

@@ -12,7 +12,7 @@
 #include "game/results/ui/ResultsUIFactory.h"
 #include "profile/player/IPTDProfileModel.h"
 #include "shop/ShopSignals.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 #include "social/inbox/InboxMail.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/inventory/ClubItemData.h"

@@ -19,8 +19,8 @@
 #include "game/round/IGameServiceModel.h"
 #include "profile/player/IPTDProfileModel.h"
 #include "protocol/common/LevelCommands.h"
-#include "shop/catalog/ShopModel.h"
-#include "shop/promotions/PromotionsManager.h"
+#include "shop/catalog/IShopModel.h"
+#include "shop/promotions/IPTDPromotionsManager.h"
 #include "tutorial/rounds/FtueResultService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/CurrentContainer.h"
-#include "shop/ShopExtensions.h"
 #include "support/FakeInventory.h"
+#include "ui/inventory/ShopExtensions.h"
 
 namespace Plumtide::PlatformClient::Extensions::ShopExtensions {
 namespace {

@@ -1,4 +1,4 @@
-#include "shop/ShopExtensions.h"
+#include "ui/inventory/ShopExtensions.h"
 
 #include <algorithm>
 

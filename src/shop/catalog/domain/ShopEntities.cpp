@@ -1,4 +1,4 @@
-#include "shop/catalog/ShopEntities.h"
+#include "shop/catalog/domain/ShopEntities.h"
 
 #include <algorithm>
 
