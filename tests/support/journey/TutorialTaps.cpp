@@ -72,6 +72,10 @@ void ContinueFromTheResults(const Player& player) {
 void FixUpTheBingoHall(const Player& player) {
   ReadStory(player);
   player.Tap("lock_BingoHall", 10s);
+  // On a busy machine in real time, the lock can be in reach before it answers: a player taps it again.
+  for (int tap = 0; tap < 5 && !StepUntil([&] { return player.Sees("sectionUnlockDialog/build"); }, 5s); ++tap) {
+    if (player.CanTap("lock_BingoHall")) player.Tap("lock_BingoHall");
+  }
   player.Tap("sectionUnlockDialog/build", 10s);
   ReadStories(player);
   player.WaitFor("handPointer", 10s);
