@@ -1,5 +1,8 @@
 #include "server/accounts/Avatars.h"
 
+#include <fmt/format.h>
+
+#include "platform/core/EngineLog.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Encoding.h"
@@ -32,11 +35,32 @@ void Avatars::Initialize() {
     }
   }
   if (_faces.empty()) throw std::runtime_error("there are no avatars");
+  CheckKept();
 
   _web->On("GET avatars/*/*", this, &Avatars::Picture);
   _web->On("GET presets/*", this, &Avatars::Preset);
   _web->On("POST users/{user}/avatar", this, &Avatars::Upload);
   _web->On("DELETE users/{user}/avatar", this, &Avatars::Remove);
+}
+
+/// An older server kept uploads as they came. Each kept avatar is held to what an upload is held to now: drawn anew,
+/// or dropped where it is no picture that can be used.
+void Avatars::CheckKept() {
+  for (const int id : _store->AvatarOwners()) {
+    const std::optional<std::string> kept = _store->Avatar(id);
+    const std::optional<std::string> image =
+        kept && kept->size() <= LargestPicture ? Pictures::Square(*kept, {}, SquareSide) : std::nullopt;
+    if (image == kept) continue;
+    _store->Transact([&] {
+      _store->SetAvatar(id, image);
+      // Its version tells the game to fetch it again.
+      if (_store->Find(id) != nullptr) {
+        Account& owner = _store->Edit(id);
+        owner.AvatarVersion = image ? owner.AvatarVersion + 1 : 0;
+      }
+    });
+    if (!image) EngineLog::Warning(fmt::format("Server: the avatar of {} is no usable picture and was dropped", id));
+  }
 }
 
 WebAnswer Avatars::Picture(const WebRequest& request) {

@@ -10,6 +10,7 @@ class Avatars final : public Module {
   void Initialize() override;
 
  private:
+  void CheckKept();
   WebAnswer Picture(const WebRequest& request);
   WebAnswer Preset(const WebRequest& request);
   Json Upload(Account& caller, const WebRequest& request);

@@ -21,11 +21,7 @@ Json PushIds::Usernames(const WebRequest& request) {
   const std::string& identifier = request.Path.at(1);
   const std::string& kind = request.Path.at(3);
   Json names = Json::Array();
-  for (const auto& [id, account] : _store->All()) {
-    const auto known = account.ExternalIdentifiers.find(kind);
-    if (known != account.ExternalIdentifiers.end() && std::ranges::count(known->second, identifier) > 0)
-      names.Add(account.Name);
-  }
+  for (const Account* holder : _store->FindByExternalIdentifier(kind, identifier)) names.Add(holder->Name);
   const bool isKnown = !names.Elements().empty();
   return Json::Object({{"Known", isKnown}, {"Usernames", isKnown ? names : Json()}});
 }

@@ -60,6 +60,7 @@ void SignIn::Count(Account& player, const std::string& key) {
 
 void SignIn::QueryParams(Session& session, const CQueryParams& query) {
   session.Language = OrEmpty(query.language);
+  if (session.IsLoaded && !session.Language.empty()) _store->Edit(session.UserId).Language = session.Language;
   SendParams(session);
   _sockets->Send(session, Msg(S_END_PARAMS));
 }
@@ -144,6 +145,7 @@ void SignIn::Load(Session& session, const Msg&) {
   session.IsLoaded = true;
   Account& player = _store->Edit(session.UserId);
   player.LastSeenAt = Now();
+  if (!session.Language.empty()) player.Language = session.Language;
   Increment(player.UserConfigs["USER_CFG_APP_LAUNCH_COUNT"]);
   player.UserConfigs["USER_CFG_PLAYED_GAMES_IN_A_ROW"] = "0";
 

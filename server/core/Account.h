@@ -195,13 +195,16 @@ struct Account {
   /// Bundles granted on the web, such as the one for a verified address, until the game claims them.
   std::vector<std::int64_t> WebGifts;
   bool HasRegistrationGift = false;
+  /// The two-letter code of the language that the game last spoke, so that letters to a player who is away are
+  /// written in it. Empty where the game never said.
+  std::string Language;
 
   DESCRIBE(Account, (),
            (Id, Name, Email, IsGuest, IsResident, Newsletter, Renames, AvatarVersion, CreatedAt, LastSeenAt, LastId,
             Secrets, UserConfigs, ClaimedTutorialSteps, Balances, EnergyCountedAt, Experience, LastClaimedLevel,
             Counters, ProfileTexts, Items, Sections, BoughtOnce, Payments, Mails, LettersWritten, Trades, Ticket,
             Buddies, Friendships, Gifts, GiftDay, GiftsSent, Missions, ExternalIdentifiers, Promotions, Details,
-            EmailVerified, VerificationHash, WebGifts, HasRegistrationGift, FormerNames, BuddyRequestedAt))
+            EmailVerified, VerificationHash, WebGifts, HasRegistrationGift, FormerNames, BuddyRequestedAt, Language))
 };
 
 }  // namespace Plumtide::Server

@@ -30,7 +30,7 @@ Seconds PenaltyFor(int doubts) {
 
 }  // namespace
 
-PasswordChecks::PasswordChecks() {
+PasswordChecks::PasswordChecks() : _saltOfNoPassword(Secrets::NewSalt()) {
   for (int i = 0; i < Workers; ++i) _workers.emplace_back([this] { Work(); });
 }
 
@@ -50,8 +50,9 @@ Seconds PasswordChecks::WaitFor(int accountId) const {
 
 Task<bool> PasswordChecks::Check(int accountId, std::string secret) {
   Forget();
-  // An account that does not exist has no password to guess.
-  if (_store->Find(accountId) == nullptr) co_return false;
+  // A name that nobody holds is refused only after a stretch, as a wrong password is, so that how soon the answer
+  // comes does not tell whether an account exists. Such tries share one record, so that a flood of them waits.
+  if (_store->Find(accountId) == nullptr) accountId = 0;
   // Each try takes its turn after those of the same account, and is spaced from them by a penalty that grows with
   // the doubts about them. Those of other accounts only queue for the threads that stretch.
   Record& record = _records[accountId];
@@ -61,17 +62,17 @@ Task<bool> PasswordChecks::Check(int accountId, std::string secret) {
   if (start > Time::Unscaled()) co_await DelayUnscaled(start - Time::Unscaled());
 
   bool accepted = false;
-  if (const Account* account = _store->Find(accountId)) {
-    if (Secrets::IsDeviceKey(account->Secrets, secret)) {
-      accepted = true;
-    } else if (!account->Secrets.PasswordHash.empty()) {
-      const std::string salt = account->Secrets.PasswordSalt;
-      const std::string stretched = co_await Stretch(secret, salt);
-      // The account may have changed meanwhile, or gone.
-      account = _store->Find(accountId);
-      accepted = account != nullptr && account->Secrets.PasswordSalt == salt &&
-                 Crypto::EqualsInConstantTime(AsBytes(stretched), AsBytes(account->Secrets.PasswordHash));
-    }
+  const Account* account = _store->Find(accountId);
+  if (account != nullptr && Secrets::IsDeviceKey(account->Secrets, secret)) {
+    accepted = true;
+  } else {
+    const bool hasPassword = account != nullptr && !account->Secrets.PasswordHash.empty();
+    const std::string salt = hasPassword ? account->Secrets.PasswordSalt : _saltOfNoPassword;
+    const std::string stretched = co_await Stretch(secret, salt);
+    // The account may have changed meanwhile, or gone.
+    account = hasPassword ? _store->Find(accountId) : nullptr;
+    accepted = account != nullptr && account->Secrets.PasswordSalt == salt &&
+               Crypto::EqualsInConstantTime(AsBytes(stretched), AsBytes(account->Secrets.PasswordHash));
   }
 
   // The record may have been forgotten meanwhile.

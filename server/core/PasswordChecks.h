@@ -24,7 +24,7 @@ class PasswordChecks final : public Object {
   ~PasswordChecks() override;
 
   /// Whether the secret is the account's password or one of its devices' keys, on the main thread and as the account
-  /// stands then. Account 0 is one that was not found, which is never accepted.
+  /// stands then. Account 0 is one that was not found, which is never accepted, though it takes as long to refuse.
   Task<bool> Check(int accountId, std::string secret);
   /// A new salt, and the password stretched with it.
   Task<std::pair<std::string, std::string>> StretchNew(std::string password);
@@ -45,6 +45,8 @@ class PasswordChecks final : public Object {
   void Work();
 
   Inject<Store> _store;
+  /// What a secret is stretched with where there is no password to compare it with.
+  std::string _saltOfNoPassword;
   /// By account.
   std::map<int, Record> _records;
 

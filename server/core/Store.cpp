@@ -27,6 +27,7 @@ Store::Store(const Path& file) : _database(file) {
     const auto account = FromJson<Account>(Json::Parse(record));
     _accounts[account.Id] = account;
     _saved[account.Id] = std::move(record);
+    Reindex(account.Id);
   }
 }
 
@@ -54,7 +55,10 @@ void Store::Save() {
       _database.Run("UPDATE accounts SET record = ? WHERE id = ?", {record, id});
   }
   _database.Run("COMMIT");
-  for (const int id : std::exchange(_touched, {})) _saved.erase(id);
+  for (const int id : std::exchange(_touched, {})) {
+    _saved.erase(id);
+    Reindex(id);
+  }
   _saved.merge(records);
 }
 
@@ -67,6 +71,7 @@ void Store::Restore() {
     } else {
       _accounts.erase(id);
     }
+    Reindex(id);
   }
   _database.Run("ROLLBACK");
 }
@@ -114,6 +119,40 @@ const Account* Store::FindLookAlike(std::string_view name, const Account* beside
 
 const Account* Store::FindByEmail(std::string_view email) const { return FindBy(_accounts, &Account::Email, email); }
 
+std::vector<const Account*> Store::FindByExternalIdentifier(const std::string& kind,
+                                                            const std::string& identifier) const {
+  std::vector<const Account*> holders;
+  const auto filed = _byExternalIdentifier.find({kind, identifier});
+  if (filed == _byExternalIdentifier.end()) return holders;
+  // One removed in the work under way is still filed.
+  for (const int id : filed->second) {
+    if (const Account* holder = Find(id)) holders.push_back(holder);
+  }
+  return holders;
+}
+
+void Store::Reindex(int id) {
+  std::set<ExternalIdentifier> now;
+  if (const Account* account = Find(id)) {
+    for (const auto& [kind, identifiers] : account->ExternalIdentifiers) {
+      for (const std::string& identifier : identifiers) now.emplace(kind, identifier);
+    }
+  }
+  std::set<ExternalIdentifier>& before = _externalIdentifiersOf[id];
+  for (const ExternalIdentifier& gone : before) {
+    if (now.contains(gone)) continue;
+    const auto filed = _byExternalIdentifier.find(gone);
+    filed->second.erase(id);
+    if (filed->second.empty()) _byExternalIdentifier.erase(filed);
+  }
+  for (const ExternalIdentifier& added : now) _byExternalIdentifier[added].insert(id);
+  if (now.empty()) {
+    _externalIdentifiersOf.erase(id);
+  } else {
+    before = std::move(now);
+  }
+}
+
 void Store::Touch(int id) {
   if (!_transacting) throw std::logic_error("An account is changed outside a transaction");
   _touched.insert(id);
@@ -143,6 +182,12 @@ void Store::Remove(int id) {
 std::optional<std::string> Store::Avatar(int id) {
   std::vector<std::string> rows = _database.Run("SELECT image FROM avatars WHERE id = ?", {id});
   return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+std::vector<int> Store::AvatarOwners() {
+  std::vector<int> owners;
+  for (const std::string& id : _database.Run("SELECT id FROM avatars ORDER BY id")) owners.push_back(std::stoi(id));
+  return owners;
 }
 
 void Store::SetAvatar(int id, const std::optional<std::string>& image) {

@@ -30,6 +30,9 @@ class Store {
   /// The account of the name, or else the one that had it before. A name that was held once stays taken.
   const Account* FindByNameOrFormerName(std::string_view name) const;
   const Account* FindByEmail(std::string_view email) const;
+  /// The accounts that hold the identifier of the kind among their devices' ids, in the order of their ids, as they
+  /// were last saved.
+  std::vector<const Account*> FindByExternalIdentifier(const std::string& kind, const std::string& identifier) const;
   /// Another account whose name, or a name that it had, could be taken for this one. Null if there is none.
   const Account* FindLookAlike(std::string_view name, const Account* besides) const;
 
@@ -41,10 +44,14 @@ class Store {
   Event<Account&> Removing;
 
   std::optional<std::string> Avatar(int id);
+  /// The accounts that have an avatar of their own.
+  std::vector<int> AvatarOwners();
   void SetAvatar(int id, const std::optional<std::string>& image);
 
  private:
   void Touch(int id);
+  /// Brings the account's entries in the indexes up to date, or drops them where it is gone.
+  void Reindex(int id);
   void Save();
   void Restore();
 
@@ -52,6 +59,10 @@ class Store {
   /// By name, its skeleton, for the names that accounts hold or held: they are compared with every new one.
   mutable std::map<std::string, std::string, std::less<>> _skeletons;
   std::map<int, Account> _accounts;
+  using ExternalIdentifier = std::pair<std::string, std::string>;
+  /// By kind and identifier, the accounts that linked it; and by account, what it is filed under.
+  std::map<ExternalIdentifier, std::set<int>> _byExternalIdentifier;
+  std::map<int, std::set<ExternalIdentifier>> _externalIdentifiersOf;
   std::map<int, std::string> _saved;
   std::set<int> _touched;
   std::vector<Action> _afterCommit;

@@ -118,8 +118,8 @@ void Mailbox::OnLevelReached(Account& player, int level) {
 
 Mail Mailbox::Write(const Account& player, int place, const std::string& name, int level) const {
   const LetterInfo& letter = Letter(place);
-  const Session* session = _sockets->SessionOf(player.Id);
-  const std::string language = session != nullptr ? session->Language : "";
+  // In the reader's language, also for a reader who is away.
+  const std::string& language = player.Language;
   const std::int64_t now = Now();
   return {.Title = Fill(In(language, letter.Titles, letter.Title), name, level),
           .Body = Fill(In(language, letter.Bodies, letter.Body), name, level),

@@ -17,7 +17,7 @@
 #include "platform/json/ConfigAsset.h"
 #include "platform/text/Strings.h"
 #include "profile/player/ProfileMessages.h"
-#include "services/analytics/AnalyticsSignal.h"
+#include "services/analytics/AnalyticsSignals.h"
 #include "services/crashlytics/CrashlyticsStrategy.h"
 #include "services/support/SupportMessages.h"
 #include "shop/ShopMessages.h"

@@ -2,7 +2,7 @@
 
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "profile/player/IPTDProfileModel.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 #include "shop/purchasing/IPurchaseService.h"
 
 namespace Plumtide {

@@ -16,10 +16,8 @@
 #include "clubhouse/npc/NpcInstaller.h"
 #include "clubhouse/progress/ItemProgressToast.h"
 #include "clubhouse/progress/SectionToast.h"
-#include "clubhouse/rewards/PtdRewardOverviewWindow.h"
 #include "clubhouse/scenery/Scenery.h"
 #include "clubhouse/townmap/TownMapInstaller.h"
-#include "clubhouse/world/ClubItemInfo.h"
 #include "clubhouse/world/ClubItemView.h"
 #include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/ItemSpot.h"
@@ -51,7 +49,9 @@
 #include "social/inbox/ui/PTDInboxWindow.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/effects/StencilIndexManager.h"
+#include "ui/inventory/ClubItemInfo.h"
 #include "ui/inventory/InventoryPopUpController.h"
+#include "ui/rewardoverview/PtdRewardOverviewWindow.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowFactory;

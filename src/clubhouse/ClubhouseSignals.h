@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "clubhouse/customization/CustomizationPlayerDataDto.h"
+#include "clubhouse/customization/domain/CustomizationPlayerDataDto.h"
 #include "engine/core/SignalWithCallBack.h"
 #include "framework/core/signals/Signal.h"
 

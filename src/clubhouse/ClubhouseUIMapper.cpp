@@ -6,7 +6,6 @@
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "clubhouse/hud/FriendClubhouseHud.h"
 #include "clubhouse/hud/GameAnnouncement.h"
-#include "clubhouse/hud/PtdGiftRewardOverviewController.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
 #include "clubhouse/townmap/ITownMapUiFactory.h"
 #include "clubhouse/townmap/popups/TownTradePopUp.h"
@@ -16,6 +15,7 @@
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/inventory/InventoryPopUpView.h"
+#include "ui/rewardoverview/PtdGiftRewardOverviewController.h"
 
 namespace Plumtide::Scenes::Clubhouse::Mapper {
 

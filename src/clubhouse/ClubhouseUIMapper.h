@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clubhouse/IClubhouseUIMapper.h"
 #include "clubhouse/factory/IClubhouseFactory.h"
 #include "framework/core/windows/IWindowView.h"
 #include "platform/container/Inject.h"
@@ -25,18 +26,6 @@ class ITownMapUiFactory;
 namespace Plumtide::Scenes::Clubhouse::Mapper {
 
 using Factory::IClubhouseFactory;
-using WindowSystem::Windows::IWindowView;
-
-/// The views of the clubhouse's windows that tutorials and hints point at. None until the window has been made in
-/// this scene; then the latest.
-class IClubhouseUIMapper {
- public:
-  virtual ~IClubhouseUIMapper() = default;
-  virtual Ref<IWindowView> ClubhouseHudView() const = 0;
-  virtual Ref<IWindowView> SectionUnlockDialogView() const = 0;
-  virtual Ref<IWindowView> CatalogPopUpView() const = 0;
-  virtual Ref<IWindowView> TownTradePopUpView() const = 0;
-};
 
 /// Tells the clubhouse's window system how each of its windows gets its view.
 class ClubhouseUIMapper final : public Object, public IClubhouseUIMapper, public IInitializable {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/reactive/ReactiveProperty.h"
-#include "shop/catalog/ShopEntities.h"
+#include "shop/catalog/domain/ShopEntities.h"
 
 namespace CV::Framework::Shop {
 

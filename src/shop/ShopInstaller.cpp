@@ -1,10 +1,11 @@
 #include "shop/ShopInstaller.h"
 
+#include "clubhouse/catalog/domain/PTDCategoryType.h"
 #include "platform/container/Container.h"
 #include "platform/outside/LocalStore.h"
 #include "shop/ShopService.h"
 #include "shop/catalog/KeyResolvers.h"
-#include "shop/catalog/PTDCategoryType.h"
+#include "shop/catalog/ShopConfig.h"
 #include "shop/catalog/ShopModel.h"
 #include "shop/catalog/ShopModelConverter.h"
 #include "shop/purchasing/PaidPurchases.h"

@@ -2,7 +2,7 @@
 
 #include "framework/core/logging/CVLog.h"
 #include "shop/ShopMessages.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 #include "shop/catalog/ShopModelConverter.h"
 #include "shop/purchasing/PaidPurchases.h"
 #include "shop/purchasing/PriceResolver.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/core/signals/Signal.h"
-#include "shop/catalog/ShopEntities.h"
+#include "shop/catalog/domain/ShopEntities.h"
 
 namespace CV::Framework::Shop {
 

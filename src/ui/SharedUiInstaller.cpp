@@ -15,6 +15,7 @@
 #include "ui/layout/CustomVerticalLayout.h"
 #include "ui/lists/ListSamples.h"
 #include "ui/particles/TargetedParticleEmitter.h"
+#include "ui/patterns/GameModePreviewPatternVisualizer.h"
 #include "ui/timers/RichTimerText.h"
 #include "ui/timers/TimerComponentView.h"
 #include "ui/toasts/ErrorToast.h"
@@ -43,6 +44,7 @@ using Plumtide::Scenes::Generic::UI::Inventory::InventoryPopUpView;
 using Plumtide::Scenes::Generic::UI::Inventory::Components::InventoryItemComponentView;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::TargetedParticleEmitter;
 using Plumtide::Scenes::Generic::UI::ParticleControllers::TargetedParticleEmitter::Components::ParticleLayerSetter;
+using Plumtide::Scenes::Generic::UI::Patterns::GameModePreviewPatternVisualizer;
 using Plumtide::Scenes::Generic::UI::Tooltip::TextTooltipView;
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentView;
 using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencyComponent;
@@ -74,6 +76,7 @@ void RegisterSharedUiViews() {
   ViewTypes::Register<TopBarComponentView, TopBarCurrencyComponent, TopBarCurrencySlotComponent>();
   ViewTypes::Register<LevelImageComponent, LevelSliderComponent>();
   ViewTypes::Register<InventoryItemComponentView, InventoryPopUpView>();
+  ViewTypes::Register<GameModePreviewPatternVisualizer>();
 }
 
 }  // namespace Plumtide::Scenes::Generic

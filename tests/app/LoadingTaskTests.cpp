@@ -1,6 +1,6 @@
 #include "app/preloading/tasks/DownloadFile.h"
 #include "app/preloading/tasks/LoadingTaskManager.h"
-#include "app/splash/SceneTransitionUtils.h"
+#include "engine/scenes/SceneTransitionUtils.h"
 #include "support/scene/SceneTest.h"
 
 using CV::Framework::SplashScreen::Preloading::Domain::DownloadFile;

@@ -2,7 +2,7 @@
 #include "clubhouse/catalog/ICatalogProxy.h"
 #include "clubhouse/catalog/ICatalogService.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
-#include "clubhouse/sections/SectionTypes.h"
+#include "clubhouse/sections/domain/SectionTypes.h"
 #include "clubhouse/town/ITownMapService.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/clearable/IClearable.h"

@@ -22,6 +22,7 @@
 #include "profile/player/PTDProfileModel.h"
 #include "protocol/game/PlumtidePlayerMsgFactory.h"
 #include "shop/catalog/EntityFactory.h"
+#include "shop/catalog/ShopConfig.h"
 #include "shop/catalog/ShopModel.h"
 #include "shop/catalog/ShopModelConverter.h"
 #include "support/Buses.h"

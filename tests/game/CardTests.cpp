@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "game/StillRound.h"
-#include "game/round/GameServiceModel.h"
 #include "game/round/GameUIFactory.h"
 #include "game/round/RoundViews.h"
 #include "game/round/cards/CardComponentPresenter.h"
 #include "game/round/cards/MovingDauberComponent.h"
+#include "game/round/domain/GameServiceModel.h"
 #include "support/LogWatch.h"
 #include "ui/SharedUiTest.h"
 #include "ui/factories/IGenericUiFactory.h"

@@ -1,6 +1,6 @@
 #include "app/connection/IConnectionMonitorService.h"
 #include "app/states/IAppStateService.h"
-#include "clubhouse/delivery/Safe.h"
+#include "clubhouse/delivery/domain/Safe.h"
 #include "game/lobby/LobbyService.h"
 #include "game/lobby/messages/LobbyNotifies.h"
 #include "game/modes/messages/GameModesSync.h"

@@ -4,9 +4,9 @@
 #include "game/results/ui/CardOverview.h"
 #include "game/results/ui/ResultsInstaller.h"
 #include "game/results/ui/ResultsUIFactory.h"
-#include "game/round/GameServiceModel.h"
 #include "game/round/RoundViews.h"
 #include "game/round/domain/CardGeometry.h"
+#include "game/round/domain/GameServiceModel.h"
 #include "ui/SharedUiTest.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "game/modes/GameModeData.h"
-#include "game/round/GameServiceModel.h"
+#include "game/modes/domain/GameModeData.h"
 #include "game/round/IGameService.h"
+#include "game/round/domain/GameServiceModel.h"
 #include "game/round/domain/PatternChecker.h"
 
 namespace Plumtide::Services::Game {

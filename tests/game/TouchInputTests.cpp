@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "game/round/GameServiceModel.h"
 #include "game/round/GameUIFactory.h"
 #include "game/round/RoundViews.h"
 #include "game/round/cards/CardComponentPresenter.h"
+#include "game/round/domain/GameServiceModel.h"
 #include "game/round/screen/GameScreenInputHandler.h"
 #include "game/round/screen/RoundScreenViews.h"
 #include "support/ScriptedRound.h"

@@ -10,7 +10,7 @@
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/IClubHouseService.h"
-#include "clubhouse/sections/SectionTypes.h"
+#include "clubhouse/sections/domain/SectionTypes.h"
 #include "clubhouse/unboxing/UnBoxing.h"
 #include "clubhouse/world/ClubItemView.h"
 #include "clubhouse/world/IWorldMapPresenter.h"

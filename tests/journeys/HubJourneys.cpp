@@ -4,7 +4,7 @@
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
 #include "clubhouse/rewards/ISectionRewardService.h"
 #include "clubhouse/sections/IClubHouseService.h"
-#include "clubhouse/sections/SectionTypes.h"
+#include "clubhouse/sections/domain/SectionTypes.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/ItemSpot.h"
 #include "framework/config/localization/LocalizationManager.h"

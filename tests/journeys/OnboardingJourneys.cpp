@@ -4,7 +4,7 @@
 #include "clubhouse/catalog/ui/CatalogPopUp.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "clubhouse/sections/IClubHouseService.h"
-#include "clubhouse/sections/SectionTypes.h"
+#include "clubhouse/sections/domain/SectionTypes.h"
 #include "clubhouse/townmap/TownSections.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "server/economy/Wallet.h"

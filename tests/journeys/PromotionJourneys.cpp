@@ -1,7 +1,7 @@
 // Personal promotions by taps: each offered at its moment in its own window, bought, cancelled or declined.
 
 #include "clubhouse/sections/IClubHouseService.h"
-#include "clubhouse/sections/SectionTypes.h"
+#include "clubhouse/sections/domain/SectionTypes.h"
 #include "protocol/common/ShopCommands.h"
 #include "server/core/Account.h"
 #include "server/core/Settings.h"

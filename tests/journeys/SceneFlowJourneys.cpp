@@ -1,7 +1,7 @@
 // The application's states against the real loader and server. The scenes are empty, so the tests send the requests
 // that their screens would.
 
-#include "accounts/ui/SignedInSignal.h"
+#include "accounts/signals/SignedInSignal.h"
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/sections/IClubHouseService.h"

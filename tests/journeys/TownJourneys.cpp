@@ -4,7 +4,7 @@
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/IClubHouseService.h"
-#include "clubhouse/sections/SectionTypes.h"
+#include "clubhouse/sections/domain/SectionTypes.h"
 #include "clubhouse/townmap/TownSections.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "framework/config/localization/LocalizationManager.h"

@@ -1,7 +1,7 @@
 // The tutorial's two rounds, played by taps by a new player against the local server, with Devade's coaching.
 
 #include "game/lobby/ui/CardSelectionViews.h"
-#include "game/round/GameServiceModel.h"
+#include "game/round/domain/GameServiceModel.h"
 #include "server/core/Account.h"
 #include "server/core/Settings.h"
 #include "support/journey/Journey.h"

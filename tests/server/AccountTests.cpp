@@ -209,6 +209,24 @@ TEST_F(Accounts, NewPasswordsAreStretchedOffTheThreadThatServesEverybody) {
             "The password is wrong.");
 }
 
+TEST_F(Accounts, ANameThatNobodyHoldsIsRefusedNoSoonerThanAWrongPassword) {
+  player.Call("POST", "guest/{user}/register", {{"email", "nell@example.com"}, {"password", "first-one"}});
+  using Clock = std::chrono::steady_clock;
+  const auto refusal = [&](const std::string& login) {
+    const auto started = Clock::now();
+    EXPECT_EQ(player.Call("POST", "login", {{"login", login}, {"password", "not-this-one"}}).Status, 400);
+    return Clock::now() - started;
+  };
+  // The fastest of two each, below the tries that are let go without a penalty.
+  const auto wrong = std::min(refusal(player.Name), refusal("nell@example.com"));
+  const auto unheld = std::min(refusal("Nobody"), refusal("nobody@example.com"));
+  const auto started = Clock::now();
+  Crypto::StretchPassword("a password", AsBytes("a salt"));
+  const auto stretching = Clock::now() - started;
+  EXPECT_GT(unheld, stretching / 2);
+  EXPECT_GT(unheld, wrong / 2);
+}
+
 TEST_F(Accounts, ManyRightPasswordsAtOnceAreAllLetInAndGuessingSlowsOnlyTheGuessedAccount) {
   // They all share one password, stretched once.
   const std::string salt = Secrets::NewSalt();
@@ -362,6 +380,33 @@ TEST_F(Accounts, EveryNameHasAnAvatarUntilItsOwnerUploadsOne) {
             std::tuple(QSize(300, 300), qRgb(255, 0, 0), qRgb(0, 0, 255)));
   player.Call("DELETE", "users/{user}/avatar");
   EXPECT_GT(pictureOf(player.Name).size(), 100u);
+}
+
+TEST_F(Accounts, AvatarsThatAnOlderServerKeptAreCheckedAsUploadsAreAtTheNextStart) {
+  WirePlayer other(server);
+  QByteArray wide;
+  QBuffer buffer(&wide);
+  buffer.open(QIODevice::WriteOnly);
+  QImage(400, 200, QImage::Format_RGB32).save(&buffer, "PNG");
+  const auto keep = [&](int id, const std::string& image) {
+    server->Change(id, [&](Account& owner) {
+      server->Get<Store>().SetAvatar(id, image);
+      owner.AvatarVersion = 3;
+    });
+  };
+  keep(player.Id, "\x89PNG<html><script>");
+  keep(other.Id, wide.toStdString());
+
+  server.Stop();
+  server.Start();
+  const auto shown = [&](const std::string& name) {
+    return player.Call({server->WebUrl() + "/avatars/300/" + PercentEncode(name)}).Body;
+  };
+  EXPECT_EQ(server->Get<Store>().Avatar(player.Id), std::nullopt);
+  EXPECT_EQ(server.AccountOf(player.Id).AvatarVersion, 0);
+  EXPECT_FALSE(Contains(ToText(shown(player.Name)), "<html>"));
+  EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(ToText(shown(other.Name))), "PNG").size(), QSize(300, 300));
+  EXPECT_EQ(server.AccountOf(other.Id).AvatarVersion, 4);
 }
 
 TEST_F(Accounts, BadFramesAndRoutesDoNotEndTheServer) {

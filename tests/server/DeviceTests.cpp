@@ -84,6 +84,42 @@ TEST_F(PushIds, ADevicesPushIdIsLinkedToThePlayersWhoSignedInOnIt) {
   EXPECT_EQ(server.AccountOf(player.Id).ExternalIdentifiers.at("oneSignal").size(), 8U);
 }
 
+TEST_F(PushIds, ArePairedWithTheirPlayersThroughLinksRestartsWorkUndoneAndAccountsRemoved) {
+  const auto holders = [&](const char* identifier) {
+    const Json known =
+        player.Call("GET", fmt::format("externalidentifier/{}/party/oneSignal/usernames", identifier)).Body;
+    std::vector<std::string> names;
+    if (known["Known"].AsBool()) {
+      for (const Json& name : known["Usernames"].Elements()) names.push_back(name.AsText());
+    }
+    return names;
+  };
+  const auto link = [&](WirePlayer& who, const char* identifier) {
+    who.Call("POST", "users/{user}/externalIdentifiers/oneSignal", {{"identifier", identifier}});
+  };
+  WirePlayer other(server);
+  link(other, "shared");
+  link(player, "shared");
+  link(player, "own");
+  EXPECT_THAT(holders("shared"), testing::ElementsAre(player.Name, other.Name));
+
+  // Work that fails leaves the pairs as they were.
+  auto& store = server->Get<Plumtide::Server::Store>();
+  EXPECT_ANY_THROW(store.Transact([&] {
+    store.Edit(player.Id).ExternalIdentifiers["oneSignal"] = {"stolen"};
+    throw std::runtime_error("undone");
+  }));
+  EXPECT_THAT(holders("stolen"), testing::IsEmpty());
+  EXPECT_THAT(holders("own"), testing::ElementsAre(player.Name));
+
+  server.Stop();
+  server.Start();
+  EXPECT_THAT(holders("shared"), testing::ElementsAre(player.Name, other.Name));
+  auto& restarted = server->Get<Plumtide::Server::Store>();
+  restarted.Transact([&] { restarted.Remove(other.Id); });
+  EXPECT_THAT(holders("shared"), testing::ElementsAre(player.Name));
+}
+
 TEST_F(VideoRewards, APlacementPaysCoinsAndRestsAfterAVideo) {
   const Json named = player.Call("GET", "users/{user}/rewards/video", {{"placementID", "coins"}}).Body;
   ASSERT_EQ(named["rewards"].Elements().size(), 1U);

@@ -1,5 +1,6 @@
 // The letters that the staff and the townspeople write, at the moments that the world names.
 
+#include "protocol/common/LoginCommands.h"
 #include "protocol/common/SessionCommands.h"
 #include "server/economy/Products.h"
 #include "support/server/ServerTest.h"
@@ -83,10 +84,35 @@ TEST_F(Letters, ATownspersonWritesAtTheSecondLevelOnceAndFriendsHearOfEveryLevel
   Give(player, {}, 200);
   EXPECT_FALSE(player.Has(S_MAILBOX_NEW_MAIL));
   EXPECT_TRUE(other.Has(S_MAILBOX_NEW_MAIL));
-  // A friend who has gone finds the letter at the next sign-in.
+  // A friend who has gone finds the letter at the next sign-in, in the language that the game last spoke.
   other.Disconnect();
   Give(player, {}, 300);
-  EXPECT_EQ(server.AccountOf(other.Id).Mails.back().Title, player.Name + " reached level 5!");
+  EXPECT_EQ(server.AccountOf(other.Id).Mails.back().Title, player.Name + " hat Stufe 5 erreicht!");
+  server.Stop();
+  server.Start();
+  Give(player, {}, 400);
+  EXPECT_EQ(server.AccountOf(other.Id).Mails.back().Title, player.Name + " hat Stufe 6 erreicht!");
+}
+
+TEST_F(Letters, AGameThatSpeaksGermanAtItsFirstSignInIsWelcomedInGerman) {
+  // As a new account that has not yet signed in.
+  server->Change(player.Id, [](Account& account) {
+    account.Mails.clear();
+    account.LettersWritten.clear();
+  });
+  player.Connect();
+  player.Send(With<CQueryParams>([](auto& query) { query.language = "de"; }));
+  player.Await(S_END_PARAMS);
+  player.Ask<SLoginOK>(With<CLogin>([&](CLogin& login) {
+    login.user = player.Name;
+    login.password = player.Password;
+  }));
+  player.Send(Msg(C_LOADED));
+  const SMailbox mailbox = player.Await<SMailbox>();
+  ASSERT_EQ(mailbox.messages->size(), 2u);
+  EXPECT_EQ(OrEmpty(mailbox.messages->at(0).title), "Willkommen in Plumtide!");
+  EXPECT_EQ(OrEmpty(mailbox.messages->at(1).title), "Zwei Tage Extra-Energie");
+  EXPECT_EQ(server.AccountOf(player.Id).Language, "de");
 }
 
 }  // namespace

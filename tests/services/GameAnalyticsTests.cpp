@@ -7,7 +7,7 @@
 #include "services/analytics/AppLoadingSignals.h"
 #include "services/analytics/FtueAnalyticsSignals.h"
 #include "services/analytics/game/GameAnalytics.h"
-#include "services/analytics/milestone/FtueEventTypes.h"
+#include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "shop/ShopSignals.h"
 #include "social/inbox/MailReadAnalyticSignal.h"
 #include "support/PlayerFixture.h"

@@ -3,6 +3,7 @@
 #include "shop/catalog/Availability.h"
 #include "shop/catalog/EntityFactory.h"
 #include "shop/catalog/EqualityComparers.h"
+#include "shop/catalog/ShopConfig.h"
 #include "shop/catalog/ShopModel.h"
 #include "shop/catalog/ShopModelConverter.h"
 #include "support/Buses.h"

@@ -5,6 +5,7 @@
 #include "profile/player/LevelStrategy.h"
 #include "protocol/common/LevelCommands.h"
 #include "shop/catalog/EntityFactory.h"
+#include "shop/catalog/ShopConfig.h"
 #include "shop/catalog/ShopModel.h"
 #include "shop/catalog/ShopModelConverter.h"
 #include "social/SocialInstaller.h"

@@ -10,6 +10,7 @@
 #include "profile/player/LevelStrategy.h"
 #include "profile/player/PTDProfileModel.h"
 #include "shop/catalog/EntityFactory.h"
+#include "shop/catalog/ShopConfig.h"
 #include "shop/catalog/ShopModel.h"
 #include "social/SocialInstaller.h"
 #include "social/friends/FriendServiceModel.h"

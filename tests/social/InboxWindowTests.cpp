@@ -5,6 +5,7 @@
 #include "framework/core/time/TimerPool.h"
 #include "profile/player/LevelStrategy.h"
 #include "shop/catalog/EntityFactory.h"
+#include "shop/catalog/ShopConfig.h"
 #include "shop/catalog/ShopModel.h"
 #include "social/SocialInstaller.h"
 #include "social/friends/FriendLevelUp.h"

@@ -32,7 +32,7 @@ struct FakeWorld final : Platform::Object, Plumtide::Scenes::Clubhouse::IWorldMa
     return {};
   }
   Ref<Plumtide::Scenes::Clubhouse::ItemSpotView> GetItemSpotViewForId(int, std::int64_t) const override { return {}; }
-  std::shared_ptr<Plumtide::Scenes::Clubhouse::DeliveryPresenter> DeliveryPresenter() const override { return {}; }
+  std::shared_ptr<Plumtide::Scenes::Clubhouse::IDeliveryPresenter> DeliveryPresenter() const override { return {}; }
   Ref<Plumtide::Scenes::Clubhouse::DeliveryBox> RegularBox() const override { return Box; }
   Ref<Plumtide::Scenes::Clubhouse::DeliveryVault> Vault() const override { return Safe; }
   std::vector<Ref<Plumtide::Scenes::Clubhouse::UI::Town::TownAreaComponent>> TownAreas() const override {

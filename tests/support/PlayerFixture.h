@@ -3,6 +3,7 @@
 #include "framework/core/features/FeaturesConfig.h"
 #include "profile/player/PTDProfileModel.h"
 #include "shop/catalog/EntityFactory.h"
+#include "shop/catalog/ShopConfig.h"
 #include "shop/catalog/ShopModel.h"
 #include "shop/catalog/ShopModelConverter.h"
 #include "social/friends/FriendServiceModel.h"

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "game/round/GameServiceModel.h"
 #include "game/round/IGameService.h"
+#include "game/round/domain/GameServiceModel.h"
 
 namespace Testing {
 

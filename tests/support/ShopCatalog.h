@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shop/catalog/ShopEntities.h"
+#include "shop/catalog/domain/ShopEntities.h"
 
 namespace Testing {
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "clubhouse/delivery/Safe.h"
+#include "clubhouse/delivery/domain/Safe.h"
 #include "framework/core/time/Epoch.h"
 #include "support/GameFixture.h"
 #include "support/LogWatch.h"

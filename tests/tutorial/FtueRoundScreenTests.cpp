@@ -21,6 +21,7 @@
 #include "platform/json/Json.h"
 #include "profile/player/PTDProfileModel.h"
 #include "profile/settings/SettingsService.h"
+#include "shop/catalog/ShopConfig.h"
 #include "shop/catalog/ShopModel.h"
 #include "support/FakeAvatars.h"
 #include "support/FakeFtue.h"

@@ -4,7 +4,7 @@
 #include "framework/core/shared/AnalyticsSignals.h"
 #include "framework/core/time/Epoch.h"
 #include "game/rateus/PtdRateUsInstaller.h"
-#include "game/results/ResultScreenShownSignal.h"
+#include "game/results/ResultsSignals.h"
 #include "platform/device/Browser.h"
 #include "profile/player/PTDProfileModel.h"
 #include "ui/RateUsSettings.h"

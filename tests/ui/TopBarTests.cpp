@@ -1,4 +1,3 @@
-#include "clubhouse/rewards/PtdRewardOverviewWindow.h"
 #include "engine/audio/AudioSignals.h"
 #include "framework/core/features/FeaturesConfig.h"
 #include "framework/inventory/RewardOverviewWindowFactory.h"
@@ -7,6 +6,7 @@
 #include "ui/SharedUiTest.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/inventory/InventoryPopUpController.h"
+#include "ui/rewardoverview/PtdRewardOverviewWindow.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowController;

@@ -9,24 +9,10 @@
 #include <string>
 
 #include "accounts/flows/AccountRemovalUi.h"
+#include "accounts/flows/IAccountRemovalManager.h"
 #include "framework/config/params/Config.h"
 
 namespace CV::Framework::Users::AccountRemoval {
-
-enum class AccountRemovalState {
-  Idle,
-  ConfirmationRequest1,
-  ConfirmationRequest2,
-  UserInfoRequest,
-  SigningOutSso,
-  MarkingForRemoval,
-  Success,
-  Failure,
-  Cancellation,
-  Completion,
-};
-DESCRIBE_ENUM(AccountRemovalState, Idle, ConfirmationRequest1, ConfirmationRequest2, UserInfoRequest, SigningOutSso,
-              MarkingForRemoval, Success, Failure, Cancellation, Completion)
 
 enum class AccountRemovalTrigger {
   RequestConfirmation,
@@ -40,10 +26,6 @@ enum class AccountRemovalTrigger {
 };
 DESCRIBE_ENUM(AccountRemovalTrigger, RequestConfirmation, RequestUserInfo, SignOutSso, MarkForRemoval, HandleSuccess,
               HandleFailure, Cancel, Complete)
-
-/// How a removal ended, for its caller. This flow is never interrupted.
-enum class RemovalResult { Succeeded, Failed, Canceled, Interrupted };
-DESCRIBE_ENUM(RemovalResult, Succeeded, Failed, Canceled, Interrupted)
 
 enum class AccountRemovalLogType { AccountRemovalFlow };
 DESCRIBE_ENUM(AccountRemovalLogType, AccountRemovalFlow)
@@ -80,14 +62,6 @@ class DefaultAccountRemovalStateBehaviorFactory final : public IAccountRemovalSt
  public:
   DESCRIBE_BASES(DefaultAccountRemovalStateBehaviorFactory, IAccountRemovalStateBehaviorFactory)
   std::shared_ptr<Behavior> CreateBehavior(AccountRemovalState state) override;
-};
-
-class IAccountRemovalManager {
- public:
-  virtual ~IAccountRemovalManager() = default;
-  /// Starts a run of its own; the callback, which may be empty, hears how it ended.
-  virtual void StartAccountRemovalFlow(Callback<void(RemovalResult)> resultCallback) = 0;
-  virtual const ReactiveProperty<AccountRemovalState>& State() const = 0;
 };
 
 class AccountRemovalManager final : public Object, public IAccountRemovalManager {

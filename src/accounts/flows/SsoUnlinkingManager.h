@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/flows/ISsoUnlinkingManager.h"
 #include "accounts/flows/SsoUnlinkingUi.h"
 #include "framework/config/params/Config.h"
 
@@ -43,12 +44,6 @@ enum class SsoUnlinkingTrigger {
 DESCRIBE_ENUM(SsoUnlinkingTrigger, RequestConfirmation, SignUpWithEmail, SignOutSso, UnlinkSso, HandleSuccess,
               HandleFailure, HandleCancel, HandleInterrupt, Complete)
 
-enum class UnlinkingResult { Succeeded, Failed, Canceled, Interrupted };
-DESCRIBE_ENUM(UnlinkingResult, Succeeded, Failed, Canceled, Interrupted)
-
-enum class SsoProvider { Undefined, Facebook, Apple };
-DESCRIBE_ENUM(SsoProvider, Undefined, Facebook, Apple)
-
 enum class SsoUnlinkingLogType { SsoUnlinkingFlow };
 DESCRIBE_ENUM(SsoUnlinkingLogType, SsoUnlinkingFlow)
 
@@ -82,14 +77,6 @@ class DefaultSsoUnlinkingStateBehaviorFactory final : public ISsoUnlinkingStateB
  public:
   DESCRIBE_BASES(DefaultSsoUnlinkingStateBehaviorFactory, ISsoUnlinkingStateBehaviorFactory)
   std::shared_ptr<Behavior> CreateBehavior(SsoUnlinkingState state) override;
-};
-
-class ISsoUnlinkingManager {
- public:
-  virtual ~ISsoUnlinkingManager() = default;
-  /// At least one provider. The callback, which may be empty, hears how the run ended.
-  virtual void StartSsoUnlinkingFlow(std::vector<SsoProvider> providers,
-                                     Callback<void(UnlinkingResult)> resultCallback) = 0;
 };
 
 class SsoUnlinkingManager final : public Object, public ISsoUnlinkingManager {

@@ -5,6 +5,7 @@
 
 #include "accounts/login/ConnectionConfig.h"
 #include "accounts/login/GameConfig.h"
+#include "accounts/login/ILoginModel.h"
 #include "accounts/login/LoginFailedReason.h"
 #include "accounts/login/WebInfo.h"
 #include "net/client/INetClient.h"
@@ -18,8 +19,13 @@ class WebAuthInfo;
 namespace CV::Framework::Login::Login2 {
 
 /// What the states of the login flow hand on to each other.
-class LoginModel final : public Object {
+class LoginModel final : public Object, public ILoginModel {
  public:
+  DESCRIBE_BASES(LoginModel, ILoginModel)
+
+  std::int32_t ConnectedPort() const override { return ActivePort; }
+  bool IsUpdateRequired() const override { return UpdateRequired; }
+
   /// Brings the record up to date with the credentials that the web client holds, and gives it.
   const Login::Domain::WebInfo& TakeCredentials(const HttpClient::WebAuthInfo& webAuthInfo);
 

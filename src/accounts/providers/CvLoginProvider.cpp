@@ -1,7 +1,7 @@
 #include "accounts/providers/CvLoginProvider.h"
 
 #include "accounts/login/LoginLogType.h"
-#include "accounts/web/ApiErrors.h"
+#include "net/rest/ApiErrors.h"
 #include "net/rest/Helpers.h"
 #include "net/rest/RestConfig.h"
 #include "platform/json/JsonMapping.h"

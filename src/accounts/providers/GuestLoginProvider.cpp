@@ -2,9 +2,9 @@
 
 #include "accounts/login/LoginLogType.h"
 #include "accounts/providers/StoredCredentials.h"
-#include "accounts/web/ApiErrors.h"
 #include "framework/core/shared/UserSignals.h"
 #include "net/connection/ConnectionSignals.h"
+#include "net/rest/ApiErrors.h"
 #include "net/rest/EncryptedPasswordUpdatedSignal.h"
 #include "platform/reflection/LogText.h"
 #include "platform/text/Strings.h"

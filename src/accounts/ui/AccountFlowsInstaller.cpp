@@ -7,6 +7,7 @@
 #include "accounts/flows/SsoUnlinkingProxy.h"
 #include "accounts/flows/SsoUnlinkingStateBehaviors.h"
 #include "accounts/ui/AccountRemovalUiProvider.h"
+#include "accounts/ui/IRegisterGuestWindowOpener.h"
 #include "accounts/ui/LoginScene.h"
 #include "accounts/ui/PtdRegisterGuestPresenter.h"
 #include "accounts/ui/SigningUpWithEmailUiProvider.h"
@@ -14,6 +15,7 @@
 #include "accounts/ui/UpdateEmailPasswordWindowController.h"
 #include "accounts/users/AccountChecks.h"
 #include "framework/assets/ViewFactory.h"
+#include "framework/core/windows/IWindowManager.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "platform/scene/ViewTypes.h"
 
@@ -49,6 +51,16 @@ class AccountFlowsMapper final : public Object, public IInitializable {
   Inject<IWindowRegistration> _registration;
 };
 
+class RegisterGuestWindowOpener final : public Object, public IRegisterGuestWindowOpener {
+ public:
+  DESCRIBE_BASES(RegisterGuestWindowOpener, IRegisterGuestWindowOpener)
+
+  void OpenRegisterGuestWindow() override { _windowManager->Open<PtdRegisterGuestPresenter>(nullptr, true); }
+
+ private:
+  Inject<IWindowManager> _windowManager;
+};
+
 }  // namespace
 
 void AccountRemovalInstaller::InstallBindings(Container& container) {
@@ -80,6 +92,7 @@ void InstallAccountFlows(Container& container) {
   SigningUpWithEmailInstaller::InstallBindings(container);
   container.Bind<AccountFlowsFactory>();
   container.Bind<AccountFlowsMapper>();
+  container.Bind<RegisterGuestWindowOpener>();
 }
 
 void RegisterAccountFlowViews() {

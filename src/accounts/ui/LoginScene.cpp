@@ -1,6 +1,6 @@
 #include "accounts/ui/LoginScene.h"
 
-#include "app/splash/SceneTransitionUtils.h"
+#include "engine/scenes/SceneTransitionUtils.h"
 #include "framework/assets/IResourceManager.h"
 #include "framework/core/CurrentContainer.h"
 #include "framework/core/ISceneNamesConfig.h"

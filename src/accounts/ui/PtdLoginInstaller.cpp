@@ -1,8 +1,8 @@
 #include "accounts/ui/PtdLoginInstaller.h"
 
 #include "accounts/login/ILoginManager.h"
+#include "accounts/signals/SignedInSignal.h"
 #include "accounts/ui/PasswordRevealComponent.h"
-#include "accounts/ui/SignedInSignal.h"
 #include "engine/core/Bootstrap.h"
 #include "engine/windows/WindowCloser.h"
 #include "framework/core/signals/SignalBus.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accounts/ui/SignUpWithEmailPasswordPresenter.h"
-#include "profile/settings/ErrorTooltip.h"
+#include "ui/tooltip/ErrorTooltip.h"
 
 namespace Plumtide::Services::AccountRemovalAndSsoUnlinking {
 

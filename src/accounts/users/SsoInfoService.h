@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "accounts/users/ISsoInfoService.h"
 #include "framework/core/clearable/IClearable.h"
 #include "framework/core/messages/MessageBus.h"
 #include "framework/core/signals/SignalBus.h"
@@ -26,22 +27,6 @@ struct SsoConnectionsResponse;
 
 namespace CV::Framework::Users {
 using CV::Framework::Clearable::IClearable;
-
-/// The single-sign-on providers to which an account is linked.
-struct SsoConnectionInfo {
-  static SsoConnectionInfo From(const OrderedMap<std::string, bool>& connectionsStatuses);
-
-  bool AnySsoConnected = false;
-  bool FacebookConnected = false;
-  bool AppleConnected = false;
-};
-
-class ISsoInfoService {
- public:
-  virtual ~ISsoInfoService() = default;
-  /// Nothing if the server could not be asked, or if the answer was overtaken by a change.
-  virtual Task<std::optional<SsoConnectionInfo>> GetSsoConnectionInfo() = 0;
-};
 
 /// Asks the server once, and again only when something may have changed.
 class SsoInfoService final : public Object, public ISsoInfoService, public IInitializable, public IClearable {

@@ -1,10 +1,10 @@
 #include "accounts/users/UsersProxy.h"
 
 #include "accounts/login/WebInfo.h"
-#include "accounts/web/ApiErrors.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/persistence/IPersistenceDataService.h"
 #include "framework/core/shared/UserSignals.h"
+#include "net/rest/ApiErrors.h"
 #include "net/rest/WebAuthInfo.h"
 #include "platform/text/Strings.h"
 

@@ -2,7 +2,7 @@
 
 // What the UsersProxy is asked, and what it answers. Every call concerns the player who is signed in.
 
-#include "accounts/users/UserInfo.h"
+#include "accounts/users/domain/UserInfo.h"
 #include "net/rest/HttpSignals.h"
 
 namespace CV::Framework::Users {

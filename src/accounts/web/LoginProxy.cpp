@@ -1,7 +1,7 @@
 #include "accounts/web/LoginProxy.h"
 
 #include "accounts/login/GameConfig.h"
-#include "accounts/web/ApiErrors.h"
+#include "net/rest/ApiErrors.h"
 #include "net/rest/WebAuthInfo.h"
 #include "platform/core/EngineLog.h"
 #include "platform/host/Application.h"

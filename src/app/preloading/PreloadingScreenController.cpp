@@ -1,7 +1,7 @@
 #include "app/preloading/PreloadingScreenController.h"
 
 #include "app/preloading/tasks/LoadingProgressElementFactory.h"
-#include "app/splash/SceneTransitionUtils.h"
+#include "engine/scenes/SceneTransitionUtils.h"
 #include "platform/container/Container.h"
 #include "platform/host/Application.h"
 #include "ui/dialogs/DialogController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accounts/ui/LoginTemplates.h"
+#include "accounts/ui/config/LoginTemplates.h"
 #include "app/preloading/PreloadingScreenView.h"
 #include "app/preloading/tasks/LoadingTaskManager.h"
 #include "framework/core/ISceneNamesConfig.h"

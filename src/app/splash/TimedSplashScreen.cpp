@@ -1,6 +1,6 @@
 #include "app/splash/TimedSplashScreen.h"
 
-#include "app/splash/SceneTransitionUtils.h"
+#include "engine/scenes/SceneTransitionUtils.h"
 #include "framework/core/CurrentContainer.h"
 #include "framework/core/ISceneNamesConfig.h"
 #include "framework/core/clearable/ClearableManager.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/login/ILoginManager.h"
 #include "accounts/messages/LoginMessages.h"
-#include "clubhouse/sections/SectionConfigHelper.h"
+#include "clubhouse/sections/domain/SectionConfigHelper.h"
 #include "engine/connection/ProjectSignals.h"
 #include "framework/core/clearable/IClearable.h"
 #include "framework/core/logging/PTDLogType.h"

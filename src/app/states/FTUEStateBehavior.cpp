@@ -1,6 +1,6 @@
 #include "app/states/FTUEStateBehavior.h"
 
-#include "accounts/ui/SignedInSignal.h"
+#include "accounts/signals/SignedInSignal.h"
 
 using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
 using Plumtide::Services::AppStates::Domain::AppTrigger;

@@ -1,6 +1,6 @@
 #include "app/states/HubStates.h"
 
-#include "accounts/ui/SignedInSignal.h"
+#include "accounts/signals/SignedInSignal.h"
 #include "clubhouse/ClubhouseStrategy.h"
 #include "clubhouse/sections/FriendClubhouseService.h"
 #include "clubhouse/town/TownMapService.h"

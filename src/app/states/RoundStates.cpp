@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "accounts/ui/SignedInSignal.h"
+#include "accounts/signals/SignedInSignal.h"
 #include "app/states/UtcWait.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/windows/IWindowManager.h"

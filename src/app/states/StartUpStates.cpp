@@ -1,6 +1,6 @@
 #include "app/states/StartUpStates.h"
 
-#include "accounts/ui/SignedInSignal.h"
+#include "accounts/signals/SignedInSignal.h"
 #include "app/splash/SplashLoadedSignal.h"
 #include "app/states/UtcWait.h"
 #include "engine/connection/ServerBusMessages.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clubhouse/ambient/AmbientSoundSettings.h"
-#include "clubhouse/sections/PtdSectionEntity.h"
+#include "clubhouse/sections/domain/PtdSectionEntity.h"
 #include "engine/views/ComponentView.h"
 #include "platform/core/Timer.h"
 #include "platform/world/Collider.h"

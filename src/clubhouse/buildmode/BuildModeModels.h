@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "clubhouse/buildmode/SwapMenuData.h"
-#include "clubhouse/hud/ClubhouseFeatures.h"
+#include "clubhouse/hud/domain/ClubhouseFeatures.h"
 #include "engine/views/PanelPresenter.h"
 #include "platform/math/Geometry.h"
 

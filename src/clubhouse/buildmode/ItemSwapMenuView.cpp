@@ -1,6 +1,6 @@
 #include "clubhouse/buildmode/ItemSwapMenuView.h"
 
-#include "clubhouse/catalog/CatalogEntities.h"
+#include "clubhouse/catalog/domain/CatalogEntities.h"
 #include "clubhouse/factory/IClubhouseFactory.h"
 #include "engine/core/DynamicInjection.h"
 

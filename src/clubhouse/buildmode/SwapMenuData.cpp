@@ -1,6 +1,6 @@
 #include "clubhouse/buildmode/SwapMenuData.h"
 
-#include "clubhouse/catalog/CatalogEntities.h"
+#include "clubhouse/catalog/domain/CatalogEntities.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount;
 

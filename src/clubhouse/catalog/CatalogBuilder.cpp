@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "clubhouse/catalog/domain/PTDCategoryType.h"
 #include "clubhouse/items/ClubItemDataExtension.h"
 #include "framework/core/extensions/EnumerableExtensions.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/core/EngineLog.h"
-#include "shop/catalog/PTDCategoryType.h"
 
 namespace ClubItemDataExtension = Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension;
 namespace PTDCategoryType = Plumtide::Services::Clubhouse::Catalog::Domain::PTDCategoryType;

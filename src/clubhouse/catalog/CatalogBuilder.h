@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clubhouse/catalog/ICatalogService.h"
-#include "shop/catalog/ShopEntities.h"
+#include "shop/catalog/domain/ShopEntities.h"
 #include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Services::Clubhouse::Catalog {

@@ -3,7 +3,7 @@
 // The catalog as books of collections, each laid out on pages.
 
 #include "clubhouse/catalog/CatalogClientConfig.h"
-#include "clubhouse/catalog/CatalogEntities.h"
+#include "clubhouse/catalog/domain/CatalogEntities.h"
 #include "platform/core/OrderedMap.h"
 
 namespace Plumtide::Scenes::Clubhouse {

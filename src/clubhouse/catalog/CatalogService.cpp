@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "clubhouse/catalog/CatalogBuilder.h"
+#include "clubhouse/catalog/domain/PTDCategoryType.h"
 #include "framework/config/user/UserConfigMessages.h"
 #include "framework/core/extensions/EnumerableExtensions.h"
 #include "framework/core/logging/PTDLogType.h"
@@ -11,7 +12,6 @@
 #include "platform/core/EngineLog.h"
 #include "platform/tasks/Waits.h"
 #include "shop/ShopSignals.h"
-#include "shop/catalog/PTDCategoryType.h"
 #include "social/friends/IFriendServiceModel.h"
 
 using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;

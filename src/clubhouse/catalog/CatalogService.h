@@ -10,7 +10,7 @@
 #include "platform/tasks/Task.h"
 #include "protocol/game/PrizePoolConfig.h"
 #include "shop/IShopService.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 #include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Services::Friends {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clubhouse/catalog/CatalogEntities.h"
+#include "clubhouse/catalog/domain/CatalogEntities.h"
 #include "framework/core/signals/Signal.h"
 
 namespace Plumtide::Services::Clubhouse::Catalog {

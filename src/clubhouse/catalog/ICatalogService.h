@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "clubhouse/catalog/CatalogEntities.h"
+#include "clubhouse/catalog/domain/CatalogEntities.h"
 #include "framework/core/signals/Signal.h"
 #include "platform/core/OrderedMap.h"
 

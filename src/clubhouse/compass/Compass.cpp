@@ -2,7 +2,7 @@
 
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/IClubHouseService.h"
-#include "clubhouse/sections/PtdSectionEntity.h"
+#include "clubhouse/sections/domain/PtdSectionEntity.h"
 #include "clubhouse/townmap/TownSections.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "platform/input/Input.h"

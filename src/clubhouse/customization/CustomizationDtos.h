@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "clubhouse/customization/CustomizationPlayerDataDto.h"
+#include "clubhouse/customization/domain/CustomizationPlayerDataDto.h"
 #include "framework/core/Namespaces.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/reflection/Describe.h"

@@ -3,9 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "clubhouse/customization/IInventoryManager.h"
 #include "platform/container/Inject.h"
-#include "platform/core/Event.h"
-#include "ui/inventory/InventoryDtos.h"
 
 namespace CV::Framework::Network::Messages {
 class IMessageNotifySender;
@@ -39,17 +38,20 @@ class IInventoryPlayerData {
 
 /// Keeps the item catalogue and the player's inventory as the server sends them. A log-out clears nothing: the next
 /// login replaces both.
-class InventoryManager final : public Object, public IInventoryPlayerData, public IInitializable, public IDisposable {
+class InventoryManager final : public Object,
+                               public IInventoryPlayerData,
+                               public IInventoryManager,
+                               public IInitializable,
+                               public IDisposable {
  public:
-  DESCRIBE_BASES(InventoryManager, IInventoryPlayerData)
+  DESCRIBE_BASES(InventoryManager, IInventoryPlayerData, IInventoryManager)
 
   void Initialize() override;
   void Dispose() override { _listening.Renew(); }
 
-  const std::vector<GameItemDto>& AllItems() const { return _allItems; }
-  const std::vector<CollectableComponentDto>& AllCollectableComponents() const { return _allComponents; }
-  /// None until the server has sent one.
-  const std::optional<PlayerInventoryDto>& PlayerInventory() const { return _playerInventory; }
+  const std::vector<GameItemDto>& AllItems() const override { return _allItems; }
+  const std::vector<CollectableComponentDto>& AllCollectableComponents() const override { return _allComponents; }
+  const std::optional<PlayerInventoryDto>& PlayerInventory() const override { return _playerInventory; }
 
   bool HasItem(std::int64_t id) const;
   /// Throws if the player has the item already.
@@ -57,7 +59,6 @@ class InventoryManager final : public Object, public IInventoryPlayerData, publi
   std::int64_t GetItemIdFromInstanceId(std::int64_t instanceId) const override;
 
   Event<> AllItemsEvent;
-  Event<> PlayerInventoryEvent;
   Event<GameItemUserDataDto> AddGameItemEvent;
   Event<CollectableComponentCount> AddCollectableComponentEvent;
 

@@ -6,7 +6,8 @@
 #include "framework/core/clearable/IClearable.h"
 #include "framework/core/messages/MessageBus.h"
 #include "framework/core/signals/SignalBus.h"
-#include "shop/catalog/ShopModel.h"
+#include "platform/container/Inject.h"
+#include "shop/catalog/IShopModel.h"
 #include "social/inbox/InboxMessages.h"
 #include "ui/inventory/IInventoryService.h"
 

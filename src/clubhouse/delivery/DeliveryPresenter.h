@@ -2,6 +2,7 @@
 
 #include "clubhouse/delivery/DeliveryView.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
+#include "clubhouse/delivery/IDeliveryPresenter.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/tasks/Task.h"
 
@@ -31,13 +32,13 @@ class IWorldMapPresenter;
 /// Brings deliveries into the world: a truck with a box for furniture, a vault for currencies alone. It decides at
 /// the clubhouse's start and after each opening what is due, takes the world's event gate, shows the truck or the
 /// vault, and opens them through the delivery service once they have landed; unboxing shows what came out.
-class DeliveryPresenter final : public Engine::Core::PanelPresenter<DeliveryView, DeliveryModel> {
+class DeliveryPresenter final : public Engine::Core::PanelPresenter<DeliveryView, DeliveryModel>,
+                                public IDeliveryPresenter {
  public:
   using PanelPresenter::PanelPresenter;
 
-  /// Both wait for the event gate. While one waits, another request is dropped.
-  Task<> ShowDeliveryTruck();
-  Task<> ShowVaultDelivery();
+  Task<> ShowDeliveryTruck() override;
+  Task<> ShowVaultDelivery() override;
   bool HasPendingDelivery() const { return _hasPendingDelivery; }
 
  private:

@@ -8,7 +8,7 @@
 #include "clubhouse/hud/ViewedNewNotificationsData.h"
 #include "clubhouse/map/InputTapSystem.h"
 #include "clubhouse/rewards/ISectionRewardService.h"
-#include "clubhouse/sections/PtdSectionEntity.h"
+#include "clubhouse/sections/domain/PtdSectionEntity.h"
 #include "framework/config/localization/StringFormatters.h"
 #include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/signals/SignalBus.h"

@@ -5,6 +5,16 @@
 
 namespace Plumtide::Scenes::Clubhouse {
 
+Ref<Node> ClubhouseHudView::CompassNode() const {
+  const Ref<Clubhouse::CompassView> compass = _compassView;
+  return compass ? &compass->GetNode() : nullptr;
+}
+
+Ref<ItemSwapMenuView> ClubhouseHudView::ItemSwapMenu() const {
+  const Ref<Clubhouse::BuildModeView> buildMode = _buildModeView;
+  return buildMode ? buildMode->ItemSwapMenu() : nullptr;
+}
+
 void ClubhouseHudView::OnStartEvent() {
   _catalogButton->Clicked.Subscribe(this, [this] { CatalogButtonClicked.Raise(); });
   _socialButton->Clicked.Subscribe(this, [this] { SocialButtonClicked.Raise(); });

@@ -3,6 +3,7 @@
 #include "clubhouse/buildmode/BuildModePresenter.h"
 #include "clubhouse/compass/Compass.h"
 #include "clubhouse/hud/ClubhouseHudModel.h"
+#include "clubhouse/hud/IClubhouseHudView.h"
 #include "clubhouse/hud/NotificationMarkerComponent.h"
 #include "clubhouse/unboxing/UnBoxing.h"
 #include "framework/core/windows/WindowView.h"
@@ -13,22 +14,25 @@
 namespace Plumtide::Scenes::Clubhouse {
 
 /// The hub's screen: the top bar, and the bottom bar with the buttons to the features and to the lobby.
-class ClubhouseHudView final : public WindowSystem::Windows::WindowView<ClubhouseHudModel> {
+class ClubhouseHudView final : public WindowSystem::Windows::WindowView<ClubhouseHudModel>, public IClubhouseHudView {
  public:
   /// Also the top bar's settings, shop, profile and inventory buttons.
   void SetTopBarInteractable(bool active);
 
-  Ref<Generic::UI::TopBar::TopBarComponentView> TopBarView() const { return _topBarView; }
-  Ref<Button> PlayButton() const { return _playButton; }
-  Ref<Button> CatalogButton() const { return _catalogButton; }
-  Ref<Button> MissionButton() const { return _missionButton; }
-  Ref<Button> InboxButton() const { return _inboxButton; }
-  Ref<Button> SocialButton() const { return _socialButton; }
-  Ref<Button> RegistrationButton() const { return _registrationButton; }
-  Ref<Button> InventoryButton() const { return _inventoryButton; }
+  Ref<Generic::UI::TopBar::TopBarComponentView> TopBarView() const override { return _topBarView; }
+  Ref<Button> PlayButton() const override { return _playButton; }
+  Ref<Button> CatalogButton() const override { return _catalogButton; }
+  Ref<Button> MissionButton() const override { return _missionButton; }
+  Ref<Button> InboxButton() const override { return _inboxButton; }
+  Ref<Button> SocialButton() const override { return _socialButton; }
+  Ref<Button> RegistrationButton() const override { return _registrationButton; }
+  Ref<Button> InventoryButton() const override { return _inventoryButton; }
   Ref<Clubhouse::UnBoxingView> UnBoxingView() const { return _unBoxingView; }
   Ref<Clubhouse::BuildModeView> BuildModeView() const { return _buildModeView; }
   Ref<Clubhouse::CompassView> CompassView() const { return _compassView; }
+  Ref<Node> HudNode() const override { return &GetNode(); }
+  Ref<Node> CompassNode() const override;
+  Ref<ItemSwapMenuView> ItemSwapMenu() const override;
 
   Event<> CatalogButtonClicked;
   Event<> SocialButtonClicked;

@@ -1,7 +1,7 @@
 #include "clubhouse/hud/GameAnnouncement.h"
 
 #include "engine/scenes/IPTDSceneLoader.h"
-#include "game/announcement/GameAnnouncementService.h"
+#include "game/announcement/IGameAnnouncementService.h"
 #include "platform/tasks/Waits.h"
 
 using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;

@@ -7,7 +7,6 @@
 #include "clubhouse/hud/GameAnnouncement.h"
 #include "clubhouse/hud/HudFactory.h"
 #include "clubhouse/hud/NotificationMarkerComponent.h"
-#include "clubhouse/hud/PtdGiftRewardOverviewController.h"
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
 #include "clubhouse/unboxing/UnBoxing.h"
@@ -18,6 +17,7 @@
 #include "social/gifts/GiftConfigs.h"
 #include "social/gifts/GiftServiceModel.h"
 #include "tutorial/onboarding/EarlyGameHint.h"
+#include "ui/rewardoverview/PtdGiftRewardOverviewController.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clubhouse/hud/ClubhouseFeatures.h"
+#include "clubhouse/hud/domain/ClubhouseFeatures.h"
 #include "platform/core/Object.h"
 #include "platform/reactive/ReactiveProperty.h"
 

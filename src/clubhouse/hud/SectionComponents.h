@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "clubhouse/rewards/ISectionRewardService.h"
-#include "clubhouse/sections/PtdSectionEntity.h"
+#include "clubhouse/sections/domain/PtdSectionEntity.h"
 #include "engine/views/ComponentView.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/WiredAnimator.h"

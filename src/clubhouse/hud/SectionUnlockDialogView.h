@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "clubhouse/sections/PtdSectionEntity.h"
+#include "clubhouse/sections/domain/PtdSectionEntity.h"
 #include "engine/views/ComponentView.h"
 #include "framework/core/windows/WindowView.h"
 #include "platform/widgets/Image.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clubhouse/catalog/CatalogEntities.h"
+#include "clubhouse/catalog/domain/CatalogEntities.h"
 
 namespace Plumtide::Services::ItemProgress {
 

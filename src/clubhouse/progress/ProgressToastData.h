@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "clubhouse/progress/ItemProgressInfo.h"
-#include "clubhouse/sections/PtdSectionEntity.h"
+#include "clubhouse/sections/domain/PtdSectionEntity.h"
 #include "ui/toasts/ToastOpenData.h"
 
 namespace Plumtide::Scenes::Generic::ItemProgress {

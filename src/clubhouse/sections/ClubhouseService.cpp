@@ -1,7 +1,7 @@
 #include "clubhouse/sections/ClubhouseService.h"
 
 #include "clubhouse/customization/CustomizationManager.h"
-#include "clubhouse/sections/SectionConfigHelper.h"
+#include "clubhouse/sections/domain/SectionConfigHelper.h"
 #include "clubhouse/world/StartCameraPosition.h"
 #include "framework/config/user/UserConfigMessages.h"
 #include "framework/core/logging/PTDLogType.h"

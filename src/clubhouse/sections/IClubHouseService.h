@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clubhouse/sections/PtdSectionEntity.h"
+#include "clubhouse/sections/domain/PtdSectionEntity.h"
 #include "platform/tasks/Task.h"
 #include "ui/events/GameEventSignal.h"
 

@@ -23,19 +23,6 @@ TownNodeData NodeDataOf(const WireNode& node) {
 
 }  // namespace
 
-void TownMapServiceModel::Clear() {
-  _gameNodes.Clear();
-  _tradeNodes.Clear();
-}
-
-void TownMapServiceModel::SetGameNode(int nodeId, std::shared_ptr<TownNodeEntityGameMode> entity) {
-  _gameNodes.Set(nodeId, std::move(entity));
-}
-
-void TownMapServiceModel::SetTradeNode(int nodeId, std::shared_ptr<TownNodeEntityTrade> entity) {
-  _tradeNodes.Set(nodeId, std::move(entity));
-}
-
 void TownMapService::Initialize() {
   _messageSubscriber->Subscribe(_listening, this, &TownMapService::TownMapNodesSyncHandler);
   _messageSubscriber->Subscribe(_listening, this, &TownMapService::TownMapNewGameNodeSyncHandler);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clubhouse/town/ITownMapService.h"
+#include "clubhouse/town/domain/TownMapServiceModel.h"
 #include "framework/core/messages/MessageBus.h"
 #include "framework/core/shared/IUserModel.h"
 #include "game/modes/IGameModeService.h"
@@ -11,22 +12,6 @@
 namespace Plumtide::Clubhouse::Town {
 
 using PlatformClient::Messages::Sync::Town::Domain::TownMapTradeStatus;
-
-class TownMapServiceModel final : public ITownMapServiceModel {
- public:
-  DESCRIBE_BASES(TownMapServiceModel, ITownMapServiceModel)
-
-  const GameNodeMap& GameNodes() const override { return _gameNodes; }
-  const TradeNodeMap& TradeNodes() const override { return _tradeNodes; }
-
-  void Clear();
-  void SetGameNode(int nodeId, std::shared_ptr<TownNodeEntityGameMode> entity);
-  void SetTradeNode(int nodeId, std::shared_ptr<TownNodeEntityTrade> entity);
-
- private:
-  GameNodeMap _gameNodes;
-  TradeNodeMap _tradeNodes;
-};
 
 /// Keeps the town's nodes as the server sends them, and a game mode active while a node offers it.
 class TownMapService : public Object, public ITownMapService, public IInitializable, public IDisposable {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/modes/GameModeEntity.h"
+#include "game/modes/domain/GameModeEntity.h"
 #include "ui/currency/CurrencyData.h"
 #include "ui/currency/ReactiveCostData.h"
 

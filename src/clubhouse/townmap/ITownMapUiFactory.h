@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/core/windows/IWindowView.h"
-#include "game/modes/GameModeData.h"
+#include "game/modes/domain/GameModeData.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Callback.h"
 #include "platform/scene/Node.h"

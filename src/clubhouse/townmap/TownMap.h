@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "clubhouse/townmap/ITownMapPresenter.h"
 #include "clubhouse/townmap/TownMapModel.h"
+#include "clubhouse/townmap/TownMapSignals.h"
 #include "clubhouse/townmap/TownSections.h"
 #include "clubhouse/townmap/nodes/TownMapNodes.h"
 #include "framework/core/signals/Signal.h"
@@ -21,21 +23,6 @@ class ITownMapService;
 }
 
 namespace Plumtide::Scenes::Clubhouse::UI::Town {
-
-/// The town service was replaced, as the town's introduction does with a service of its own.
-struct TownMapServiceChanged : Signal {
-  DESCRIBE_BASES(TownMapServiceChanged, Signal)
-};
-
-class ITownMapPresenter {
- public:
-  virtual ~ITownMapPresenter() = default;
-
-  virtual std::vector<Ref<TownSectionView>> TownSections() const = 0;
-  /// Section by section, in the order of the spots within each.
-  virtual std::vector<Ref<TownMapGameNodeSpotView>> GameNodeSpots() const = 0;
-  virtual std::vector<Ref<TownMapTradeNodeSpotView>> TradeNodeSpots() const = 0;
-};
 
 class TownMapView final : public Engine::Core::PanelView<TownMapModel> {
  public:

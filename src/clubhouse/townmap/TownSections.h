@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "clubhouse/sections/PtdSectionEntity.h"
+#include "clubhouse/sections/domain/PtdSectionEntity.h"
 #include "clubhouse/townmap/nodes/TownMapNodes.h"
 #include "clubhouse/world/CustomizableSection.h"
 #include "engine/views/ComponentView.h"

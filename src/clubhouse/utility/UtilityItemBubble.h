@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "clubhouse/sections/ItemSpotEntity.h"
+#include "clubhouse/sections/domain/ItemSpotEntity.h"
 #include "engine/views/PanelPresenter.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/animation/Animator.h"

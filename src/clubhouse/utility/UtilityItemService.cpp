@@ -1,13 +1,13 @@
 #include "clubhouse/utility/UtilityItemService.h"
 
+#include "clubhouse/catalog/domain/PTDCategoryType.h"
 #include "clubhouse/customization/InventoryManager.h"
 #include "clubhouse/items/ClubItemDataExtension.h"
 #include "framework/config/user/UserConfigMessages.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "shop/IShopService.h"
 #include "shop/ShopSignals.h"
-#include "shop/catalog/PTDCategoryType.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 
 using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
 

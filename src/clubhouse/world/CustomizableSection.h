@@ -5,7 +5,7 @@
 
 #include "clubhouse/ambient/AmbientSoundController.h"
 #include "clubhouse/hud/SectionComponents.h"
-#include "clubhouse/sections/PtdSectionEntity.h"
+#include "clubhouse/sections/domain/PtdSectionEntity.h"
 #include "clubhouse/world/ItemSpot.h"
 #include "engine/views/PanelPresenter.h"
 #include "platform/tweens/Tween.h"

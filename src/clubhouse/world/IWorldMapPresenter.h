@@ -20,7 +20,7 @@ namespace Plumtide::Scenes::Clubhouse {
 class CameraController;
 class CustomizableSectionView;
 class DeliveryBox;
-class DeliveryPresenter;
+class IDeliveryPresenter;
 class DeliveryVault;
 class ItemSpotView;
 namespace UI::Town {
@@ -49,7 +49,7 @@ class IWorldMapPresenter {
                                                     Ref<CustomizableSectionView>& sectionView) const = 0;
   virtual Ref<ItemSpotView> GetItemSpotViewForId(int sectionType, std::int64_t itemSpotId) const = 0;
   /// Null once the world has been disposed.
-  virtual std::shared_ptr<Clubhouse::DeliveryPresenter> DeliveryPresenter() const = 0;
+  virtual std::shared_ptr<IDeliveryPresenter> DeliveryPresenter() const = 0;
   virtual Ref<DeliveryBox> RegularBox() const = 0;
   virtual Ref<DeliveryVault> Vault() const = 0;
   virtual std::vector<Ref<UI::Town::TownAreaComponent>> TownAreas() const = 0;

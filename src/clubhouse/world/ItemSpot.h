@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "clubhouse/sections/ItemSpotEntity.h"
+#include "clubhouse/sections/domain/ItemSpotEntity.h"
 #include "engine/views/PanelPresenter.h"
 #include "platform/tweens/Tween.h"
 

@@ -83,6 +83,8 @@ void WorldPresenter::SetEventAvailable(bool available) {
   _isEventAvailableReactive = available;
 }
 
+std::shared_ptr<IDeliveryPresenter> WorldPresenter::DeliveryPresenter() const { return _deliveryPresenter; }
+
 Ref<CameraController> WorldPresenter::ClubhouseCameraController() const {
   return View ? View->CameraController() : Ref<Clubhouse::CameraController>();
 }

@@ -25,6 +25,7 @@ class IClubhouseFactory;
 namespace Plumtide::Scenes::Clubhouse {
 
 class CustomizableSectionPresenter;
+class DeliveryPresenter;
 class UtilityItemBubblePresenter;
 
 /// Builds the sections of the clubhouse's world, and tells everybody once it has loaded.
@@ -46,7 +47,7 @@ class WorldPresenter final : public Engine::Core::PanelPresenter<WorldView, Worl
   std::vector<Ref<CustomizableSectionView>> AllSectionViews() const override;
   Ref<Node> ClubhouseRewardsParent() const override;
   void OnCatalogClosed(bool hasBoughtItem) override;
-  std::shared_ptr<Clubhouse::DeliveryPresenter> DeliveryPresenter() const override { return _deliveryPresenter; }
+  std::shared_ptr<IDeliveryPresenter> DeliveryPresenter() const override;
   Ref<DeliveryBox> RegularBox() const override;
   Ref<DeliveryVault> Vault() const override;
   Ref<ItemSpotView> GetItemSpotViewByEntity(const Services::Clubhouse::ItemSpotEntity& spotEntity,

@@ -2,6 +2,7 @@
 
 #include "framework/config/params/Config.h"
 #include "framework/core/signals/SignalBus.h"
+#include "game/announcement/IGameAnnouncementService.h"
 #include "platform/container/Inject.h"
 
 namespace Plumtide::Services::FTUE {
@@ -22,15 +23,7 @@ struct GameAnnouncementConfig final : CV::Framework::Configs::Configs::Config {
 
 namespace Plumtide::Services::GameAnnouncement {
 
-/// Decides whether the clubhouse shows the game's announcement: once a log-in, and a few times in all on one device.
-class IGameAnnouncementService {
- public:
-  virtual ~IGameAnnouncementService() = default;
-
-  virtual bool IsNeedToShow() const = 0;
-  virtual void IncrementShowsCount() = 0;
-};
-
+/// Keeps the number of showings in the device's preferences.
 class GameAnnouncementService final : public Object,
                                       public IGameAnnouncementService,
                                       public IInitializable,

@@ -7,7 +7,7 @@
 #include "game/lobby/domain/PrizeData.h"
 #include "game/lobby/domain/ReconnectLobbyData.h"
 #include "game/lobby/messages/LobbySyncs.h"
-#include "game/modes/GameModeEntity.h"
+#include "game/modes/domain/GameModeEntity.h"
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/connection/IConnectionMonitorService.h"
 #include "app/states/IAppStateService.h"
-#include "clubhouse/delivery/Safe.h"
+#include "clubhouse/delivery/domain/Safe.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/messages/AsyncMessageNotifySender.h"
 #include "framework/core/shared/IUserModel.h"
@@ -12,7 +12,7 @@
 #include "game/round/messages/RoundSyncs.h"
 #include "platform/core/Timer.h"
 #include "platform/tasks/Waits.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/factories/IClubItemFactory.h"

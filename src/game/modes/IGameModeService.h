@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/modes/GameModeEntity.h"
+#include "game/modes/domain/GameModeEntity.h"
 
 namespace Nio {
 struct PrizePoolConfig;

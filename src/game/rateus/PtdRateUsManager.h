@@ -5,7 +5,7 @@
 #include "accounts/users/PlayerConfig.h"
 #include "framework/config/localization/ILocalizationManager.h"
 #include "framework/core/shared/IUserModel.h"
-#include "game/results/ResultScreenShownSignal.h"
+#include "game/results/ResultsSignals.h"
 #include "ui/rateus/IRateUsPopupManager.h"
 #include "ui/rateus/RateUsManager.h"
 

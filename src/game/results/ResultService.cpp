@@ -2,7 +2,7 @@
 
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/messages/MessageBus.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 #include "social/friends/FriendServiceModel.h"
 #include "ui/inventory/IInventoryService.h"
 

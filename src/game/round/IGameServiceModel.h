@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/modes/GameModeEntity.h"
+#include "game/modes/domain/GameModeEntity.h"
 #include "game/round/domain/Card.h"
 #include "game/round/domain/RoundRecords.h"
 #include "platform/core/Time.h"

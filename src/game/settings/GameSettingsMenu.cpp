@@ -2,11 +2,11 @@
 
 #include "framework/core/signals/SignalBus.h"
 #include "framework/settings/ISettingsServiceModel.h"
-#include "profile/player/AccountInfo.h"
-#include "profile/settings/SettingsService.h"
-#include "profile/settingswindow/GuestLogoutWarning.h"
+#include "framework/settings/SettingsService.h"
+#include "profile/player/IAccountInfo.h"
 #include "tutorial/IFtueService.h"
 #include "ui/dialogs/DialogController.h"
+#include "ui/dialogs/GuestLogoutWarning.h"
 
 namespace Plumtide::Scenes::Game {
 
@@ -32,9 +32,9 @@ void GameSettingsMenuPresenter::ConnectSwitches(GameSettingsMenuView& view) {
 }
 
 void GameSettingsMenuPresenter::LogOut() {
-  Generic::Settings::LogOutWithGuestWarning(*_accountInfo, *_signalSender, this, [this](WindowParameters warning) {
-    return WindowManager->Open<DialogController>(std::move(warning));
-  });
+  Generic::Settings::LogOutWithGuestWarning(
+      *_accountInfo->IsGuestAccount(), *_signalSender, this,
+      [this](WindowParameters warning) { return WindowManager->Open<DialogController>(std::move(warning)); });
 }
 
 }  // namespace Plumtide::Scenes::Game

@@ -2,6 +2,7 @@
 
 #include "framework/core/windows/WindowController.h"
 #include "framework/core/windows/WindowView.h"
+#include "game/settings/IGameSettingsMenuPresenter.h"
 #include "platform/widgets/Toggle.h"
 
 namespace CV::Framework::Core::Signals {
@@ -57,7 +58,8 @@ class GameSettingsMenuView final : public WindowSystem::Windows::WindowView<Game
 
 /// The menu behind the back button of a round and of the lobby. Where the player may go from it is up to its opener.
 class GameSettingsMenuPresenter final
-    : public WindowSystem::Windows::WindowController<GameSettingsMenuView, GameSettingsMenuModel> {
+    : public WindowSystem::Windows::WindowController<GameSettingsMenuView, GameSettingsMenuModel>,
+      public IGameSettingsMenuPresenter {
  public:
   WindowLayer Layer() const override { return WindowLayer::Dialog; }
 

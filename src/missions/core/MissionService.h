@@ -5,27 +5,13 @@
 #include "framework/core/clearable/IClearable.h"
 #include "framework/core/messages/MessageBus.h"
 #include "framework/core/signals/SignalBus.h"
+#include "missions/core/IMissionService.h"
 #include "missions/core/MissionMessages.h"
 #include "missions/core/MissionSignals.h"
 #include "missions/core/MissionsConfig.h"
 #include "platform/container/Inject.h"
 
 namespace CV::Framework::Missions::Core {
-
-class IMissionService {
- public:
-  virtual ~IMissionService() = default;
-  virtual MissionsGroupType ServiceType() const = 0;
-  /// Gives the mission up for a new one. The answer comes as MissionGiveUpSync.
-  virtual void DeleteMission(const MissionPtr& missionData) = 0;
-  /// The answer comes as MissionClaimRewardSync.
-  virtual void CollectReward(const MissionPtr& missionData) = 0;
-};
-
-/// The daily missions; it adds nothing.
-class IDailyMissionService : public virtual IMissionService {};
-
-class IDailyMissionServiceModel : public virtual IMissionServiceModel {};
 
 class DailyMissionServiceModel final : public MissionServiceModel,
                                        public IDailyMissionServiceModel,

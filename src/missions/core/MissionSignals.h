@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "framework/core/signals/Signal.h"
-#include "missions/core/MissionData.h"
+#include "missions/core/domain/MissionData.h"
 
 namespace CV::Framework::Missions::Core {
 

@@ -11,7 +11,7 @@
 #include "platform/core/Random.h"
 #include "platform/storage/Preferences.h"
 #include "platform/text/Numbers.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 #include "ui/toasts/ErrorToastData.h"
 
 namespace Plumtide::Services::Missions {

@@ -7,7 +7,7 @@
 #include "engine/audio/IAudioSignal.h"
 #include "engine/core/SignalWithCallBack.h"
 #include "framework/core/signals/Signal.h"
-#include "missions/core/MissionData.h"
+#include "missions/core/domain/MissionData.h"
 #include "missions/daily/PTDMissionData.h"
 #include "platform/core/Callback.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "missions/core/MissionData.h"
+#include "missions/core/domain/MissionData.h"
 
 namespace Plumtide::Services::Missions {
 

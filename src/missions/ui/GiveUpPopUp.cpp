@@ -2,7 +2,7 @@
 
 #include "framework/core/signals/SignalBus.h"
 #include "missions/ui/MissionListItem.h"
-#include "shop/ui/ShopWindow.h"
+#include "shop/ui/ShopWindowSignals.h"
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 

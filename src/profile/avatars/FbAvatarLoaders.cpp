@@ -1,7 +1,7 @@
 #include "profile/avatars/FbAvatarLoaders.h"
 
 #include "accounts/login/LoginFlowSignals.h"
-#include "accounts/users/SsoInfoService.h"
+#include "accounts/users/ISsoInfoService.h"
 #include "framework/core/logging/CVLog.h"
 #include "platform/json/Json.h"
 #include "platform/network/Http.h"

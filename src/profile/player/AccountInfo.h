@@ -5,6 +5,7 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Inject.h"
 #include "platform/reactive/ReactiveProperty.h"
+#include "profile/player/IAccountInfo.h"
 
 namespace CV::Framework::SharedModels::Login {
 class ISharedLoginModel;
@@ -20,16 +21,6 @@ struct UserInfoResponse;
 }
 
 namespace CV::Framework::Profile {
-
-/// What kind of account the player has. Each answer is none while it is unknown.
-class IAccountInfo {
- public:
-  virtual ~IAccountInfo() = default;
-
-  /// Whether it is one of our own web service, with an e-mail address.
-  virtual ReactiveProperty<std::optional<bool>>& IsCvAccount() = 0;
-  virtual const ReactiveProperty<std::optional<bool>>& IsGuestAccount() const = 0;
-};
 
 class AccountInfo final : public Object, public IAccountInfo {
  public:

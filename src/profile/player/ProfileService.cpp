@@ -9,7 +9,7 @@
 #include "platform/text/Numbers.h"
 #include "profile/player/ProfileMessages.h"
 #include "profile/player/ProfileServiceModel.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 
 using CV::Framework::Login::PlatformClient::Messages::Sync::LoadedSync;
 using CV::Framework::Login::PlatformClient::Messages::Sync::LoginOkSync;

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "clubhouse/rewards/PtdRewardOverviewWindow.h"
 #include "engine/core/PtdFactory.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/IWindowRegistration.h"
@@ -18,7 +17,8 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Toggle.h"
 #include "profile/registration/RegistrationBonusManager.h"
-#include "profile/settings/ErrorTooltip.h"
+#include "ui/rewardoverview/PtdRewardOverviewWindow.h"
+#include "ui/tooltip/ErrorTooltip.h"
 #include "ui/topbar/TopBarAttaching.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 

@@ -4,7 +4,7 @@
 
 #include "framework/core/logging/CVLog.h"
 #include "platform/json/ConfigAsset.h"
-#include "profile/registration/RegistrationBonusData.h"
+#include "profile/registration/domain/RegistrationBonusData.h"
 
 namespace CV::Framework::RegistrationBonus {
 

@@ -11,9 +11,10 @@
 #include "platform/container/Lifecycle.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/tasks/Task.h"
-#include "profile/registration/RegistrationBonusData.h"
+#include "profile/registration/IRegistrationBonusManager.h"
 #include "profile/registration/RegistrationBonusPropertyUserConfig.h"
 #include "profile/registration/RegistrationBonusService.h"
+#include "profile/registration/domain/RegistrationBonusData.h"
 
 namespace CV::Framework::Core::WindowSystem {
 class IWindowManager;
@@ -26,31 +27,6 @@ class IPTDSceneLoader;
 }
 
 namespace CV::Framework::RegistrationBonus {
-
-class ICompleteProfilePopupParameters {
- public:
-  virtual ~ICompleteProfilePopupParameters() = default;
-};
-
-class IVerifyEmailPopupParameters {
- public:
-  virtual ~IVerifyEmailPopupParameters() = default;
-  virtual const std::string& EmailTemplate() const = 0;
-};
-
-class IRegistrationBonusManager {
- public:
-  virtual ~IRegistrationBonusManager() = default;
-  virtual void ShowCompleteProfilePopup(std::shared_ptr<ICompleteProfilePopupParameters> parameters) = 0;
-  virtual void ShowVerifyEmailPopup(std::shared_ptr<IVerifyEmailPopupParameters> parameters) = 0;
-};
-
-class IPTDRegistrationBonusManager : public virtual IRegistrationBonusManager {
- public:
-  DESCRIBE_BASES(IPTDRegistrationBonusManager, IRegistrationBonusManager)
-  virtual const ReactiveProperty<FTRBState>& State() const = 0;
-  virtual void ShowRegistrationBonusPopup() = 0;
-};
 
 /// A base for a game that shows the complete-profile and verify-e-mail pop-ups as the server's record asks, each at
 /// most once in its cooldown. The times it showed them are kept on the server as "verify|complete" in Unix ms.

@@ -1,6 +1,6 @@
 #include "profile/registration/RegistrationBonusProxy.h"
 
-#include "accounts/web/ApiErrors.h"
+#include "net/rest/ApiErrors.h"
 #include "net/rest/WebAuthInfo.h"
 
 namespace CV::Framework::RegistrationBonus {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/rest/AccessTokenProxy.h"
-#include "profile/registration/RegistrationBonusData.h"
+#include "profile/registration/domain/RegistrationBonusData.h"
 
 namespace CV::Framework::HttpClient {
 class WebAuthInfo;

@@ -13,7 +13,7 @@
 #include "platform/container/Inject.h"
 #include "platform/container/Lifecycle.h"
 #include "platform/reactive/ReactiveProperty.h"
-#include "profile/registration/RegistrationBonusData.h"
+#include "profile/registration/domain/RegistrationBonusData.h"
 
 namespace CV::Framework::HttpClient {
 class WebAuthInfo;

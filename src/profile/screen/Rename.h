@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "accounts/users/UserInfo.h"
+#include "accounts/users/domain/UserInfo.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/WindowController.h"
 #include "framework/core/windows/WindowView.h"
@@ -14,6 +14,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
+#include "profile/screen/IUserRenameService.h"
 
 namespace CV::Framework::Users::Rest::Response {
 struct UserRenameResponseSignal;
@@ -111,13 +112,6 @@ class UserRenameServiceModel final : public IUserRenameServiceModel {
 
  private:
   ReactiveProperty<std::optional<Screen::RenameInfo>> _renameInfo;
-};
-
-class IUserRenameService {
- public:
-  virtual ~IUserRenameService() = default;
-  /// True once the web API has taken the new name.
-  virtual Task<bool> RenameUser(std::string userName) = 0;
 };
 
 class UserRenameService final : public Object, public IUserRenameService, public IInitializable, public IDisposable {

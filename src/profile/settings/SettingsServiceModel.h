@@ -5,6 +5,7 @@
 #include "framework/settings/SettingsService.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reflection/Describe.h"
+#include "profile/settings/IPTDSettingsServiceModel.h"
 
 namespace Plumtide::Services::Settings {
 
@@ -12,15 +13,6 @@ struct PTDSettingsServiceData {
   static constexpr std::string_view StoredName = "Plumtide.Services.Settings.PTDSettingsServiceData";
   bool AreAnimationsEnabled = true;
   DESCRIBE(PTDSettingsServiceData, (), (AreAnimationsEnabled))
-};
-
-using CV::Framework::Settings::ISettingsServiceModel;
-
-class IPTDSettingsServiceModel : public virtual ISettingsServiceModel {
- public:
-  DESCRIBE_BASES(IPTDSettingsServiceModel, ISettingsServiceModel)
-  /// Whether the people and the scenery of the hub move.
-  virtual const ReactiveProperty<bool>& AreAnimationsEnabled() const = 0;
 };
 
 /// The animations run by default where the device has the memory for them.

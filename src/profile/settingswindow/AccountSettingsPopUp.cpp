@@ -1,11 +1,11 @@
 #include "profile/settingswindow/AccountSettingsPopUp.h"
 
-#include "accounts/flows/AccountRemovalManager.h"
 #include "accounts/flows/AccountSettingsConfig.h"
+#include "accounts/flows/IAccountRemovalManager.h"
 #include "engine/connection/ProjectSignals.h"
 #include "platform/assets/Template.h"
 #include "platform/tasks/Waits.h"
-#include "profile/settings/ConnectToFbClickSignal.h"
+#include "profile/signals/ConnectToFbClickSignal.h"
 
 using CV::Framework::Core::WindowSystem::Windows::WindowState;
 

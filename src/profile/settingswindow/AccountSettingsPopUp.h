@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "accounts/flows/SsoUnlinkingManager.h"
-#include "accounts/users/SsoInfoService.h"
+#include "accounts/flows/ISsoUnlinkingManager.h"
+#include "accounts/users/ISsoInfoService.h"
 #include "engine/buttons/LocalizedButtonHolder.h"
 #include "framework/core/signals/Signal.h"
 #include "framework/core/signals/SignalBus.h"

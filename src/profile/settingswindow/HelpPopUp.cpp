@@ -5,8 +5,8 @@
 #include "platform/widgets/Canvas.h"
 #include "profile/settingswindow/SettingsItems.h"
 #include "services/helpdesk/HelpshiftConfig.h"
-#include "services/helpdesk/HelpshiftEvents.h"
-#include "services/helpdesk/HelpshiftService.h"
+#include "services/helpdesk/IHelpshiftService.h"
+#include "services/helpdesk/domain/HelpshiftServiceModel.h"
 #include "services/support/SupportMessages.h"
 
 using CV::Framework::SettingsWindow::ItemOpenData::HelpOpenData;

@@ -1,8 +1,8 @@
 #include "profile/settingswindow/SettingsPopUp.h"
 
-#include "accounts/facebook/FacebookProxy.h"
-#include "accounts/ui/PtdRegisterGuestPresenter.h"
-#include "accounts/users/SsoInfoService.h"
+#include "accounts/facebook/IFacebookProxy.h"
+#include "accounts/ui/IRegisterGuestWindowOpener.h"
+#include "accounts/users/ISsoInfoService.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/profile/IProfileManager.h"
 #include "framework/settings/ISettingsServiceModel.h"
@@ -10,10 +10,10 @@
 #include "profile/registration/RegistrationBonusManager.h"
 #include "profile/settings/SettingsService.h"
 #include "profile/settings/SettingsServiceModel.h"
-#include "profile/settingswindow/GuestLogoutWarning.h"
 #include "profile/settingswindow/SettingsWindowSignals.h"
 #include "tutorial/IFtueService.h"
 #include "ui/dialogs/DialogController.h"
+#include "ui/dialogs/GuestLogoutWarning.h"
 
 using Plumtide::Scenes::Generic::UI::Dialog::TopBarHidingDialogController;
 
@@ -110,7 +110,7 @@ void PTDSettingsPopUpController::OnCloseView(SettingsPopUpView& view) {
 }
 
 void PTDSettingsPopUpController::Logout() {
-  LogOutWithGuestWarning(*_accountInfo, *_signalSender, this, [this](WindowParameters warning) {
+  LogOutWithGuestWarning(*_accountInfo->IsGuestAccount(), *_signalSender, this, [this](WindowParameters warning) {
     return WindowManager->ForceOpen<TopBarHidingDialogController>(std::move(warning));
   });
 }
@@ -119,7 +119,7 @@ void PTDSettingsPopUpController::SignUp() {
   using CV::Framework::RegistrationBonus::FTRBState;
   if (_registrationBonusManager && *_registrationBonusManager->State() != FTRBState::Unavailable)
     return _registrationBonusManager->ShowRegistrationBonusPopup();
-  WindowManager->Open<Services::AccountRemovalAndSsoUnlinking::PtdRegisterGuestPresenter>(nullptr, true);
+  _registerGuestWindow->OpenRegisterGuestWindow();
 }
 
 }  // namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDSettingsPopUp

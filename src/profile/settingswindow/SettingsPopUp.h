@@ -6,6 +6,7 @@
 #include "framework/core/windows/WindowView.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/Widget.h"
+#include "profile/settingswindow/IPTDSettingsPopUpController.h"
 
 namespace CV::Framework::RegistrationBonus {
 class IPTDRegistrationBonusManager;
@@ -26,6 +27,9 @@ class ISettingsServiceModel;
 }  // namespace CV::Framework::Settings
 namespace CV::Framework::Users {
 class ISsoInfoService;
+}
+namespace Plumtide::Services::AccountRemovalAndSsoUnlinking {
+class IRegisterGuestWindowOpener;
 }
 namespace Plumtide::Services::FTUE {
 class IFtueService;
@@ -147,7 +151,7 @@ class PTDSettingsPopUpView final : public SettingsPopUpView {
   Wired<GridLayoutGroup> _gridLayoutGroup{this, "gridLayoutGroup"};
 };
 
-class PTDSettingsPopUpController final : public SettingsPopUpController {
+class PTDSettingsPopUpController final : public SettingsPopUpController, public IPTDSettingsPopUpController {
  private:
   void OnApplyView(SettingsPopUpView& view) override;
   void OnCloseView(SettingsPopUpView& view) override;
@@ -160,6 +164,7 @@ class PTDSettingsPopUpController final : public SettingsPopUpController {
   Inject<Services::FTUE::IFtueService> _ftueService;
   Inject<CV::Framework::Profile::IProfileManager> _profileManager;
   InjectOptional<CV::Framework::RegistrationBonus::IPTDRegistrationBonusManager> _registrationBonusManager;
+  Inject<Services::AccountRemovalAndSsoUnlinking::IRegisterGuestWindowOpener> _registerGuestWindow;
   Inject<ISignalSender> _signalSender;
   Inject<CV::Framework::Users::ISsoInfoService> _ssoInfoService;
   Inject<Services::Settings::IPTDSettingsService> _ptdSettingsService;

@@ -3,7 +3,7 @@
 // What the settings window's buttons that lead elsewhere ask for. Whoever can answer listens.
 
 #include "framework/core/signals/Signal.h"
-#include "profile/settings/ConnectToFbClickSignal.h"
+#include "profile/signals/ConnectToFbClickSignal.h"
 
 namespace CV::Framework::SettingsWindow::Signals {
 

@@ -1,7 +1,7 @@
 #include "services/analytics/AnalyticsAdapter.h"
 
 #include "framework/core/logging/CVLog.h"
-#include "services/analytics/AnalyticsSignal.h"
+#include "services/analytics/AnalyticsSignals.h"
 
 using CV::Framework::Analytics::SignalBus::Domain::IAnalyticsSignal;
 

@@ -2,7 +2,7 @@
 
 // The marks on the road from the start of the game to a player who is signed in.
 
-#include "services/analytics/AnalyticsSignal.h"
+#include "services/analytics/AnalyticsSignals.h"
 
 namespace Plumtide::Services::Analytics::Signals::AppLoading {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "services/analytics/AnalyticsSignal.h"
+#include "services/analytics/AnalyticsSignals.h"
 
 namespace Plumtide::Engine::Tracking::Signals::Milestone::FTUE {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/signals/AnySignal.h"
-#include "services/analytics/AnalyticsSignal.h"
+#include "services/analytics/AnalyticsSignals.h"
 
 namespace CV::Framework::Analytics::SignalBus {
 

@@ -13,6 +13,7 @@
 #include "platform/json/Json.h"
 #include "platform/outside/HelpDesk.h"
 #include "platform/reactive/ReactiveProperty.h"
+#include "services/helpdesk/domain/HelpshiftServiceModel.h"
 
 namespace CV::Framework::Helpshift {
 
@@ -152,18 +153,6 @@ struct HelpshiftRequestUnreadMessagesSignal : Signal {
 };
 
 }  // namespace CV::Framework::Helpshift::Signals
-
-namespace CV::Framework::Helpshift::Models {
-
-/// What the game shows of the help desk.
-class HelpshiftServiceModel final {
- public:
-  /// None until it is known.
-  ReactiveProperty<std::optional<bool>> IsConversationOpen;
-  ReactiveProperty<int> UnreadMessages{0};
-};
-
-}  // namespace CV::Framework::Helpshift::Models
 
 namespace CV::Framework::Helpshift {
 

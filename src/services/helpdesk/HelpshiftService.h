@@ -14,6 +14,7 @@
 #include "platform/container/Inject.h"
 #include "services/helpdesk/HelpshiftConfig.h"
 #include "services/helpdesk/HelpshiftEvents.h"
+#include "services/helpdesk/IHelpshiftService.h"
 
 namespace Plumtide::Profile {
 class IPTDProfileModel;
@@ -41,20 +42,6 @@ class HelpshiftUserData {
 }  // namespace CV::Framework::Helpshift::Data
 
 namespace CV::Framework::Helpshift {
-
-class IHelpshiftService {
- public:
-  virtual ~IHelpshiftService() = default;
-  virtual void ShowConversation(std::optional<std::string> configName) = 0;
-  virtual void ShowFAQs(std::optional<std::string> faqConfigName) = 0;
-  virtual void ClearAnonymousUserOnLogin(bool shouldClear) = 0;
-  virtual void Login(std::int64_t userId, std::optional<std::string> userName, std::optional<std::string> email,
-                     bool shouldClearAnonymousUser) = 0;
-  virtual void Logout() = 0;
-  virtual void LeaveBreadCrumb(const std::string& breadCrumb) = 0;
-  virtual void ClearBreadCrumbs() = 0;
-  virtual void SetLanguage(const std::string& locale) = 0;
-};
 
 class HelpshiftService final : public Object, public IHelpshiftService, public IInitializable, public IDisposable {
  public:

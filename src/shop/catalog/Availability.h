@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/core/Time.h"
-#include "shop/catalog/ShopEntities.h"
+#include "shop/catalog/domain/ShopEntities.h"
 
 namespace CV::Framework::Shop {
 

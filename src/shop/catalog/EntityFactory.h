@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/container/Inject.h"
-#include "shop/catalog/ShopEntities.h"
+#include "shop/catalog/domain/ShopEntities.h"
 
 namespace CV::Framework::Shop::Data::Conversion {
 

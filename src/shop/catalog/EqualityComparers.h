@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "shop/catalog/ShopEntities.h"
+#include "shop/catalog/domain/ShopEntities.h"
 
 /// Compares the server's records by value. Tags take no part, nor does the order of children and constraints.
 namespace CV::Framework::Shop::Data::Conversion::EqualityComparers {

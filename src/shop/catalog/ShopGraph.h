@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "shop/catalog/ShopEntities.h"
+#include "shop/catalog/domain/ShopEntities.h"
 
 namespace CV::Framework::Shop::Data::Entities {
 

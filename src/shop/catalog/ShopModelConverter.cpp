@@ -2,7 +2,7 @@
 
 #include "framework/core/logging/CVLog.h"
 #include "shop/catalog/EntityFactory.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 
 using CV::Framework::Shop::Data::Entities::EntityList;
 using CV::Framework::Shop::Data::Entities::ShopEntity;

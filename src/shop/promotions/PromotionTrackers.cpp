@@ -1,9 +1,9 @@
 #include "shop/promotions/PromotionTrackers.h"
 
 #include "clubhouse/sections/IClubHouseService.h"
-#include "clubhouse/sections/PtdSectionEntity.h"
+#include "clubhouse/sections/domain/PtdSectionEntity.h"
 #include "framework/core/time/Epoch.h"
-#include "game/results/ResultScreenShownSignal.h"
+#include "game/results/ResultsSignals.h"
 #include "platform/tasks/Waits.h"
 #include "shop/ui/ShopWindow.h"
 #include "tutorial/IFtueService.h"

@@ -8,6 +8,7 @@
 #include "framework/core/time/TimerPool.h"
 #include "platform/tasks/Task.h"
 #include "shop/promotions/PromotionRecords.h"
+#include "shop/promotions/PromotionSignals.h"
 #include "ui/currency/ReactiveCostData.h"
 
 namespace Plumtide::Services::FTUE {
@@ -20,17 +21,6 @@ class PtdSectionEntity;
 namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
-
-namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Signals {
-
-/// A promotion may be shown now.
-struct PromotionReady : Signal {
-  DESCRIBE_BASES(PromotionReady, Signal)
-  void Clear() { *this = {}; }
-  std::shared_ptr<Services::PersonalPromotions::Domain::PTDPromotionWithType> Promotion;
-};
-
-}  // namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Signals
 
 namespace Plumtide::Services::PersonalPromotions::Trackers {
 

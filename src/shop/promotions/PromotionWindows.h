@@ -12,7 +12,7 @@
 #include "framework/core/windows/WindowController.h"
 #include "framework/core/windows/WindowView.h"
 #include "platform/widgets/Image.h"
-#include "shop/catalog/ShopEntities.h"
+#include "shop/catalog/domain/ShopEntities.h"
 #include "shop/promotions/PromotionRecords.h"
 #include "ui/currency/CurrencyComponentView.h"
 #include "ui/currency/CurrencyData.h"

@@ -8,7 +8,7 @@
 #include "framework/core/windows/IWindowManagerFactory.h"
 #include "platform/tasks/Waits.h"
 #include "platform/widgets/Canvas.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 #include "shop/promotions/PromotionTrackers.h"
 #include "shop/promotions/PromotionWindows.h"
 #include "shop/promotions/PromotionsService.h"

@@ -9,6 +9,8 @@
 #include "platform/container/Inject.h"
 #include "platform/tasks/Task.h"
 #include "shop/ShopSignals.h"
+#include "shop/promotions/IPTDPromotionsManager.h"
+#include "shop/promotions/IPromotionsManager.h"
 #include "shop/promotions/PromotionRecords.h"
 
 namespace CV::Framework::Core::WindowSystem::Factories {
@@ -37,18 +39,8 @@ class IPTDPurchaseService;
 }
 
 namespace CV::Framework::PersonalPromotions {
-
 struct PromotionsUpdatedSignal;
-
-class IPromotionsManager {
- public:
-  virtual ~IPromotionsManager() = default;
-  using OnOpened = Callback<void(std::shared_ptr<WindowSystem::Windows::IWindowController>)>;
-  /// Shows the best ready promotion, if there is one.
-  virtual void TryOpenPromotionWindow(OnOpened onOpened = {}) = 0;
-};
-
-}  // namespace CV::Framework::PersonalPromotions
+}
 
 namespace CV::Framework::PersonalPromotions::Managers {
 
@@ -79,15 +71,6 @@ namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions {
 using WindowSystem::Windows::IWindowController;
 
 class IPTDPromotionWindowController;
-using CV::Framework::PersonalPromotions::IPromotionsManager;
-using Services::PersonalPromotions::Domain::PTDPromotionWithType;
-
-class IPTDPromotionsManager {
- public:
-  virtual ~IPTDPromotionsManager() = default;
-  virtual void TryOpenSpecificPromotionWindow(std::shared_ptr<PTDPromotionWithType> promotion,
-                                              IPromotionsManager::OnOpened onOpened = {}) = 0;
-};
 
 namespace Managers {
 
@@ -100,8 +83,7 @@ class PTDPersonalPromotionsManager final : public CV::Framework::PersonalPromoti
 
   void TryOpenPromotionWindow(OnOpened onOpened = {}) override;
   void TryOpenSpecificPromotionWindow(std::shared_ptr<PTDPromotionWithType> promotion, OnOpened onOpened = {}) override;
-  /// For a screen: a frame after each promotion becomes ready, for as long as the owner lasts.
-  void OpenWhenReady(Lifetime owner);
+  void OpenWhenReady(Lifetime owner) override;
 
  private:
   using PromotionPtr = std::shared_ptr<PTDPromotionWithType>;

@@ -1,6 +1,6 @@
 #include "shop/promotions/PromotionsService.h"
 
-#include "accounts/login/LoginModel.h"
+#include "accounts/login/ILoginModel.h"
 #include "accounts/messages/LoginMessages.h"
 #include "framework/core/downloads/AssetDownloader.h"
 #include "framework/core/logging/CVLog.h"
@@ -100,7 +100,7 @@ void PromotionsProxy::OnInitialize() {
       _listening, [this](const SetPromotionStatusRequest& request) { SetPromotionStatusRequestHandler(request); });
 }
 
-std::string PromotionsProxy::ActivePort() const { return std::to_string(_loginModel->ActivePort); }
+std::string PromotionsProxy::ActivePort() const { return std::to_string(_loginModel->ConnectedPort()); }
 
 Task<> PromotionsProxy::UpdatePromotionsRequestHandler(UpdatePromotionsRequest) {
   const std::string path = "users/" + std::to_string(WebAuthInfo->UserId) + "/personalpromotions";

@@ -18,7 +18,7 @@ namespace Platform {
 class Container;
 }
 namespace CV::Framework::Login::Login2 {
-class LoginModel;
+class ILoginModel;
 }  // namespace CV::Framework::Login::Login2
 namespace CV::Framework::Shop {
 class IShopService;
@@ -123,7 +123,7 @@ class PromotionsProxy : public HttpClient::Rest::AccessTokenProxy {
  private:
   std::string ActivePort() const;
 
-  Inject<Login::Login2::LoginModel> _loginModel;
+  Inject<Login::Login2::ILoginModel> _loginModel;
   Scope _listening{this};
 };
 

@@ -5,7 +5,7 @@
 #include "framework/core/shared/SharedLoginModel.h"
 #include "net/rest/WebAuthInfo.h"
 #include "shop/ShopMessages.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 #include "shop/purchasing/PaymentSignals.h"
 #include "shop/purchasing/PriceResolver.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/container/Inject.h"
-#include "shop/catalog/ShopEntities.h"
+#include "shop/catalog/domain/ShopEntities.h"
 
 namespace CV::Framework::Network::Messages {
 class IMessageSubscriber;

@@ -2,8 +2,8 @@
 
 // What a bought bundle has brought: its name and picture over the list of its items.
 
-#include "clubhouse/rewards/PtdRewardOverviewWindow.h"
-#include "shop/catalog/ShopEntities.h"
+#include "shop/catalog/domain/ShopEntities.h"
+#include "ui/rewardoverview/PtdRewardOverviewWindow.h"
 
 namespace Plumtide::Scenes::Clubhouse::UI::Shop {
 

@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "clubhouse/world/ClubItemInfo.h"
 #include "engine/extensions/NumberUtils.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
@@ -14,6 +13,7 @@
 #include "shop/ui/ShopFactory.h"
 #include "ui/currency/CurrencyComponentView.h"
 #include "ui/factories/IGenericUiFactory.h"
+#include "ui/inventory/ClubItemInfo.h"
 #include "ui/inventory/IInventoryService.h"
 
 using CV::Framework::Shop::Data::Entities::Bundle;

@@ -4,11 +4,11 @@
 // that the player may buy now.
 
 #include "engine/core/Loader.h"
-#include "framework/core/signals/Signal.h"
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Toggle.h"
 #include "shop/ui/ShopWindowKit.h"
+#include "shop/ui/ShopWindowSignals.h"
 #include "ui/currency/CurrencyType.h"
 #include "ui/topbar/TopBarAttaching.h"
 
@@ -24,20 +24,6 @@ class IConnectionMonitorService;
 namespace Plumtide::Services::Inventory {
 class IInventoryService;
 }
-
-namespace Plumtide::Scenes::Clubhouse::UI::Shop::Signals {
-
-struct ShopWindowOpened : Signal {
-  DESCRIBE_BASES(ShopWindowOpened, Signal)
-};
-struct ShopPopUpFullyOpened : Signal {
-  DESCRIBE_BASES(ShopPopUpFullyOpened, Signal)
-};
-struct ShopPopUpFullyClosed : Signal {
-  DESCRIBE_BASES(ShopPopUpFullyClosed, Signal)
-};
-
-}  // namespace Plumtide::Scenes::Clubhouse::UI::Shop::Signals
 
 namespace Plumtide::Scenes::Clubhouse::UI::Shop::Components {
 class PTDRewardedVideoBundleView;

@@ -17,7 +17,7 @@
 #include "platform/widgets/Label.h"
 #include "shop/IShopService.h"
 #include "shop/ShopSignals.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 #include "shop/purchasing/PriceResolver.h"
 
 namespace CV::Framework::Shop::UI {

@@ -1,13 +1,13 @@
 #include "social/friends/FacebookConnectionController.h"
 
 #include "accounts/login/ILoginManager.h"
-#include "accounts/ui/SignedInSignal.h"
+#include "accounts/signals/SignedInSignal.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/clearable/IClearable.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/shared/SharedLoginModel.h"
 #include "net/client/IPlatformNetClient.h"
-#include "profile/settings/ConnectToFbClickSignal.h"
+#include "profile/signals/ConnectToFbClickSignal.h"
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/toasts/IToastManager.h"
 

@@ -7,7 +7,7 @@
 #include "platform/scene/ViewTypes.h"
 #include "platform/tasks/Waits.h"
 #include "protocol/common/LevelCommands.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "social/messages/FriendshipBusMessages.h"
 #include "ui/inventory/IInventoryService.h"

@@ -1,7 +1,7 @@
 #include "social/friends/FriendService.h"
 
 #include "clubhouse/ClubhouseSignals.h"
-#include "clubhouse/customization/InventoryManager.h"
+#include "clubhouse/customization/IInventoryManager.h"
 #include "clubhouse/npc/INpcFactory.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "net/codec/WireTypes.h"

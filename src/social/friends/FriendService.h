@@ -4,7 +4,7 @@
 #include "social/friends/IPTDFriendService.h"
 
 namespace CV::Framework::Customization {
-class InventoryManager;
+class IInventoryManager;
 }
 namespace CV::Framework::Avatars {
 class IAvatarService;
@@ -56,7 +56,7 @@ class FriendService final : public CV::Framework::Friends::FriendListService, pu
 
   Inject<FriendServiceModel> _friends;
   Inject<CV::Framework::Avatars::IAvatarService> _avatarService;
-  Inject<CV::Framework::Customization::InventoryManager> _inventoryManager;
+  Inject<CV::Framework::Customization::IInventoryManager> _inventoryManager;
   Inject<NPC::INpcFactory> _npcFactory;
   Inject<Profile::IPTDProfileModel> _profileModel;
   FriendPtr _visitedFriend;

@@ -2,8 +2,9 @@
 
 #include "framework/core/logging/PTDLogType.h"
 #include "profile/player/IPTDProfileModel.h"
-#include "profile/player/LevelStrategy.h"
+#include "protocol/common/LevelCommands.h"
 #include "ui/inventory/InventoryDtos.h"
+#include "ui/topbar/ILevelStrategy.h"
 
 using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto;
 using Plumtide::Services::Friends::Domain::FriendPtr;

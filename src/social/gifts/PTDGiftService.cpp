@@ -1,7 +1,7 @@
 #include "social/gifts/PTDGiftService.h"
 
 #include "framework/core/logging/PTDLogType.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 #include "social/friends/IFriendServiceModel.h"
 
 namespace Plumtide::Social::Gifts {

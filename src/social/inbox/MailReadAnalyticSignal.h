@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/analytics/AnalyticsSignal.h"
+#include "services/analytics/AnalyticsSignals.h"
 #include "social/inbox/InboxMail.h"
 
 namespace Plumtide::Services::Analytics::Signals::Inbox {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "clubhouse/customization/CustomizationPlayerDataDto.h"
+#include "clubhouse/customization/domain/CustomizationPlayerDataDto.h"
 #include "framework/core/messages/Message.h"
 #include "platform/core/OrderedMap.h"
 #include "protocol/game/FriendType.h"

@@ -6,8 +6,8 @@
 #include "engine/extensions/Extensions.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/windows/IWindowManager.h"
-#include "game/settings/GameSettingsMenu.h"
-#include "profile/settingswindow/SettingsPopUp.h"
+#include "game/settings/IGameSettingsMenuPresenter.h"
+#include "profile/settingswindow/IPTDSettingsPopUpController.h"
 #include "tutorial/stage/IFtueFactory.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/factories/IGenericUiFactory.h"
@@ -32,8 +32,8 @@ bool IsA(const IWindowController& window) {
 }  // namespace
 
 const std::array<TutorialSteps::WindowTest, 3> TutorialSteps::AwaitedWindowsForDialog{
-    IsA<Generic::Settings::PopUps::PTDSettingsPopUp::PTDSettingsPopUpController>,
-    IsA<Scenes::Game::GameSettingsMenuPresenter>, IsA<Generic::UI::Dialog::TopBarHidingDialogController>};
+    IsA<Generic::Settings::PopUps::PTDSettingsPopUp::IPTDSettingsPopUpController>,
+    IsA<Scenes::Game::IGameSettingsMenuPresenter>, IsA<Generic::UI::Dialog::TopBarHidingDialogController>};
 
 bool TutorialSteps::IsAwaitedWindowForDialog(const IWindowController& window) {
   return std::ranges::any_of(AwaitedWindowsForDialog, [&](WindowTest isOfType) { return isOfType(window); });

@@ -3,7 +3,7 @@
 // Two onboardings that leave the HUD alone: the collectible costs in the catalog, and the clubhouse's reward bubbles.
 
 #include "app/states/IAppStateService.h"
-#include "clubhouse/ClubhouseUIMapper.h"
+#include "clubhouse/IClubhouseUIMapper.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "clubhouse/rewards/ISectionRewardService.h"
 #include "clubhouse/world/IWorldMapPresenter.h"

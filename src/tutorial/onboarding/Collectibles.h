@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "clubhouse/catalog/CatalogEntities.h"
+#include "clubhouse/catalog/domain/CatalogEntities.h"
 
 namespace Plumtide::Scenes::Onboarding {
 

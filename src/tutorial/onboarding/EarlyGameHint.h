@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clubhouse/catalog/CatalogEntities.h"
+#include "clubhouse/catalog/domain/CatalogEntities.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/WiredAnimator.h"

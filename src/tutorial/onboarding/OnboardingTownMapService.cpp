@@ -2,7 +2,7 @@
 
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/time/Epoch.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 
 using CV::Framework::Shop::Data::Entities::Bundle;
 using CV::Framework::Shop::Data::Entities::EntityList;

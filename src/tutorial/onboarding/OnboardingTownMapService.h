@@ -2,9 +2,11 @@
 
 #include <memory>
 
-#include "clubhouse/town/TownMapService.h"
+#include "clubhouse/town/domain/TownMapServiceModel.h"
+#include "platform/container/Inject.h"
 #include "platform/container/Lifecycle.h"
 #include "tutorial/IFtueService.h"
+#include "ui/inventory/IInventoryService.h"
 
 namespace CV::Framework::Shop {
 class IShopModel;

@@ -1,7 +1,7 @@
 #include "tutorial/onboarding/Questionnaire.h"
 
 #include "framework/core/windows/IWindowManager.h"
-#include "game/results/ResultScreenShownSignal.h"
+#include "game/results/ResultsSignals.h"
 #include "game/round/messages/RoundSyncs.h"
 #include "platform/device/Browser.h"
 #include "platform/storage/Preferences.h"

@@ -1,8 +1,6 @@
 #include "tutorial/onboarding/SectionOnboardingPresenter.h"
 
-#include "clubhouse/buildmode/BuildModePresenter.h"
 #include "clubhouse/buildmode/ItemSwapMenuView.h"
-#include "clubhouse/compass/Compass.h"
 #include "ui/topbar/TopBarComponentView.h"
 
 namespace Plumtide::Scenes::Onboarding {
@@ -14,10 +12,8 @@ Vector2 PointOnTheHud(const Ref<Scenes::Clubhouse::CameraController>& camera, co
   return onTheHud.Length() < nudge ? Vector2{0, nudge} : onTheHud;
 }
 
-void SetHudButtonsVisible(Scenes::Clubhouse::ClubhouseHudView& hud, bool visible) {
-  if (const auto buildMode = hud.BuildModeView()) {
-    if (const auto swapMenu = buildMode->ItemSwapMenu()) swapMenu->SetActive(visible);
-  }
+void SetHudButtonsVisible(Scenes::Clubhouse::IClubhouseHudView& hud, bool visible) {
+  if (const auto swapMenu = hud.ItemSwapMenu()) swapMenu->SetActive(visible);
   if (const auto topBar = hud.TopBarView()) {
     topBar->LevelButton->SetActive(visible);
     topBar->InventoryButton->SetInteractable(visible);
@@ -29,7 +25,7 @@ void SetHudButtonsVisible(Scenes::Clubhouse::ClubhouseHudView& hud, bool visible
                              hud.PlayButton(), hud.InventoryButton()}) {
     if (button) button->SetActive(visible);
   }
-  if (const auto compass = hud.CompassView()) compass->SetActive(visible);
+  if (const auto compass = hud.CompassNode()) compass->SetActive(visible);
 }
 
 }  // namespace Plumtide::Scenes::Onboarding

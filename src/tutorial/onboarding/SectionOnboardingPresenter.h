@@ -5,16 +5,18 @@
 
 #include <memory>
 
-#include "clubhouse/ClubhouseUIMapper.h"
-#include "clubhouse/hud/ClubhouseHudView.h"
+#include "clubhouse/IClubhouseUIMapper.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
+#include "clubhouse/hud/IClubhouseHudView.h"
 #include "clubhouse/hud/SectionUnlockDialogView.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
+#include "platform/widgets/Button.h"
 #include "tutorial/framework/OnboardingControllerPresenter.h"
 #include "tutorial/onboarding/OnboardingTriggerChecker.h"
 #include "tutorial/onboarding/SectionOnboardingTrigger.h"
+#include "ui/topbar/TopBarComponentView.h"
 
 namespace Plumtide::Scenes::Onboarding {
 
@@ -26,7 +28,7 @@ Vector2 PointOnTheHud(const Ref<Scenes::Clubhouse::CameraController>& camera, co
 
 /// Shows or hides the HUD's ways out of the hub. The top bar's add buttons stay hidden either way, until the
 /// currency displays refresh them.
-void SetHudButtonsVisible(Scenes::Clubhouse::ClubhouseHudView& hud, bool visible);
+void SetHudButtonsVisible(Scenes::Clubhouse::IClubhouseHudView& hud, bool visible);
 
 template <class TView, class TModel>
 class SectionOnboardingPresenter : public Scenes::FTUE::OnboardingControllerPresenter<TView, TModel> {
@@ -38,11 +40,11 @@ class SectionOnboardingPresenter : public Scenes::FTUE::OnboardingControllerPres
 
   Ref<Node> HandParent() const override {
     const auto hud = HudView();
-    return hud ? &hud->GetNode() : Ref<Node>();
+    return hud ? hud->HudNode() : Ref<Node>();
   }
 
-  Ref<Scenes::Clubhouse::ClubhouseHudView> HudView() const {
-    return dynamic_cast<Scenes::Clubhouse::ClubhouseHudView*>(_uiMapper->ClubhouseHudView().Get());
+  Ref<Scenes::Clubhouse::IClubhouseHudView> HudView() const {
+    return dynamic_cast<Scenes::Clubhouse::IClubhouseHudView*>(_uiMapper->ClubhouseHudView().Get());
   }
 
   /// The world is free for an event, and the HUD is there.

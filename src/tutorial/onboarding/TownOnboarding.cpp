@@ -1,7 +1,8 @@
 #include "tutorial/onboarding/TownOnboarding.h"
 
-#include "clubhouse/town/TownMapService.h"
-#include "clubhouse/townmap/TownMap.h"
+#include "clubhouse/townmap/ITownMapPresenter.h"
+#include "clubhouse/townmap/TownMapSignals.h"
+#include "clubhouse/townmap/TownSections.h"
 #include "clubhouse/townmap/popups/TownTradePopUp.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/logging/PTDLogType.h"

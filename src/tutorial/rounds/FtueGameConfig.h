@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/modes/GameModeEntity.h"
+#include "game/modes/domain/GameModeEntity.h"
 #include "tutorial/FtueStage.h"
 
 namespace Plumtide::Services::FTUE {

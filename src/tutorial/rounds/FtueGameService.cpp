@@ -1,11 +1,11 @@
 #include "tutorial/rounds/FtueGameService.h"
 
-#include "clubhouse/customization/InventoryManager.h"
+#include "clubhouse/customization/IInventoryManager.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/core/Random.h"
 #include "profile/avatars/IPtdBotAvatarService.h"
 #include "profile/player/IPTDProfileModel.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 #include "tutorial/IFtueService.h"
 #include "tutorial/rounds/FtueResultService.h"
 #include "ui/factories/IGenericUiFactory.h"

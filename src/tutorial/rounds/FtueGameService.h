@@ -7,15 +7,15 @@
 #include <set>
 #include <vector>
 
-#include "game/round/GameServiceModel.h"
 #include "game/round/IGameService.h"
+#include "game/round/domain/GameServiceModel.h"
 #include "game/round/domain/PatternChecker.h"
 #include "platform/container/Inject.h"
 #include "platform/tweens/Tween.h"
 #include "tutorial/rounds/FtueGameConfig.h"
 
 namespace CV::Framework::Customization {
-class InventoryManager;
+class IInventoryManager;
 }
 namespace CV::Framework::Shop {
 class IShopModel;
@@ -138,7 +138,7 @@ class FtueGameService final : public Object, public Game::IGameService, public I
   Inject<FtueResultService> _resultService;
   Inject<IFtueService> _ftueService;
   Inject<Inventory::IInventoryService> _inventoryService;
-  Inject<CV::Framework::Customization::InventoryManager> _inventoryManager;
+  Inject<CV::Framework::Customization::IInventoryManager> _inventoryManager;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Inject<Scenes::Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Inject<Profile::Avatars::IPtdBotAvatarService> _botAvatarService;

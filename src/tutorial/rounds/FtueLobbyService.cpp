@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "clubhouse/delivery/Safe.h"
+#include "clubhouse/delivery/domain/Safe.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/time/Epoch.h"
 #include "game/modes/IGameModeService.h"

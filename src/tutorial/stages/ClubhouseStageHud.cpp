@@ -1,11 +1,11 @@
 #include "tutorial/stages/ClubhouseStageHud.h"
 
-#include "clubhouse/ClubhouseUIMapper.h"
-#include "clubhouse/buildmode/BuildModePresenter.h"
+#include "clubhouse/IClubhouseUIMapper.h"
 #include "clubhouse/buildmode/ItemSwapMenuView.h"
-#include "clubhouse/hud/ClubhouseHudView.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
+#include "clubhouse/hud/IClubhouseHudView.h"
 #include "framework/core/windows/IWindowController.h"
+#include "platform/widgets/Button.h"
 #include "tutorial/framework/TutorialControllerPresenter.h"
 #include "ui/topbar/TopBarComponentView.h"
 
@@ -13,20 +13,17 @@ using CV::Framework::Core::WindowSystem::Windows::IWindowView;
 
 namespace Plumtide::Scenes::FTUE {
 
-Ref<Clubhouse::ClubhouseHudView> HudViewOf(const Clubhouse::Mapper::IClubhouseUIMapper& mapper) {
+Ref<Clubhouse::IClubhouseHudView> HudViewOf(const Clubhouse::Mapper::IClubhouseUIMapper& mapper) {
   const Ref<IWindowView> view = mapper.ClubhouseHudView();
-  return view ? dynamic_cast<Clubhouse::ClubhouseHudView*>(view.Get()) : nullptr;
+  return view ? dynamic_cast<Clubhouse::IClubhouseHudView*>(view.Get()) : nullptr;
 }
 
 void CloseHud(Clubhouse::IClubhouseHudPresenter* hud) {
   if (auto* window = dynamic_cast<CV::Framework::Core::WindowSystem::Windows::IWindowController*>(hud)) window->Close();
 }
 
-void HideItemSwapMenu(const Clubhouse::ClubhouseHudView& hud) {
-  const Ref<Clubhouse::BuildModeView> buildMode = hud.BuildModeView();
-  if (const Ref<Clubhouse::ItemSwapMenuView> menu = buildMode ? buildMode->ItemSwapMenu() : nullptr) {
-    menu->SetActive(false);
-  }
+void HideItemSwapMenu(const Clubhouse::IClubhouseHudView& hud) {
+  if (const Ref<Clubhouse::ItemSwapMenuView> menu = hud.ItemSwapMenu()) menu->SetActive(false);
 }
 
 std::vector<Routine> KeepAddButtonsInactive(TutorialSteps& steps,
@@ -38,15 +35,15 @@ std::vector<Routine> KeepAddButtonsInactive(TutorialSteps& steps,
   return keeps;
 }
 
-void DeactivateHudFeatures(Clubhouse::ClubhouseHudView& hud) {
+void DeactivateHudFeatures(Clubhouse::IClubhouseHudView& hud) {
   for (const Ref<Button>& button : {hud.CatalogButton(), hud.MissionButton(), hud.InboxButton(), hud.SocialButton(),
                                     hud.PlayButton(), hud.RegistrationButton(), hud.InventoryButton()}) {
     if (button) button->SetActive(false);
   }
-  if (const auto compass = hud.CompassView()) compass->SetActive(false);
+  if (const auto compass = hud.CompassNode()) compass->SetActive(false);
 }
 
-std::vector<Routine> HideHudButTheBalances(TutorialSteps& steps, Clubhouse::ClubhouseHudView& hud) {
+std::vector<Routine> HideHudButTheBalances(TutorialSteps& steps, Clubhouse::IClubhouseHudView& hud) {
   Generic::UI::TopBar::TopBarComponentView& topBar = *hud.TopBarView();
   std::vector<Routine> keeps = KeepAddButtonsInactive(steps, topBar);
   topBar.InventoryButton->SetActive(false);

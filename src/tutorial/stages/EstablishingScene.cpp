@@ -1,16 +1,15 @@
 #include "tutorial/stages/EstablishingScene.h"
 
-#include "clubhouse/ClubhouseUIMapper.h"
-#include "clubhouse/compass/Compass.h"
-#include "clubhouse/hud/ClubhouseHudPresenter.h"
-#include "clubhouse/hud/ClubhouseHudView.h"
+#include "clubhouse/IClubhouseUIMapper.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
+#include "clubhouse/hud/IClubhouseHudView.h"
 #include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/ItemSpot.h"
 #include "platform/tweens/Tween.h"
+#include "platform/widgets/Button.h"
 #include "platform/world/Camera.h"
-#include "services/analytics/milestone/FtueEventTypes.h"
+#include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/stages/ClubhouseStageHud.h"
 #include "ui/topbar/TopBarComponentView.h"
@@ -27,7 +26,7 @@ std::string EstablishingScenePresenter::AnalyticsCategory() const {
 
 Routine EstablishingScenePresenter::HideUnUsedUi() {
   co_await WaitUntil([this] { return static_cast<bool>(HudViewOf(*_clubhouseUiMapper)); });
-  const Ref<Clubhouse::ClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
+  const Ref<Clubhouse::IClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
   HideItemSwapMenu(*hud);
   const Ref<Generic::UI::TopBar::TopBarComponentView> topBar = hud->TopBarView();
   topBar->LevelButton->SetActive(false);

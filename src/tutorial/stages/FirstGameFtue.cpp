@@ -1,7 +1,7 @@
 #include "tutorial/stages/FirstGameFtue.h"
 
 #include "engine/extensions/Extensions.h"
-#include "game/round/GameUIFactory.h"
+#include "game/round/IGameUIFactory.h"
 #include "game/round/RoundAudioSignals.h"
 #include "game/round/cards/CardCellView.h"
 #include "game/round/cards/CardComponentView.h"
@@ -11,7 +11,7 @@
 #include "game/round/screen/GameOverlayComponent.h"
 #include "game/round/screen/GameScreen.h"
 #include "platform/tasks/Waits.h"
-#include "services/analytics/milestone/FtueEventTypes.h"
+#include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "tutorial/rounds/FtueGameService.h"
 #include "tutorial/stage/IFtueFactory.h"
 #include "ui/factories/IGenericUiFactory.h"

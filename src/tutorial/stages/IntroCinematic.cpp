@@ -10,7 +10,7 @@
 #include "framework/core/windows/WindowSystemInstaller.h"
 #include "platform/scene/ViewTypes.h"
 #include "platform/tasks/Waits.h"
-#include "services/analytics/milestone/FtueEventTypes.h"
+#include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "tutorial/FtueSceneSignals.h"
 #include "tutorial/IFtueManager.h"
 #include "ui/dialogs/DialogController.h"

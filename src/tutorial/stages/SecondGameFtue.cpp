@@ -8,7 +8,7 @@
 #include "game/round/screen/GameScreen.h"
 #include "platform/tasks/Waits.h"
 #include "services/analytics/FtueAnalyticsSignals.h"
-#include "services/analytics/milestone/FtueEventTypes.h"
+#include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "tutorial/rounds/FtueGameService.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/highlight/HighlightGlowComponent.h"

@@ -1,19 +1,19 @@
 #include "tutorial/stages/SectionUnlockingFtue.h"
 
-#include "clubhouse/ClubhouseUIMapper.h"
-#include "clubhouse/compass/Compass.h"
-#include "clubhouse/hud/ClubhouseHudView.h"
+#include "clubhouse/IClubhouseUIMapper.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
+#include "clubhouse/hud/IClubhouseHudView.h"
 #include "clubhouse/hud/SectionUnlockDialogView.h"
 #include "clubhouse/map/CameraController.h"
-#include "clubhouse/sections/SectionTypes.h"
+#include "clubhouse/sections/domain/SectionTypes.h"
 #include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/extensions/WidgetExtensions.h"
 #include "framework/core/windows/IWindowManagerFactory.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
-#include "services/analytics/milestone/FtueEventTypes.h"
+#include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/stages/ClubhouseStageHud.h"
 #include "ui/topbar/TopBarComponentView.h"
@@ -47,7 +47,7 @@ void SectionUnlockingFtuePresenter::StartSequence() {
 Routine SectionUnlockingFtuePresenter::HideUnUsedUi() {
   if (const auto camera = _worldMap->ClubhouseCameraController()) camera->DisableMoveOverride = true;
   co_await WaitUntil([this] { return static_cast<bool>(HudViewOf(*_clubhouseUiMapper)); });
-  const Ref<Clubhouse::ClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
+  const Ref<Clubhouse::IClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
   _clubhouseHudPresenter->SetClubhouseInteractable(ClubhouseFeatures::SectionUnlocking);
   // The HUD's own handler would ask for the lobby; the stage's end takes the button instead.
   CV::Framework::Core::Extensions::UIButtonExtensions::RemoveAllListeners(hud->PlayButton());
@@ -60,7 +60,7 @@ Routine SectionUnlockingFtuePresenter::HideUnUsedUi() {
                                     hud->RegistrationButton(), hud->InventoryButton()}) {
     if (button) button->SetActive(false);
   }
-  if (const auto compass = hud->CompassView()) compass->SetActive(false);
+  if (const auto compass = hud->CompassNode()) compass->SetActive(false);
   for (const auto& section : _worldMap->AllSectionViews()) {
     if (IsBingoHall(section)) continue;
     if (const Ref<Node> lock = section ? section->LockTransform() : Ref<Node>()) lock->SetActive(false);

@@ -1,6 +1,6 @@
 #include "clubhouse/ambient/AmbientSoundController.h"
 #include "clubhouse/ambient/AmbientSoundManager.h"
-#include "clubhouse/sections/SectionTypes.h"
+#include "clubhouse/sections/domain/SectionTypes.h"
 #include "framework/audio/IAudioManager.h"
 #include "framework/core/windows/WindowController.h"
 #include "support/FakeInventory.h"

@@ -1,6 +1,6 @@
 #include "clubhouse/catalog/CatalogProxy.h"
+#include "clubhouse/catalog/domain/PTDCategoryType.h"
 #include "platform/storage/Files.h"
-#include "shop/catalog/PTDCategoryType.h"
 #include "support/CatalogSamples.h"
 #include "support/scene/SceneTest.h"
 

@@ -1,4 +1,5 @@
 #include "clubhouse/catalog/CatalogService.h"
+#include "clubhouse/catalog/domain/PTDCategoryType.h"
 #include "clubhouse/delivery/DeliveryItemsService.h"
 #include "framework/config/user/UserConfigMessages.h"
 #include "framework/core/clearable/ClearableManager.h"
@@ -9,7 +10,6 @@
 #include "profile/player/PTDProfileModel.h"
 #include "shop/ShopInstaller.h"
 #include "shop/ShopMessages.h"
-#include "shop/catalog/PTDCategoryType.h"
 #include "social/friends/FriendServiceModel.h"
 #include "social/inbox/InboxService.h"
 #include "social/inbox/InboxServiceModel.h"

@@ -1,7 +1,7 @@
 #include "clubhouse/town/TownStage.h"
 
 #include "clubhouse/ClubhouseInstaller.h"
-#include "clubhouse/sections/SectionTypes.h"
+#include "clubhouse/sections/domain/SectionTypes.h"
 #include "clubhouse/town/TownMapParamConfig.h"
 #include "clubhouse/town/ViewedGameModeDescriptionsData.h"
 #include "framework/config/user/UserConfigDelivery.h"

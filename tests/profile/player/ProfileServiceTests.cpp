@@ -8,6 +8,7 @@
 #include "profile/player/ProfileMessages.h"
 #include "protocol/common/PlayerCommands.h"
 #include "shop/catalog/EntityFactory.h"
+#include "shop/catalog/ShopConfig.h"
 #include "shop/catalog/ShopModel.h"
 #include "shop/catalog/ShopModelConverter.h"
 #include "support/Frames.h"

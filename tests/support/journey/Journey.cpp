@@ -4,7 +4,7 @@
 #include <random>
 
 #include "bootstrap/GlobalInstaller.h"
-#include "clubhouse/sections/SectionConfigHelper.h"
+#include "clubhouse/sections/domain/SectionConfigHelper.h"
 #include "game/lobby/ILobbyService.h"
 #include "net/connection/NetworkConfig.h"
 #include "platform/host/Screen.h"

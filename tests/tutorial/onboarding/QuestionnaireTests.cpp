@@ -2,7 +2,7 @@
 #include "framework/config/parsing/ITypeHandler.h"
 #include "framework/config/user/LoginPropertyUserConfig.h"
 #include "game/rateus/PtdRateUsInstaller.h"
-#include "game/results/ResultScreenShownSignal.h"
+#include "game/results/ResultsSignals.h"
 #include "game/round/messages/RoundSyncs.h"
 #include "platform/device/Browser.h"
 #include "platform/storage/Preferences.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "clubhouse/ClubhouseUIMapper.h"
+#include "clubhouse/IClubhouseUIMapper.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "framework/core/windows/IWindowController.h"
 #include "support/FakeConnection.h"

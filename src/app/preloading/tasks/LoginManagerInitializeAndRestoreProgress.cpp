@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "accounts/login/ILoginManager.h"
+#include "accounts/login/ILoginModel.h"
 #include "accounts/login/LoginFlowSignals.h"
-#include "accounts/login/LoginModel.h"
 #include "platform/tasks/Waits.h"
 
 using CV::Framework::SharedModels::Login::LoginState;
@@ -40,7 +40,7 @@ Task<bool> LoginManagerInitializeAndRestoreProgress::AwaitLogin(std::function<bo
   const Seconds start = Time::Unscaled();
   do {
     co_await Delay(PollInterval);
-    if (_loginFlow->UpdateRequired) co_return false;
+    if (_loginFlow->IsUpdateRequired()) co_return false;
   } while (!isDone() && Time::Unscaled() - start < LoginWaitLimit);
   if (isDone()) co_return true;
 

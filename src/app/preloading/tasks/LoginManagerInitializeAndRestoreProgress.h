@@ -7,7 +7,7 @@
 
 namespace CV::Framework::Login::Login2 {
 class ILoginManager;
-class LoginModel;
+class ILoginModel;
 }  // namespace CV::Framework::Login::Login2
 
 namespace CV::Framework::SplashScreen::Preloading::Domain {
@@ -43,7 +43,7 @@ class LoginManagerInitializeAndRestoreProgress : public ILoadingProgressElement 
   Task<bool> AwaitLogin(std::function<bool()> isDone);
 
   Inject<Login::Login2::ILoginManager> LoginManager;
-  Inject<Login::Login2::LoginModel> _loginFlow;
+  Inject<Login::Login2::ILoginModel> _loginFlow;
   Inject<SharedModels::Login::ISharedLoginModel> LoginModel;
   Inject<ISignalSender> SignalSender;
 

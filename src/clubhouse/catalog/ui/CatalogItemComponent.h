@@ -3,7 +3,7 @@
 // One place on a catalog page: an item with its name, picture, prices and lock, and the two taps of a purchase: buy
 // (or the item itself) selects it, confirm buys it.
 
-#include "clubhouse/catalog/CatalogEntities.h"
+#include "clubhouse/catalog/domain/CatalogEntities.h"
 #include "engine/views/ComponentView.h"
 #include "framework/config/localization/LocalizedText.h"
 #include "platform/animation/Animator.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "framework/config/localization/LocalizedText.h"
-#include "game/modes/GameModeData.h"
+#include "game/modes/domain/GameModeData.h"
 #include "platform/widgets/Label.h"
 
 namespace Plumtide::Scenes::Clubhouse::UI::Town {

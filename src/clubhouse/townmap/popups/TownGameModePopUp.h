@@ -14,10 +14,10 @@
 #include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/signals/SignalBus.h"
 #include "game/lobby/ILobbyService.h"
-#include "game/lobby/ui/GameModePreview.h"
 #include "platform/animation/Tweens.h"
 #include "platform/widgets/Button.h"
 #include "ui/currency/CurrencyComponentView.h"
+#include "ui/patterns/GameModePreviewPatternVisualizer.h"
 
 namespace Plumtide::Clubhouse::Town {
 class ITownMapService;
@@ -87,7 +87,7 @@ class TownGameModePopUpView final : public TownPopUpView<TownGameModePopUpModel>
   Wired<Seconds> _speechBubbleShowTime{this, "speechBubbleShowTime", Seconds(2)};
   Wired<Node> _speechBubbleTweenComponent{this, "speechBubbleTweenComponent"};
   Wired<CV::Framework::Localization::Core::LocalizedText> _speechBubbleText{this, "speechBubbleText"};
-  Wired<Lobby::GameModePreviewPatternVisualizer> _patternVisualizer{this, "patternVisualizer"};
+  Wired<Generic::UI::Patterns::GameModePreviewPatternVisualizer> _patternVisualizer{this, "patternVisualizer"};
 
   Inject<Factory::Town::ITownMapUiFactory> _townMapUiFactory;
   Inject<CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<ViewedGameModeDescriptionsData>>

@@ -12,7 +12,7 @@
 #include "game/lobby/ILobbyService.h"
 #include "game/lobby/domain/CardPackData.h"
 #include "game/lobby/domain/SelectedCardsData.h"
-#include "game/modes/GameModeEntity.h"
+#include "game/modes/domain/GameModeEntity.h"
 #include "platform/core/Timer.h"
 #include "ui/currency/ReactiveCostData.h"
 

@@ -10,29 +10,6 @@ using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 
 namespace Plumtide::Scenes::Lobby {
 
-void GameModePreviewPatternVisualizer::OnModelApplied(const std::shared_ptr<const PatternList>& model) {
-  _routine.StopAll();
-  _routine.Start(ShowPatterns(model));
-}
-
-Routine GameModePreviewPatternVisualizer::ShowPatterns(std::shared_ptr<const PatternList> patterns) {
-  for (std::size_t index = 0;; index = (index + 1) % patterns->size()) {
-    const auto& layout = (*patterns)[index]->Layout;
-    for (std::size_t k = 0; k < _daubersImages->size(); ++k) {
-      const std::size_t row = k / 5;
-      const std::size_t column = k % 5;
-      const bool lit = row < layout.size() && column < layout[row].size() && layout[row][column] != 0;
-      (*_daubersImages)[k]->SetActive(lit);
-    }
-    _fade.Kill();
-    _fade = Tweens::Fade(*_dauberCanvasGroup, 1, *_fadeInOutTime);
-    co_await Delay(*_fadeInOutTime);
-    co_await Delay(*_timeVisible);
-    _fade = Tweens::Fade(*_dauberCanvasGroup, 0, *_fadeInOutTime);
-    co_await Delay(*_fadeInOutTime);
-  }
-}
-
 void GameModePreviewView::OnModelApplied(const std::shared_ptr<GameModePreviewModel>& model) {
   model->CurrentGameMode.Subscribe(_modelSubscriptions, [this](const GameModePtr& mode) { OnGameModeChanged(mode); });
 }
@@ -72,9 +49,9 @@ void GameModePreviewView::OnGameModeChanged(const GameModePtr& gameMode) {
   _gameModeNameText->UpdateValue(data.NameLocalizationId);
   _descriptionText->UpdateValue(data.DescriptionLocaId);
 
-  auto callable = std::make_shared<PatternList>();
+  auto callable = std::make_shared<Generic::UI::Patterns::PatternLayouts>();
   for (const auto& pattern : data.BingoPatternConfig.Patterns) {
-    if (pattern && pattern->IsCallable) callable->push_back(pattern);
+    if (pattern && pattern->IsCallable) callable->push_back(pattern->Layout);
   }
   if (callable->empty()) {
     CVLog::LogError(PTDLogType::Game, "No callable patterns found in selected game mode: " + data.Name);

@@ -8,18 +8,17 @@
 #include "engine/views/ComponentView.h"
 #include "engine/views/PanelPresenter.h"
 #include "framework/config/localization/LocalizedText.h"
-#include "game/modes/GameModeEntity.h"
-#include "game/round/domain/Pattern.h"
-#include "platform/tasks/Routine.h"
+#include "game/modes/domain/GameModeEntity.h"
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "ui/currency/CurrencyComponentView.h"
+#include "ui/patterns/GameModePreviewPatternVisualizer.h"
 
 namespace Plumtide::Scenes::Lobby {
 
 using GameModePtr = std::shared_ptr<Services::GameModes::Domain::GameModeEntity>;
-using PatternList = std::vector<std::shared_ptr<const Game::Domain::Pattern>>;
+using Generic::UI::Patterns::GameModePreviewPatternVisualizer;
 
 class GameModePreviewModel final : public Engine::Core::PanelModel {
  public:
@@ -27,21 +26,6 @@ class GameModePreviewModel final : public Engine::Core::PanelModel {
       : CurrentGameMode(currentGameMode) {}
 
   const ReactiveProperty<GameModePtr>& CurrentGameMode;
-};
-
-/// Lights the mode's callable patterns on a small card, one after another.
-class GameModePreviewPatternVisualizer final
-    : public Engine::Components::UI::ComponentView<std::shared_ptr<const PatternList>> {
- private:
-  void OnModelApplied(const std::shared_ptr<const PatternList>& model) override;
-  Routine ShowPatterns(std::shared_ptr<const PatternList> patterns);
-
-  Wired<Node> _dauberCanvasGroup{this, "dauberCanvasGroup"};
-  WiredList<Node> _daubersImages{this, "daubersImages"};
-  Wired<Seconds> _fadeInOutTime{this, "fadeInOutTime", 500ms};
-  Wired<Seconds> _timeVisible{this, "timeVisible", 1s};
-  Routines _routine{this};
-  Tween _fade;
 };
 
 class GameModePreviewView final : public Engine::Core::PanelView<GameModePreviewModel> {

@@ -129,7 +129,7 @@ void LobbyBootstrap::Dispose() {
 void RegisterLobbyViews() {
   ViewTypes::Register<LobbyInstaller, LobbyScreenView, CardSelectionPanelView, CardPackComponent, CardComponent>();
   ViewTypes::Register<CardBundleComponent, CardSelectionPrizeComponent, LobbyPrizeComponent, CardRangView>();
-  ViewTypes::Register<GameModePreviewView, GameModePreviewPatternVisualizer, GameModePanel, GameModeSelectionPanel>();
+  ViewTypes::Register<GameModePreviewView, GameModePanel, GameModeSelectionPanel>();
   ViewTypes::Register<PowerUpPanelView, PowerUpComponent, PowerUpAnimationComponent>();
   ViewTypes::Register<FriendsPanelView, InvitedFriendsListView, FriendButton, FriendListItem, FriendsListView>();
   ViewTypes::Register<InviteFriendListPopupView, RemoveFriendPopupView>();

@@ -29,7 +29,7 @@
 #include "profile/avatars/IAvatarService.h"
 #include "profile/levelup/ILevelUpManager.h"
 #include "shop/ShopSignals.h"
-#include "shop/promotions/PromotionsManager.h"
+#include "shop/promotions/IPTDPromotionsManager.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/inventory/IInventoryService.h"

@@ -52,8 +52,8 @@ namespace Plumtide::Scenes::Generic::UI::TopBar {
 class TopBarComponentView;
 }
 
-namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Managers {
-class PTDPersonalPromotionsManager;
+namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions {
+class IPTDPromotionsManager;
 }
 namespace Plumtide::Scenes::Lobby {
 
@@ -179,7 +179,7 @@ class LobbyScreenPresenter final : public WindowSystem::Windows::WindowControlle
   Inject<CV::Framework::SharedModels::User::IUserModel> _profileModel;
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   Inject<CV::Framework::Core::Signals::ISignalSubscriber> _signalSubscriber;
-  Inject<Clubhouse::UI::PersonalPromotions::Managers::PTDPersonalPromotionsManager> _promotionsManager;
+  Inject<Clubhouse::UI::PersonalPromotions::IPTDPromotionsManager> _promotionsManager;
   Inject<CV::Framework::Core::Timers::TimerPool> _timerPool;
   Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<Domain::SelectedCardsData>>

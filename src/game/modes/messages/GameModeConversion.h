@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modes/GameModeData.h"
+#include "game/modes/domain/GameModeData.h"
 #include "protocol/game/GameModeMessages.h"
 
 namespace Plumtide::Services::Inventory {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/core/messages/Message.h"
-#include "game/modes/GameModeData.h"
+#include "game/modes/domain/GameModeData.h"
 #include "protocol/game/PrizePoolConfig.h"
 
 namespace Plumtide::PlatformClient::Messages::Sync::Lobby {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/modes/GameModeRules.h"
+#include "game/modes/domain/GameModeRules.h"
 #include "game/results/ui/ResultSections.h"
 #include "game/round/cards/CardCellPresenter.h"
 #include "game/round/cards/IPatternVisualizer.h"

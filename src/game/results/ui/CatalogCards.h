@@ -3,8 +3,8 @@
 // The cards of the catalog section: an item, or the section of the clubhouse that can be built next. Each shows its
 // costs against the player's amounts and its progress, and has a buy, a confirm and a cancel button.
 
-#include "clubhouse/catalog/CatalogEntities.h"
-#include "clubhouse/sections/PtdSectionEntity.h"
+#include "clubhouse/catalog/domain/CatalogEntities.h"
+#include "clubhouse/sections/domain/PtdSectionEntity.h"
 #include "engine/views/ComponentView.h"
 #include "framework/config/localization/LocalizedText.h"
 #include "platform/animation/Animator.h"

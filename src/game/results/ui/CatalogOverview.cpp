@@ -11,14 +11,14 @@
 #include "game/results/IResultService.h"
 #include "game/results/ui/ResultsUIFactory.h"
 #include "profile/player/IPTDProfileModel.h"
-#include "profile/player/LevelStrategy.h"
 #include "shop/ShopSignals.h"
-#include "shop/catalog/ShopModel.h"
+#include "shop/catalog/IShopModel.h"
 #include "social/inbox/InboxMail.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/inventory/ClubItemData.h"
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/toasts/IToastManager.h"
+#include "ui/topbar/ILevelStrategy.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

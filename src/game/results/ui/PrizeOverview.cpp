@@ -1,10 +1,10 @@
 #include "game/results/ui/PrizeOverview.h"
 
-#include "clubhouse/delivery/Safe.h"
+#include "clubhouse/delivery/domain/Safe.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "game/results/IResultService.h"
 #include "profile/player/IPTDProfileModel.h"
-#include "shop/catalog/ShopEntities.h"
+#include "shop/catalog/domain/ShopEntities.h"
 #include "ui/factories/IClubItemFactory.h"
 #include "ui/inventory/ClubItemData.h"
 #include "ui/inventory/IInventoryService.h"

@@ -30,8 +30,8 @@ namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
 }
 
-namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions::Managers {
-class PTDPersonalPromotionsManager;
+namespace Plumtide::Scenes::Clubhouse::UI::PersonalPromotions {
+class IPTDPromotionsManager;
 }
 namespace Plumtide::Scenes::Results {
 
@@ -138,7 +138,7 @@ class ResultsScreenPresenter final
   Inject<Engine::Audio::IMusicManager> _musicManager;
   Inject<Plumtide::Game::Results::IResultService> _resultService;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
-  Inject<Clubhouse::UI::PersonalPromotions::Managers::PTDPersonalPromotionsManager> _promotionsManager;
+  Inject<Clubhouse::UI::PersonalPromotions::IPTDPromotionsManager> _promotionsManager;
   Inject<ISignalSender> _signalSender;
 
   Scope _clickSubscriptions{this};

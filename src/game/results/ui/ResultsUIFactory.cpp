@@ -1,7 +1,7 @@
 #include "game/results/ui/ResultsUIFactory.h"
 
 #include "clubhouse/catalog/CatalogClientConfig.h"
-#include "clubhouse/sections/PtdSectionEntity.h"
+#include "clubhouse/sections/domain/PtdSectionEntity.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "game/results/ui/CardOverview.h"
 #include "game/results/ui/CatalogCards.h"

@@ -4,10 +4,10 @@
 
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/signals/SignalBus.h"
-#include "game/round/GameServiceModel.h"
 #include "game/round/IGameUIFactory.h"
 #include "game/round/RoundAudioSignals.h"
 #include "game/round/cards/PatternGlows.h"
+#include "game/round/domain/GameServiceModel.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/particles/ParticleEmitSettings.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/views/PanelPresenter.h"
 #include "framework/core/Namespaces.h"
-#include "game/modes/GameModeRules.h"
+#include "game/modes/domain/GameModeRules.h"
 #include "platform/reactive/ReactiveCollection.h"
 #include "platform/scene/Wired.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "game/modes/GameModeRules.h"
+#include "game/modes/domain/GameModeRules.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/WiredAnimator.h"
 #include "platform/math/Ease.h"

@@ -5,7 +5,7 @@
 
 #include "engine/views/PanelPresenter.h"
 #include "game/lobby/domain/PowerUpData.h"
-#include "game/modes/GameModeRules.h"
+#include "game/modes/domain/GameModeRules.h"
 #include "platform/reactive/ReactiveCollection.h"
 #include "platform/reactive/ReactiveProperty.h"
 

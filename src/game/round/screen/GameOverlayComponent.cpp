@@ -5,7 +5,7 @@
 #include "clubhouse/npc/INpcFactory.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "game/modes/GameModeClientConfig.h"
-#include "game/modes/GameModeData.h"
+#include "game/modes/domain/GameModeData.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;

@@ -4,7 +4,7 @@
 
 #include "services/analytics/AnalyticsHandlers.h"
 #include "services/analytics/FtueAnalyticsSignals.h"
-#include "services/analytics/milestone/FtueEventTypes.h"
+#include "services/analytics/milestone/domain/FtueEventTypes.h"
 
 namespace Plumtide::Services::Analytics::Handlers::Milestone {
 

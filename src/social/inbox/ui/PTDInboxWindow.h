@@ -8,10 +8,10 @@
 #include <memory>
 #include <optional>
 
-#include "clubhouse/rewards/PtdRewardOverviewWindow.h"
 #include "social/inbox/ui/ClaimAllWindow.h"
 #include "social/inbox/ui/InboxWindow.h"
 #include "social/inbox/ui/PTDMailControllerView.h"
+#include "ui/rewardoverview/PtdRewardOverviewWindow.h"
 #include "ui/topbar/TopBarAttaching.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 

@@ -7,7 +7,7 @@
 #include "game/lobby/ui/LobbyInstaller.h"
 #include "game/lobby/ui/LobbyScreen.h"
 #include "game/lobby/ui/PowerUpPanel.h"
-#include "services/analytics/milestone/FtueEventTypes.h"
+#include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/rounds/FtueLobbyService.h"
 #include "ui/topbar/TopBarComponentView.h"

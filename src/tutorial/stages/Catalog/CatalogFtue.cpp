@@ -1,7 +1,8 @@
 #include "tutorial/stages/Catalog/CatalogFtue.h"
 
 #include "clubhouse/ClubhouseSignals.h"
-#include "clubhouse/ClubhouseUIMapper.h"
+#include "clubhouse/IClubhouseUIMapper.h"
+#include "clubhouse/buildmode/ItemSwapMenuView.h"
 #include "clubhouse/catalog/ui/CatalogBook.h"
 #include "clubhouse/catalog/ui/CatalogFilter.h"
 #include "clubhouse/catalog/ui/CatalogItemComponent.h"
@@ -9,14 +10,15 @@
 #include "clubhouse/catalog/ui/CatalogPopUp.h"
 #include "clubhouse/catalog/ui/CatalogPopUpView.h"
 #include "clubhouse/delivery/DeliveryComponents.h"
-#include "clubhouse/delivery/DeliveryPresenter.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
-#include "clubhouse/hud/ClubhouseHudView.h"
+#include "clubhouse/delivery/IDeliveryPresenter.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
+#include "clubhouse/hud/IClubhouseHudView.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "platform/animation/Tweens.h"
+#include "platform/widgets/Button.h"
 #include "platform/world/Camera.h"
-#include "services/analytics/milestone/FtueEventTypes.h"
+#include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/stages/ClubhouseStageHud.h"
 #include "ui/effects/Effects.h"
@@ -57,7 +59,7 @@ void CatalogFtuePresenter::OnDispose() {
 
 Ref<Node> CatalogFtuePresenter::HandParent() const {
   const auto hud = HudViewOf(*_clubhouseUiMapper);
-  return hud ? &hud->GetNode() : nullptr;
+  return hud ? hud->HudNode() : nullptr;
 }
 
 std::string CatalogFtuePresenter::AnalyticsCategory() const {
@@ -119,7 +121,7 @@ Routine CatalogFtuePresenter::MoveCameraToPosition(Ref<Node> target, Seconds tim
 
 Routine CatalogFtuePresenter::HideUnUsedUi() {
   co_await WaitUntil([this] { return static_cast<bool>(HudViewOf(*_clubhouseUiMapper)); });
-  const Ref<ClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
+  const Ref<IClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
   _clubhouseFeatureSubscription.Renew();
   _clubhouseHudPresenter->EnabledClubhouseFeatures().Subscribe(
       _clubhouseFeatureSubscription,
@@ -130,7 +132,7 @@ Routine CatalogFtuePresenter::HideUnUsedUi() {
 
 Routine CatalogFtuePresenter::PlaySequence() {
   co_await WaitUntil([this] { return static_cast<bool>(HudViewOf(*_clubhouseUiMapper)); });
-  const Ref<ClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
+  const Ref<IClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
   Generic::UI::TopBar::TopBarComponentView& topBar = *hud->TopBarView();
   const std::int64_t itemId = _inventoryService->GetItemIdByAssetName(FirstItemAssetName);
 
@@ -156,7 +158,7 @@ Routine CatalogFtuePresenter::PlaySequence() {
 }
 
 Routine CatalogFtuePresenter::TeachFirstItem(std::int64_t itemId) {
-  const Ref<ClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
+  const Ref<IClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
   if (HasItemDelivered(itemId)) {
     co_await MoveCameraToPosition(&_worldMap->RegularBox()->GetNode(), 2s);
     _worldMap->DeliveryPresenter()->ShowDeliveryTruck();
@@ -226,7 +228,7 @@ Routine CatalogFtuePresenter::BuyFirstItem(std::int64_t itemId, Ref<CatalogItemC
 Routine CatalogFtuePresenter::OpenDeliveryBox() {
   co_await WaitForSignal<DeliveryBoxClicked>();
   SendDefaultAnalyticsEvent(std::string(FtueEventStepTypes::CatalogTapDeliveryBox));
-  const Ref<ItemSwapMenuView> swapMenu = HudViewOf(*_clubhouseUiMapper)->BuildModeView()->ItemSwapMenu();
+  const Ref<ItemSwapMenuView> swapMenu = HudViewOf(*_clubhouseUiMapper)->ItemSwapMenu();
   const Ref<Button> showItems = swapMenu->ShowItemsButton();
   co_await WaitUntil([&] { return showItems->GetNode().IsActiveInHierarchy(); });
   co_await PointAtButtonAndWaitForClick(1s, FirstChildOf(*showItems), showItems->Clicked, WindowLayer::Screen,

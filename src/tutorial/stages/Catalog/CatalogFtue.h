@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "clubhouse/hud/ClubhouseFeatures.h"
+#include "clubhouse/hud/domain/ClubhouseFeatures.h"
 #include "platform/widgets/Button.h"
 #include "tutorial/stages/ReconnectingFtuePresenter.h"
 

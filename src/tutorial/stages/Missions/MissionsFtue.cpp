@@ -2,13 +2,14 @@
 
 #include <numeric>
 
-#include "clubhouse/ClubhouseUIMapper.h"
-#include "clubhouse/hud/ClubhouseHudView.h"
+#include "clubhouse/IClubhouseUIMapper.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
+#include "clubhouse/hud/IClubhouseHudView.h"
 #include "framework/core/logging/PTDLogType.h"
-#include "missions/core/MissionService.h"
+#include "missions/core/IMissionService.h"
 #include "missions/ui/MissionsInstaller.h"
 #include "missions/ui/MissionsPopUp.h"
+#include "platform/widgets/Button.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/stages/ClubhouseStageHud.h"
 #include "ui/effects/Effects.h"
@@ -21,7 +22,7 @@ using namespace CV::Framework::Missions::Core;
 
 Ref<Node> MissionsFtuePresenter::HandParent() const {
   const auto hud = HudViewOf(*_clubhouseUiMapper);
-  return hud ? &hud->GetNode() : nullptr;
+  return hud ? hud->HudNode() : nullptr;
 }
 
 bool MissionsFtuePresenter::IsFtueStagePlayable() const {
@@ -66,7 +67,7 @@ Routine MissionsFtuePresenter::KeepAllMissionButtonsDisabled(std::shared_ptr<Mis
 
 Routine MissionsFtuePresenter::HideUnUsedUi() {
   co_await WaitUntil([this] { return static_cast<bool>(HudViewOf(*_clubhouseUiMapper)); });
-  const Ref<Clubhouse::ClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
+  const Ref<Clubhouse::IClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
   _clubhouseHudPresenter->SetClubhouseInteractable(Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures::None);
   for (Routine& keep : HideHudButTheBalances(*this, *hud)) StartRoutine(std::move(keep));
 }
@@ -86,7 +87,7 @@ Routine MissionsFtuePresenter::PlaySequence() {
   StartRoutine(CheckStagePlayability());
   co_await TriggerDialog("Missions_1");
 
-  const Ref<Clubhouse::ClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
+  const Ref<Clubhouse::IClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
   const Ref<Button> missionButton = hud->MissionButton();
   const Ref<FXGrayScale> fade = missionButton->GetNode().GetComponent<FXGrayScale>();
   *fade->Alpha = 0;

@@ -1,11 +1,12 @@
 #include "tutorial/stages/NameSelection/NameSelectionFtue.h"
 
-#include "clubhouse/ClubhouseUIMapper.h"
-#include "clubhouse/hud/ClubhouseHudView.h"
+#include "clubhouse/IClubhouseUIMapper.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
+#include "clubhouse/hud/IClubhouseHudView.h"
 #include "framework/core/windows/IWindowManager.h"
 #include "framework/core/windows/IWindowRegistration.h"
-#include "services/analytics/milestone/FtueEventTypes.h"
+#include "platform/widgets/Button.h"
+#include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/stage/IFtueFactory.h"
 #include "tutorial/stages/ClubhouseStageHud.h"
@@ -28,7 +29,7 @@ std::string NameSelectionFtuePresenter::AnalyticsCategory() const {
 
 Routine NameSelectionFtuePresenter::HideUnUsedUi() {
   co_await WaitUntil([this] { return static_cast<bool>(HudViewOf(*_clubhouseUiMapper)); });
-  const Ref<Clubhouse::ClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
+  const Ref<Clubhouse::IClubhouseHudView> hud = HudViewOf(*_clubhouseUiMapper);
   _clubhouseHudPresenter->SetClubhouseInteractable(Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures::None);
   for (Routine& keep : HideHudButTheBalances(*this, *hud)) StartRoutine(std::move(keep));
 }
