@@ -5,7 +5,7 @@
 #include "engine/views/ComponentView.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Node.h"
-#include "social/friends/Friend.h"
+#include "social/friends/domain/Friend.h"
 
 namespace Plumtide::Scenes::Generic::Missions::MissionItems {
 

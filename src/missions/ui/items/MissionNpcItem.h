@@ -2,7 +2,7 @@
 
 #include "missions/ui/IMissionNpcItem.h"
 #include "platform/widgets/Label.h"
-#include "social/friends/FriendAvatarComponentView.h"
+#include "social/friends/IFriendAvatarComponentView.h"
 
 namespace Plumtide::Scenes::Generic::Missions::MissionItems {
 
@@ -16,7 +16,7 @@ class MissionNpcItem final : public IMissionNpcItem {
  private:
   void OnModelApplied(const Services::Friends::Domain::NpcFriendPtr& npc) override;
 
-  Wired<Services::Friends::FriendAvatarComponentView> _friendAvatarComponentView{this, "friendAvatarComponentView"};
+  Wired<Services::Friends::IFriendAvatarComponentView> _friendAvatarComponentView{this, "friendAvatarComponentView"};
   Wired<Node> _speechBubbleObject{this, "speechBubbleObject"};
   Wired<Label> _speechBubbleText{this, "speechBubbleText"};
 };
