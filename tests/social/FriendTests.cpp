@@ -47,7 +47,8 @@ struct PortraitFactory final : NPC::INpcFactory {
   Task<Sprite> GetRewardSprite(int) override { return {}; }
   Task<Ref<NPC::UI::Dialogs::DialogView>> GetDialogView(Ref<Node>) override { return {}; }
   Task<Ref<NPC::UI::Dialogs::Components::TextDialogComponent>> GetTextDialogComponent(Ref<Node>) override { return {}; }
-  Task<Ref<Plumtide::Scenes::Generic::Missions::MissionItems::MissionNpcItem>> GetNpcMissionAvatar(Ref<Node>) override {
+  Task<Ref<Plumtide::Scenes::Generic::Missions::MissionItems::IMissionNpcItem>> GetNpcMissionAvatar(
+      Ref<Node>) override {
     return {};
   }
 };

@@ -7,7 +7,7 @@
 #include "platform/tasks/Task.h"
 
 namespace Plumtide::Scenes::Generic::Missions::MissionItems {
-class MissionNpcItem;
+class IMissionNpcItem;
 }
 
 namespace Plumtide::Services::NPC::UI::Dialogs {
@@ -39,7 +39,7 @@ class INpcFactory {
   virtual Task<Ref<UI::Dialogs::Components::TextDialogComponent>> GetTextDialogComponent(Ref<Node> parent) = 0;
 
   /// The giver of a mission, with the friendship bar. None if it cannot be made.
-  virtual Task<Ref<Scenes::Generic::Missions::MissionItems::MissionNpcItem>> GetNpcMissionAvatar(Ref<Node> parent) = 0;
+  virtual Task<Ref<Scenes::Generic::Missions::MissionItems::IMissionNpcItem>> GetNpcMissionAvatar(Ref<Node> parent) = 0;
 };
 
 }  // namespace Plumtide::Services::NPC

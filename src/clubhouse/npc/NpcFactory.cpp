@@ -3,7 +3,7 @@
 #include "clubhouse/npc/NpcFactoryExtension.h"
 #include "clubhouse/npc/dialog/DialogView.h"
 #include "clubhouse/npc/dialog/TextDialogComponent.h"
-#include "missions/ui/MissionItems.h"
+#include "missions/ui/IMissionNpcItem.h"
 #include "ui/factories/IGenericUiFactory.h"
 
 namespace Plumtide::Services::NPC {
@@ -35,9 +35,9 @@ Task<Ref<UI::Dialogs::Components::TextDialogComponent>> NpcFactory::GetTextDialo
       "CommonUI/CharacterDialogue/CharacterDialogueOverlayTextItem.prefab", parent);
 }
 
-Task<Ref<Scenes::Generic::Missions::MissionItems::MissionNpcItem>> NpcFactory::GetNpcMissionAvatar(Ref<Node> parent) {
-  return InstantiateObject<Scenes::Generic::Missions::MissionItems::MissionNpcItem>("CommonUI/Missions/MissionNpcItem",
-                                                                                    parent);
+Task<Ref<Scenes::Generic::Missions::MissionItems::IMissionNpcItem>> NpcFactory::GetNpcMissionAvatar(Ref<Node> parent) {
+  return InstantiateObject<Scenes::Generic::Missions::MissionItems::IMissionNpcItem>("CommonUI/Missions/MissionNpcItem",
+                                                                                     parent);
 }
 
 }  // namespace Plumtide::Services::NPC

@@ -21,7 +21,7 @@ class NpcFactory final : public Engine::Core::PtdFactory, public INpcFactory {
   Task<Sprite> GetRewardSprite(int id) override;
   Task<Ref<UI::Dialogs::DialogView>> GetDialogView(Ref<Node> parent) override;
   Task<Ref<UI::Dialogs::Components::TextDialogComponent>> GetTextDialogComponent(Ref<Node> parent) override;
-  Task<Ref<Scenes::Generic::Missions::MissionItems::MissionNpcItem>> GetNpcMissionAvatar(Ref<Node> parent) override;
+  Task<Ref<Scenes::Generic::Missions::MissionItems::IMissionNpcItem>> GetNpcMissionAvatar(Ref<Node> parent) override;
 
  private:
   Inject<Scenes::Generic::Factories::IGenericUiFactory> _genericUiFactory;

@@ -63,7 +63,7 @@ void PTDMissionToastController<TView, TModel, TData>::OnApplyView(TView& view) {
 template <class TView, class TModel, class TData>
 Task<> PTDMissionToastController<TView, TModel, TData>::ShowGiver(Ref<Node> root,
                                                                   Services::Friends::Domain::NpcFriendPtr npc) {
-  const Ref<MissionItems::MissionNpcItem> item = co_await _npcFactory->GetNpcMissionAvatar(root);
+  const Ref<MissionItems::IMissionNpcItem> item = co_await _npcFactory->GetNpcMissionAvatar(root);
   if (item) item->ApplyModel(npc);
 }
 
