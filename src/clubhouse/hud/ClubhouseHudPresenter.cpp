@@ -24,20 +24,16 @@
 #include "framework/core/features/FeaturesConfig.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
-#include "missions/core/IMissionService.h"
-#include "missions/core/MissionSignals.h"
 #include "missions/ui/MissionsPopUp.h"
 #include "platform/tasks/Waits.h"
 #include "profile/levelup/ILevelUpManager.h"
 #include "profile/registration/IRegistrationBonusManager.h"
 #include "services/helpdesk/HelpshiftConfig.h"
 #include "services/helpdesk/IHelpshiftService.h"
-#include "services/helpdesk/domain/HelpshiftServiceModel.h"
 #include "shop/promotions/IPromotionsManager.h"
 #include "shop/promotions/PromotionSignals.h"
 #include "shop/purchasing/IPurchaseService.h"
 #include "social/friends/FriendLevelUp.h"
-#include "social/friends/FriendListServiceModel.h"
 #include "social/friends/ui/PTDFriendListWindow.h"
 #include "social/inbox/IInboxService.h"
 #include "social/inbox/InboxFeatureConfig.h"
@@ -58,7 +54,6 @@ using Plumtide::Scenes::Clubhouse::Signals::RegularBoxFinishedOpening;
 using Plumtide::Scenes::Clubhouse::Signals::ShowDeliveryTruckSignal;
 using Plumtide::Scenes::Clubhouse::Signals::ShowVaultDeliverySignal;
 using Plumtide::Scenes::Clubhouse::Signals::VaultFinishedOpening;
-using Plumtide::Scenes::Clubhouse::Signals::ViewedCatalogCollectionsChanged;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::IInputSystem;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::Domain::Hits;
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
@@ -73,19 +68,11 @@ using Plumtide::Services::Friends::FriendInvite::Signals::InviteAcceptedSignal;
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 
-using Generic::UI::TopBar::Domain::TopBarCurrencyType;
-using Services::Clubhouse::ClaimClubhouseRewardStatusCode;
 using Services::Clubhouse::PtdSectionEntity;
 
 constexpr Vector2 LevelTooltipOffset{0, 32};
-constexpr Seconds FlyInTime = 1.5s;
-constexpr int FlyInSortingOrder = 50;
 
 std::shared_ptr<IWorldMapPresenter> World() { return Engine::Core::DynamicInjection::TryResolve<IWorldMapPresenter>(); }
-
-std::string StatusName(ClaimClubhouseRewardStatusCode status) { return EnumName(status); }
-
-bool MissionsEnabled() { return CV::Framework::FeaturesConfig::MissionsEnabled(); }
 
 }  // namespace
 
@@ -106,23 +93,13 @@ Ref<IItemSwapMenuPresenter> ClubhouseHudPresenter::ItemSwapMenuPresenter() const
 void ClubhouseHudPresenter::OnInjected() {
   // Lets the scene's objects find the HUD.
   _container->BindInstance<ClubhouseHudPresenter>(std::static_pointer_cast<ClubhouseHudPresenter>(shared_from_this()));
-  if (MissionsEnabled()) {
-    _dailyMissions->UnclaimedRewardCount().Changed().Subscribe(_subscriptions,
-                                                               [this](const auto&) { RefreshMissionsNotifyMarker(); });
-    _signalSubscriber->Subscribe<CV::Framework::Missions::Core::MissionGroupsUpdatedSignal>(
-        _subscriptions, [this](const auto&) { RefreshMissionsNotifyMarker(); });
-  }
-  _signalSubscriber->Subscribe<CV::Framework::Inbox::AddMailSignal>(_subscriptions,
-                                                                    [this](const auto&) { RefreshMailNotifyMarker(); });
+  _markers = _container->Create<HudMarkers>(Model);
+  _rewardClaim = _container->Create<SectionRewardClaim>(Model);
   FollowDeliveries();
   _signalSubscriber->Subscribe<UI::PersonalPromotions::Signals::PromotionReady>(
       _subscriptions, [this](const auto&) { OnPromotionReady(); });
   WindowManager->ActiveWindowChangedEvent.Subscribe(_subscriptions,
                                                     [this](const auto&... args) { OnActiveWindowChanged(args...); });
-  const auto& friends = _friendListServiceModel->Friends();
-  friends.Added.Subscribe(_subscriptions, [this](const auto&) { RefreshFriendsNotifyMarker(); });
-  friends.Removed.Subscribe(_subscriptions, [this](const auto&) { RefreshFriendsNotifyMarker(); });
-  friends.Replaced.Subscribe(_subscriptions, [this](const auto&) { RefreshFriendsNotifyMarker(); });
   _connectionMonitor->IsLostConnection().Subscribe(_subscriptions,
                                                    [this](const auto&... args) { OnConnectionLost(args...); });
 }
@@ -133,6 +110,7 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   view.PlayButton()->Clicked.Subscribe(_viewSubscriptions,
                                        [this](const auto&... args) { OnPlayButtonClicked(args...); });
   CreateTopBar(view);
+  _rewardClaim->Attach(_topBar, &view.GetNode());
   CreateBuildMode(view);
   CreatePanels(view);
   _deliveryItemsService->DeliveryBoxOpened.Subscribe(_viewSubscriptions,
@@ -164,21 +142,16 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   view.HelpshiftButtonClicked.Subscribe(_viewSubscriptions, [this] {
     _helpshift->ShowConversation(std::string(CV::Framework::Helpshift::HelpshiftConstants::DefaultConversationConfig));
   });
-  _helpshiftModel->IsConversationOpen.Subscribe(_viewSubscriptions, [this](const auto&) { RefreshLiveChat(); });
-  _helpshiftModel->UnreadMessages.Subscribe(_viewSubscriptions, [this](const auto&) { RefreshLiveChat(); });
+  _markers->FollowView();
   RegisterTaps();
   _signalSubscriber->Subscribe<InviteAcceptedSignal>(_viewSubscriptions, [this](const auto&) { EnterToLobby(false); });
   _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnSectionBought);
-  RefreshMailNotifyMarker();
-  RefreshMissionsNotifyMarker();
-  _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnViewedCatalogCollectionsChanged);
   ShowCatalogHint();
   _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnStartUnlockSection);
   _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnOpenCatalogSignal);
   if (const auto levelUps = Engine::Core::DynamicInjection::TryResolve<Services::Friends::IFriendLevelUpService>()) {
     levelUps->ShowAvailableLevelUpPopUps();
   }
-  RefreshFriendsNotifyMarker();
   ShowPromotionWhenStoreIsReady();
 }
 
@@ -201,6 +174,7 @@ Task<> ClubhouseHudPresenter::OnPromotionReady() {
 void ClubhouseHudPresenter::OnCloseView(ClubhouseHudView&) {
   UnregisterTaps();
   _viewSubscriptions.Renew();
+  _markers->EndView();
   if (_levelUpManager) _levelUpManager->SetPopUpAvailable(false);
 }
 
@@ -212,6 +186,7 @@ void ClubhouseHudPresenter::OnViewDestroyed() {
 void ClubhouseHudPresenter::OnDispose() {
   _viewSubscriptions.Renew();
   _subscriptions.Renew();
+  _markers->Dispose();
   if (_compassPresenter) _compassPresenter->Dispose();
   if (_unBoxingPresenter) _unBoxingPresenter->Dispose();
   if (_topBar) _topBar->Dispose();
@@ -437,12 +412,6 @@ void ClubhouseHudPresenter::OnCatalogClosed(bool hasBought) {
   if (hasBought) WindowManager->CloseWindows(WindowLayer::PopUp);
 }
 
-void ClubhouseHudPresenter::OnViewedCatalogCollectionsChanged(const ViewedCatalogCollectionsChanged& signal) {
-  if (!signal.ViewedCatalogEntity) return;
-  _viewedNotifications->Data().ViewedCollectionIds.insert(signal.ViewedCatalogEntity->CollectionCollectionData.Id);
-  _viewedNotifications->Save();
-}
-
 void ClubhouseHudPresenter::OnSocialButtonClicked() {
   if (!CV::Framework::FeaturesConfig::FriendListEnabled() || !IsConnectedAndLoggedIn()) return;
   WindowManager->Open<Services::Friends::PTDFriendListWindowPresenter>(nullptr, true);
@@ -461,44 +430,19 @@ void ClubhouseHudPresenter::OnMissionButtonClicked() {
                        _missionManager->OpenMissionsPopUp())
                        .get();
   // What the player has now seen is no longer new.
-  std::set<std::int64_t> seen;
-  for (const auto& group : _dailyMissions->MissionGroupDataList()) {
-    for (const auto& mission : group->MissionDataList()) seen.insert(mission->Identifier());
-  }
-  _viewedNotifications->Data().LastViewedMissionIds = std::move(seen);
-  _viewedNotifications->Save();
-  RefreshMissionsNotifyMarker();
+  _markers->MarkMissionsAsViewed();
 }
 
-void ClubhouseHudPresenter::RefreshMissionsNotifyMarker() {
-  if (!MissionsEnabled()) return;
-  const auto& viewed = _viewedNotifications->Data().LastViewedMissionIds;
-  bool fresh = false;
-  for (const auto& group : _dailyMissions->MissionGroupDataList()) {
-    for (const auto& mission : group->MissionDataList()) fresh |= !viewed.contains(mission->Identifier());
-  }
-  Model->HasNewMissions = fresh || *_dailyMissions->UnclaimedRewardCount() > 0;
-}
+void ClubhouseHudPresenter::RefreshMissionsNotifyMarker() { _markers->RefreshMissions(); }
 
-void ClubhouseHudPresenter::RefreshMailNotifyMarker() {
-  const auto& viewed = _viewedNotifications->Data().LastViewedMailIds;
-  Model->HasNewMail = std::ranges::any_of(_inboxServiceModel->Mails(), [&](const auto& entry) {
-    return !Services::Clubhouse::Delivery::Helpers::PTDRewardMailHelper::IsDeliveryMail(*entry.second) &&
-           !viewed.contains(entry.second->Id);
-  });
-}
+void ClubhouseHudPresenter::RefreshMailNotifyMarker() { _markers->RefreshMail(); }
 
-void ClubhouseHudPresenter::MarkMailsAsViewed() {
-  std::set<std::int64_t> viewed;
-  for (const auto& [id, mail] : _inboxServiceModel->Mails()) {
-    if (!Services::Clubhouse::Delivery::Helpers::PTDRewardMailHelper::IsDeliveryMail(*mail)) viewed.insert(mail->Id);
-  }
-  _viewedNotifications->Data().LastViewedMailIds = std::move(viewed);
-  _viewedNotifications->Save();
-  RefreshMailNotifyMarker();
-}
+void ClubhouseHudPresenter::MarkMailsAsViewed() { _markers->MarkMailsAsViewed(); }
 
-// The live chat is offered while a conversation is open, or while support's answers wait unread.
+void ClubhouseHudPresenter::RefreshLiveChat() { _markers->RefreshLiveChat(); }
+
+void ClubhouseHudPresenter::RefreshFriendsNotifyMarker() { _markers->RefreshFriends(); }
+
 void ClubhouseHudPresenter::FollowRegistrationBonus(ClubhouseHudView& view) {
   if (!_registrationBonusManager) return;
   view.RegistrationButtonClicked.Subscribe(_viewSubscriptions,
@@ -511,26 +455,6 @@ void ClubhouseHudPresenter::FollowRegistrationBonus(ClubhouseHudView& view) {
   };
   _registrationBonusManager->State().Subscribe(_viewSubscriptions, [refresh](const auto&) { refresh(); });
   Model->EnabledClubhouseFeatures.Subscribe(_viewSubscriptions, [refresh](const auto&) { refresh(); });
-}
-
-void ClubhouseHudPresenter::RefreshLiveChat() {
-  const int unread = *_helpshiftModel->UnreadMessages;
-  const bool open = _helpshiftModel->IsConversationOpen->value_or(false);
-  Model->LiveChatButtonActive = (_helpshiftConfig->EnableHelpshift && open) || unread > 0;
-  Model->LiveChatNotificationsAmount = unread;
-}
-
-void ClubhouseHudPresenter::RefreshFriendsNotifyMarker() {
-  using CV::Framework::Friends::FriendStatus;
-  bool requests = false;
-  int online = 0;
-  for (const auto& [id, user] : _friendListServiceModel->Friends()) {
-    requests |= !user->Outgoing && (user->FriendStatus == FriendStatus::AwaitsConfirm ||
-                                    user->FriendStatus == FriendStatus::AwaitsConfirmSecondTime);
-    online += user->IsOnline && user->FriendStatus == FriendStatus::Confirmed ? 1 : 0;
-  }
-  Model->HasNewFriendRequests = requests;
-  Model->OnlineFriendsAmount = online;
 }
 
 void ClubhouseHudPresenter::ShowTooltip(std::string key, CV::Framework::Localization::Core::TextArguments arguments,
@@ -626,71 +550,7 @@ void ClubhouseHudPresenter::OnSectionBought(const Services::Clubhouse::SectionBo
 
 void ClubhouseHudPresenter::OnSectionRewardComponentClicked(
     std::shared_ptr<Services::Clubhouse::SectionRewardData> reward, Callback<Vector2()> origin, Action onParticleEmit) {
-  if (!HasFeature(*Model->EnabledClubhouseFeatures, ClubhouseFeatures::ClubhouseRewards)) return;
-  if (!IsConnectedAndLoggedIn()) {
-    CVLog::Log(PTDLogType::Clubhouse, LogLevel::Debug, "Tried claiming clubhouse reward without connection");
-    _toastManager->OpenToast(ErrorToastData("error_noconnection_title", true));
-    return;
-  }
-  if (_claimPending || !_topBar) return;
-  const std::uint32_t handle = _topBar->GetManualOperationHandle();
-  _claimPending = true;
-  _sectionRewardService->ClaimSectionReward(
-      std::move(reward),
-      {this, [this, handle, origin, onParticleEmit](ClaimClubhouseRewardStatusCode status, std::int64_t,
-                                                    const std::optional<Services::Clubhouse::SectionReward>& paid) {
-         _claimPending = false;
-         OnRewardClaimed(status, paid, handle, origin, onParticleEmit);
-       }});
-}
-
-Task<> ClubhouseHudPresenter::OnRewardClaimed(ClaimClubhouseRewardStatusCode status,
-                                              std::optional<Services::Clubhouse::SectionReward> reward,
-                                              std::uint32_t handle, Callback<Vector2()> origin, Action onParticleEmit) {
-  const std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> topBar = _topBar;
-  if (status != ClaimClubhouseRewardStatusCode::Success) {
-    topBar->ReturnManualOperationHandle(handle);
-    CVLog::LogError(PTDLogType::Clubhouse, "Error claiming clubhouse reward with status code: " + StatusName(status));
-    _toastManager->OpenToast(ErrorToastData("Error claiming reward:\n" + StatusName(status)));
-    co_return;
-  }
-  if (!reward) {
-    topBar->ReturnManualOperationHandle(handle);
-    CVLog::LogError(PTDLogType::Clubhouse, "Reward from claiming clubhouse reward is null");
-    _toastManager->OpenToast(ErrorToastData("error_no_reward_toast", true));
-    co_return;
-  }
-
-  _signalSender->SendEmpty<Signals::ClubhouseSectionRewardCollected>();
-  const Callback<Vector2()> from{this, [this, origin] { return ToUiWorld(origin ? origin() : Vector2()); }};
-  // A currency whose balance does not change would hold the bar for ever, so only amounts are awaited, and not long.
-  std::vector<TopBarCurrencyType> gained;
-  for (const auto& [currency, amount] : reward->Currencies) {
-    if (currency != CurrencyType::None && amount > 0)
-      gained.push_back(Generic::UI::TopBar::Domain::ToTopBarCurrency(currency));
-  }
-  if (reward->Exp >= 1) gained.push_back(TopBarCurrencyType::Experience);
-  co_await WaitUntil(
-      [topBar, gained] {
-        return topBar->IsDisposed() || std::ranges::all_of(gained, [&](TopBarCurrencyType currency) {
-                 return topBar->HasChangedValue(currency);
-               });
-      },
-      BalanceWaitLimit);
-
-  if (reward->Exp > 0) {
-    topBar->AnimateCurrency(TopBarCurrencyType::Experience, from, WindowLayer::Screen, {}, FlyInSortingOrder,
-                            FlyInTime);
-  }
-  for (const TopBarCurrencyType currency : gained) {
-    if (currency == TopBarCurrencyType::Experience) continue;
-    topBar->AnimateCurrency(currency, from, WindowLayer::Screen, onParticleEmit, FlyInSortingOrder, FlyInTime);
-  }
-  topBar->ReturnManualOperationHandle(handle);
-}
-
-Vector2 ClubhouseHudPresenter::ToUiWorld(Vector2 screen) const {
-  return View ? View->GetNode().ScreenToWorld(screen) : Vector2();
+  _rewardClaim->Claim(std::move(reward), std::move(origin), std::move(onParticleEmit));
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse

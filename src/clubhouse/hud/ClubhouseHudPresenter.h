@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "clubhouse/hud/ClubhouseHudView.h"
+#include "clubhouse/hud/HudMarkers.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
-#include "clubhouse/hud/ViewedNewNotificationsData.h"
+#include "clubhouse/hud/SectionRewardClaim.h"
 #include "clubhouse/map/InputTapSystem.h"
-#include "clubhouse/rewards/ISectionRewardService.h"
 #include "clubhouse/sections/domain/PtdSectionEntity.h"
 #include "framework/config/localization/StringFormatters.h"
 #include "framework/config/user/ObjectUserConfig.h"
@@ -26,30 +26,17 @@ class IPTDPurchaseService;
 namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
 }
-namespace CV::Framework::FriendList {
-class IFriendListServiceModel;
-}
 namespace CV::Framework::Helpshift {
 class IHelpshiftService;
 }  // namespace CV::Framework::Helpshift
-namespace CV::Framework::Helpshift::Configs {
-struct HelpshiftMainConfig;
-}  // namespace CV::Framework::Helpshift::Configs
-namespace CV::Framework::Helpshift::Models {
-class HelpshiftServiceModel;
-}  // namespace CV::Framework::Helpshift::Models
 namespace CV::Framework::RegistrationBonus {
 class IPTDRegistrationBonusManager;
 }
 namespace CV::Framework::Inbox {
-class IInboxServiceModel;
 class IInboxFeatureConfig;
 }  // namespace CV::Framework::Inbox
 namespace Plumtide::Services::Clubhouse::Catalog {
 struct OpenCatalogSignal;
-}
-namespace CV::Framework::Missions::Core {
-class IDailyMissionServiceModel;
 }
 namespace CV::Framework::Missions::Core::UI {
 class IMissionManager;
@@ -82,10 +69,6 @@ using UI::Components::Map::Domain::Hits;
 
 using UI::HUD::Own::Domain::ClubhouseFeatures;
 
-namespace Signals {
-struct ViewedCatalogCollectionsChanged;
-}
-
 class BuildModePresenter;
 class ClubhouseEmptySectionBox;
 class ClubhouseSectionLockedComponent;
@@ -107,7 +90,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   /// The HUD's currencies, from the left.
   static const std::vector<Services::Clubhouse::Catalog::Domain::CurrencyType>& HudCurrencies();
   /// How long a claimed reward waits for the server's new balance before it flies all the same.
-  static constexpr Seconds BalanceWaitLimit = 3s;
+  static constexpr Seconds BalanceWaitLimit = SectionRewardClaim::BalanceWaitLimit;
 
   WindowLayer Layer() const override { return WindowLayer::Screen; }
   const ClubhouseHudModel& HudModel() const { return *Model; }
@@ -151,7 +134,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   /// `onParticleEmit` punches the item under the bubble.
   void OnSectionRewardComponentClicked(std::shared_ptr<Services::Clubhouse::SectionRewardData> reward,
                                        Callback<Vector2()> origin, Action onParticleEmit = {});
-  bool IsClaimPending() const { return _claimPending; }
+  bool IsClaimPending() const { return _rewardClaim->IsPending(); }
 
   // The markers.
   void RefreshMailNotifyMarker();
@@ -198,7 +181,6 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   Task<> ShowCatalogHint();
   void OnOpenCatalogSignal(const Services::Clubhouse::Catalog::OpenCatalogSignal& signal);
   void OnCatalogClosed(bool hasBought);
-  void OnViewedCatalogCollectionsChanged(const Signals::ViewedCatalogCollectionsChanged& signal);
   void OnSocialButtonClicked();
   void OnInboxButtonClicked();
   void OnMissionButtonClicked();
@@ -207,11 +189,6 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   void SectionDialogOnBuildClicked(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> section);
   void OnSectionBought(const Services::Clubhouse::SectionBought& signal);
   void OnStartUnlockSection(const Services::Clubhouse::StartUnlockSectionSignal& signal);
-
-  Task<> OnRewardClaimed(Services::Clubhouse::ClaimClubhouseRewardStatusCode status,
-                         std::optional<Services::Clubhouse::SectionReward> reward, std::uint32_t handle,
-                         Callback<Vector2()> origin, Action onParticleEmit);
-  Vector2 ToUiWorld(Vector2 screen) const;
 
   bool IsConnectedAndLoggedIn() const;
 
@@ -223,24 +200,15 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   InjectOptional<Services::Shop::IPTDPurchaseService> _purchaseService;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
   Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;
-  Inject<Services::Clubhouse::ISectionRewardService> _sectionRewardService;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
   Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
   Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   InjectOptional<Generic::LevelUp::IPTDLevelUpManager> _levelUpManager;
-  Inject<CV::Framework::Inbox::IInboxServiceModel> _inboxServiceModel;
   Inject<CV::Framework::Inbox::IInboxFeatureConfig> _inboxFeatureConfig;
-  Inject<CV::Framework::FriendList::IFriendListServiceModel> _friendListServiceModel;
   Inject<CV::Framework::Helpshift::IHelpshiftService> _helpshift;
-  Inject<CV::Framework::Helpshift::Models::HelpshiftServiceModel> _helpshiftModel;
-  Inject<CV::Framework::Helpshift::Configs::HelpshiftMainConfig> _helpshiftConfig;
-  Inject<CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<
-      UI::HUD::Own::Components::ViewedNewNotificationsData>>
-      _viewedNotifications;
   // Bound, and used, only while the server has missions on.
   InjectOptional<CV::Framework::Missions::Core::UI::IMissionManager> _missionManager;
-  Inject<CV::Framework::Missions::Core::IDailyMissionServiceModel> _dailyMissions;
   InjectOptional<CV::Framework::RegistrationBonus::IPTDRegistrationBonusManager> _registrationBonusManager;
 
   std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> _topBarAttachmentSettings =
@@ -264,7 +232,9 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   Callback<void(Hits<ClubhouseSectionLockedComponent>)> _lockTapped;
   Callback<void(Hits<ClubhouseEmptySectionBox>)> _boxTapped;
   Callback<void(Hits<SectionRewardComponent>)> _rewardTapped;
-  bool _claimPending = false;
+  // The HUD's parts, made once it is injected.
+  std::shared_ptr<HudMarkers> _markers;
+  std::shared_ptr<SectionRewardClaim> _rewardClaim;
   /// Owns what the HUD makes and follows; it ends with the window.
   Scope _subscriptions{this};
   /// What follows the view, which ends when the view closes.
