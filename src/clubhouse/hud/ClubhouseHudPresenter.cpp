@@ -4,7 +4,6 @@
 
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
 #include "clubhouse/buildmode/BuildModePresenter.h"
 #include "clubhouse/catalog/CatalogSignals.h"
 #include "clubhouse/catalog/ui/CatalogPopUp.h"
@@ -13,17 +12,13 @@
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
 #include "clubhouse/map/CameraController.h"
-#include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/unboxing/UnBoxing.h"
 #include "clubhouse/world/ClubItemView.h"
-#include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/ItemSpot.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/features/FeaturesConfig.h"
-#include "framework/core/logging/CVLog.h"
-#include "framework/core/logging/PTDLogType.h"
 #include "missions/ui/MissionsPopUp.h"
 #include "platform/tasks/Waits.h"
 #include "profile/levelup/ILevelUpManager.h"
@@ -40,11 +35,7 @@
 #include "social/inbox/ui/PTDInboxWindow.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/factories/IGenericUiFactory.h"
-#include "ui/inventory/IInventoryService.h"
 #include "ui/inventory/InventoryPopUpController.h"
-#include "ui/toasts/ErrorToastData.h"
-#include "ui/toasts/IToastManager.h"
-#include "ui/tooltip/TextTooltipView.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
@@ -58,10 +49,6 @@ using Plumtide::Scenes::Clubhouse::UI::Components::Map::IInputSystem;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::Domain::Hits;
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
 using Plumtide::Scenes::Generic::UI::Inventory::InventoryPopUpController;
-using Plumtide::Scenes::Generic::UI::Tooltip::TextTooltipView;
-using Plumtide::Scenes::Generic::UI::Tooltip::Domain::LocalizationKeyBundle;
-using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipData;
-using Plumtide::Scenes::Generic::UI::Tooltip::Domain::TextTooltipOriginDirection;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Friends::FriendInvite::Signals::InviteAcceptedSignal;
 
@@ -69,8 +56,6 @@ namespace Plumtide::Scenes::Clubhouse {
 namespace {
 
 using Services::Clubhouse::PtdSectionEntity;
-
-constexpr Vector2 LevelTooltipOffset{0, 32};
 
 std::shared_ptr<IWorldMapPresenter> World() { return Engine::Core::DynamicInjection::TryResolve<IWorldMapPresenter>(); }
 
@@ -95,6 +80,7 @@ void ClubhouseHudPresenter::OnInjected() {
   _container->BindInstance<ClubhouseHudPresenter>(std::static_pointer_cast<ClubhouseHudPresenter>(shared_from_this()));
   _markers = _container->Create<HudMarkers>(Model);
   _rewardClaim = _container->Create<SectionRewardClaim>(Model);
+  _sectionUnlock = _container->Create<SectionUnlockFlow>(Model, *this);
   FollowDeliveries();
   _signalSubscriber->Subscribe<UI::PersonalPromotions::Signals::PromotionReady>(
       _subscriptions, [this](const auto&) { OnPromotionReady(); });
@@ -145,9 +131,8 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   _markers->FollowView();
   RegisterTaps();
   _signalSubscriber->Subscribe<InviteAcceptedSignal>(_viewSubscriptions, [this](const auto&) { EnterToLobby(false); });
-  _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnSectionBought);
   ShowCatalogHint();
-  _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnStartUnlockSection);
+  _sectionUnlock->FollowView(&view.GetNode());
   _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnOpenCatalogSignal);
   if (const auto levelUps = Engine::Core::DynamicInjection::TryResolve<Services::Friends::IFriendLevelUpService>()) {
     levelUps->ShowAvailableLevelUpPopUps();
@@ -175,6 +160,7 @@ void ClubhouseHudPresenter::OnCloseView(ClubhouseHudView&) {
   UnregisterTaps();
   _viewSubscriptions.Renew();
   _markers->EndView();
+  _sectionUnlock->EndView();
   if (_levelUpManager) _levelUpManager->SetPopUpAvailable(false);
 }
 
@@ -187,6 +173,7 @@ void ClubhouseHudPresenter::OnDispose() {
   _viewSubscriptions.Renew();
   _subscriptions.Renew();
   _markers->Dispose();
+  _sectionUnlock->Dispose();
   if (_compassPresenter) _compassPresenter->Dispose();
   if (_unBoxingPresenter) _unBoxingPresenter->Dispose();
   if (_topBar) _topBar->Dispose();
@@ -457,95 +444,24 @@ void ClubhouseHudPresenter::FollowRegistrationBonus(ClubhouseHudView& view) {
   Model->EnabledClubhouseFeatures.Subscribe(_viewSubscriptions, [refresh](const auto&) { refresh(); });
 }
 
-void ClubhouseHudPresenter::ShowTooltip(std::string key, CV::Framework::Localization::Core::TextArguments arguments,
-                                        Vector2 screenPosition) {
-  if (!View) return;
-  const Ref<Node> parent = &View->GetNode();
-  [](Ref<Node> parent, LocalizationKeyBundle text, Vector2 screen,
-     // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): called before the first wait only
-     Generic::Factories::IGenericUiFactory& factory) -> Task<> {
-    const Ref<TextTooltipView> tooltip = co_await factory.CreateTextTooltip(parent, TextTooltipOriginDirection::Bottom);
-    if (tooltip && parent) tooltip->ApplyModel(TextTooltipData{text, parent->ScreenToLocal(screen)});
-  }(parent, {std::move(key), std::move(arguments)}, screenPosition, *_genericUiFactory);
-}
-
 void ClubhouseHudPresenter::OnSectionLockClicked(std::shared_ptr<PtdSectionEntity> section, Vector2 lockPosition) {
-  if (!HasFeature(*Model->EnabledClubhouseFeatures, ClubhouseFeatures::SectionUnlocking)) return;
-  TryOpenSectionUnlockDialog(std::move(section), lockPosition);
+  _sectionUnlock->OnLockClicked(std::move(section), lockPosition);
 }
 
+// A box of an unlocked section belongs to build mode; one of a locked section offers to build it.
 void ClubhouseHudPresenter::OnEmptySectionBoxClicked(const ClubhouseEmptySectionBox& box) {
   const auto& section = box.SectionEntity();
   if (!section) return;
-  const Vector2 centre = box.CenterTransform()->ScreenPosition();
-  if (*section->IsUnlocked()) {
-    if (_buildModePresenter) _buildModePresenter->OnEmptyClubhouseBoxesClicked(box);
-  } else if (*Model->IsBuildModeActive) {
-    ShowTooltip("lbl_unbox_itemplacement", {}, centre);
-  } else {
-    TryOpenSectionUnlockDialog(section, centre);
+  if (!*section->IsUnlocked()) {
+    _sectionUnlock->OnLockedBoxClicked(box);
+  } else if (_buildModePresenter) {
+    _buildModePresenter->OnEmptyClubhouseBoxesClicked(box);
   }
 }
 
 void ClubhouseHudPresenter::TryOpenSectionUnlockDialog(std::shared_ptr<PtdSectionEntity> sectionEntity,
                                                        Vector2 originPosition) {
-  if (*sectionEntity->IsUnlocked()) return;
-  if (!*sectionEntity->HasLevelReached()) {
-    ShowTooltip("lbl_unlockrequirement", {{"levelNumber", std::to_string(sectionEntity->Data()->LevelRequirement)}},
-                originPosition + LevelTooltipOffset);
-    return;
-  }
-  auto items = _inventoryService->GetItemEntitiesForSection(*sectionEntity->Data());
-  const auto dialog = WindowManager->Open<SectionUnlockDialogPresenter>(
-      std::make_shared<SectionUnlockDialogModel::Parameters>(sectionEntity, std::move(items)), false);
-  _sectionDialog = dialog.get();
-  dialog->BuildClicked.Subscribe(_viewSubscriptions,
-                                 [this](const auto&... args) { SectionDialogOnBuildClicked(args...); });
-}
-
-void ClubhouseHudPresenter::SectionDialogOnBuildClicked(std::shared_ptr<PtdSectionEntity> section) {
-  if (_sectionDialog) _sectionDialog->Close();
-  _clubHouseService->BuildSection(*section->Data());
-}
-
-// Another screen asks to offer a section: the camera goes to its lock first.
-void ClubhouseHudPresenter::OnStartUnlockSection(const Services::Clubhouse::StartUnlockSectionSignal& signal) {
-  const std::shared_ptr<IWorldMapPresenter> world = World();
-  if (!world || !world->IsEventAvailable() || !signal.SectionEntity) return;
-  if (!_deliveryItemsService->GetRegularItems().empty() || _deliveryItemsService->GetCurrentVaultCount() >= 1) return;
-  if (WindowManager->GetActiveWindow().Get() != this) return;
-
-  const auto section = signal.SectionEntity;
-  const int type = section->Data()->Type;
-  Ref<CustomizableSectionView> view;
-  for (const Ref<CustomizableSectionView>& candidate : world->AllSectionViews()) {
-    if (candidate && candidate->SectionType() == type) {
-      view = candidate;
-      break;
-    }
-  }
-  if (!view) {
-    CVLog::LogError(PTDLogType::Clubhouse,
-                    "Section toast couldn't find section view with type " + std::to_string(type));
-    return;
-  }
-  const Ref<Node> lock = view->LockTransform() ? view->LockTransform() : Ref<Node>(&view->GetNode());
-  const Ref<CameraController> camera = world->ClubhouseCameraController();
-  world->SetEventAvailable(false);
-  const auto offer = [this, section, lock] {
-    if (const auto map = World()) map->SetEventAvailable(true);
-    if (lock) TryOpenSectionUnlockDialog(section, lock->ScreenPosition());
-  };
-  if (!camera) return offer();
-  camera->MoveCameraToPosition(lock->ScreenToWorld(lock->ScreenPosition()), 1s, {this, offer});
-}
-
-void ClubhouseHudPresenter::OnSectionBought(const Services::Clubhouse::SectionBought& signal) {
-  if (signal.IsSuccess) {
-    _signalSender->SendEmpty<Signals::Audio::ClubhouseSectionUnlocked>();
-  } else {
-    _toastManager->OpenToast(ErrorToastData("error_section_building_toast", true));
-  }
+  _sectionUnlock->TryOpenDialog(std::move(sectionEntity), originPosition);
 }
 
 void ClubhouseHudPresenter::OnSectionRewardComponentClicked(

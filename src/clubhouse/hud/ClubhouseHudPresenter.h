@@ -7,6 +7,7 @@
 #include "clubhouse/hud/HudMarkers.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "clubhouse/hud/SectionRewardClaim.h"
+#include "clubhouse/hud/SectionUnlockFlow.h"
 #include "clubhouse/map/InputTapSystem.h"
 #include "clubhouse/sections/domain/PtdSectionEntity.h"
 #include "framework/config/localization/StringFormatters.h"
@@ -23,9 +24,6 @@ class IPromotionsManager;
 namespace Plumtide::Services::Shop {
 class IPTDPurchaseService;
 }
-namespace CV::Framework::ToastNotifications::Managers {
-class IToastManager;
-}
 namespace CV::Framework::Helpshift {
 class IHelpshiftService;
 }  // namespace CV::Framework::Helpshift
@@ -41,20 +39,12 @@ struct OpenCatalogSignal;
 namespace CV::Framework::Missions::Core::UI {
 class IMissionManager;
 }
-namespace Plumtide::Services::Clubhouse {
-class IClubHouseService;
-struct SectionBought;
-struct StartUnlockSectionSignal;
-}  // namespace Plumtide::Services::Clubhouse
 namespace Plumtide::Services::Clubhouse::Delivery {
 class IDeliveryItemsService;
 struct DeliveryOpenData;
 }  // namespace Plumtide::Services::Clubhouse::Delivery
 namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
-}
-namespace Plumtide::Services::Inventory {
-class IInventoryService;
 }
 namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;
@@ -127,7 +117,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
                                   Vector2 originPosition);
   /// A tap on the box of a section's unplaced furniture.
   void OnEmptySectionBoxClicked(const ClubhouseEmptySectionBox& box);
-  Ref<SectionUnlockDialogPresenter> CurrentSectionDialog() const { return _sectionDialog; }
+  Ref<SectionUnlockDialogPresenter> CurrentSectionDialog() const { return _sectionUnlock->CurrentDialog(); }
   Ref<UnBoxingPresenter> UnBoxing() const { return _unBoxingPresenter.get(); }
 
   /// A tap on a reward bubble. The particles start from where `origin` says at each moment, in the screen's space;
@@ -185,11 +175,6 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   void OnInboxButtonClicked();
   void OnMissionButtonClicked();
 
-  void ShowTooltip(std::string key, CV::Framework::Localization::Core::TextArguments arguments, Vector2 screenPosition);
-  void SectionDialogOnBuildClicked(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> section);
-  void OnSectionBought(const Services::Clubhouse::SectionBought& signal);
-  void OnStartUnlockSection(const Services::Clubhouse::StartUnlockSectionSignal& signal);
-
   bool IsConnectedAndLoggedIn() const;
 
   Inject<ISignalSubscriber> _signalSubscriber;
@@ -199,11 +184,8 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   InjectOptional<CV::Framework::PersonalPromotions::IPromotionsManager> _promotionsManager;
   InjectOptional<Services::Shop::IPTDPurchaseService> _purchaseService;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
-  Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;
-  Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
   Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
-  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   InjectOptional<Generic::LevelUp::IPTDLevelUpManager> _levelUpManager;
   Inject<CV::Framework::Inbox::IInboxFeatureConfig> _inboxFeatureConfig;
   Inject<CV::Framework::Helpshift::IHelpshiftService> _helpshift;
@@ -224,7 +206,6 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   std::shared_ptr<Clubhouse::BuildModePresenter> _buildModePresenter;
   /// While the camera may move, the player can pan and zoom it.
   ReactiveProperty<bool> _canMoveCamera{true};
-  Ref<SectionUnlockDialogPresenter> _sectionDialog;
   Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> _missionsPopUp;
   std::shared_ptr<UI::Components::Map::IInputSystem> _inputSystem;
   std::shared_ptr<CompassPresenter> _compassPresenter;
@@ -235,6 +216,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   // The HUD's parts, made once it is injected.
   std::shared_ptr<HudMarkers> _markers;
   std::shared_ptr<SectionRewardClaim> _rewardClaim;
+  std::shared_ptr<SectionUnlockFlow> _sectionUnlock;
   /// Owns what the HUD makes and follows; it ends with the window.
   Scope _subscriptions{this};
   /// What follows the view, which ends when the view closes.
