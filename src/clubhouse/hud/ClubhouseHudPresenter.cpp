@@ -39,12 +39,6 @@
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
-using Plumtide::Scenes::Clubhouse::Signals::DeliveryOpeningFailed;
-using Plumtide::Scenes::Clubhouse::Signals::FinishedShowingNewItems;
-using Plumtide::Scenes::Clubhouse::Signals::RegularBoxFinishedOpening;
-using Plumtide::Scenes::Clubhouse::Signals::ShowDeliveryTruckSignal;
-using Plumtide::Scenes::Clubhouse::Signals::ShowVaultDeliverySignal;
-using Plumtide::Scenes::Clubhouse::Signals::VaultFinishedOpening;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::IInputSystem;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::Domain::Hits;
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
@@ -81,7 +75,7 @@ void ClubhouseHudPresenter::OnInjected() {
   _markers = _container->Create<HudMarkers>(Model);
   _rewardClaim = _container->Create<SectionRewardClaim>(Model);
   _sectionUnlock = _container->Create<SectionUnlockFlow>(Model, *this);
-  FollowDeliveries();
+  _deliveries = _container->Create<HudDeliveries>(Model, *this);
   _signalSubscriber->Subscribe<UI::PersonalPromotions::Signals::PromotionReady>(
       _subscriptions, [this](const auto&) { OnPromotionReady(); });
   WindowManager->ActiveWindowChangedEvent.Subscribe(_subscriptions,
@@ -99,13 +93,7 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   _rewardClaim->Attach(_topBar, &view.GetNode());
   CreateBuildMode(view);
   CreatePanels(view);
-  _deliveryItemsService->DeliveryBoxOpened.Subscribe(_viewSubscriptions,
-                                                     [this](const auto& data) { UnBox(data, false); });
-  _deliveryItemsService->VaultOpened.Subscribe(_viewSubscriptions, [this](const auto& data) {
-    Services::Clubhouse::Delivery::DeliveryOpenData opened;
-    static_cast<Services::Clubhouse::Delivery::VaultOpenData&>(opened) = data;
-    UnBox(std::move(opened), true);
-  });
+  _deliveries->FollowView(view, _unBoxingPresenter);
   Model->EnabledClubhouseFeatures.Subscribe(_viewSubscriptions, [this](ClubhouseFeatures features) {
     _canMoveCamera = HasFeature(features, ClubhouseFeatures::CameraMovement);
   });
@@ -161,6 +149,7 @@ void ClubhouseHudPresenter::OnCloseView(ClubhouseHudView&) {
   _viewSubscriptions.Renew();
   _markers->EndView();
   _sectionUnlock->EndView();
+  _deliveries->EndView();
   if (_levelUpManager) _levelUpManager->SetPopUpAvailable(false);
 }
 
@@ -174,6 +163,7 @@ void ClubhouseHudPresenter::OnDispose() {
   _subscriptions.Renew();
   _markers->Dispose();
   _sectionUnlock->Dispose();
+  _deliveries->Dispose();
   if (_compassPresenter) _compassPresenter->Dispose();
   if (_unBoxingPresenter) _unBoxingPresenter->Dispose();
   if (_topBar) _topBar->Dispose();
@@ -269,56 +259,6 @@ void ClubhouseHudPresenter::CreatePanels(ClubhouseHudView& view) {
     _unBoxingPresenter =
         _container->Create<UnBoxingPresenter>(view.UnBoxingView(), std::make_shared<UnBoxingModel>(), _topBar);
   }
-}
-
-void ClubhouseHudPresenter::FollowDeliveries() {
-  _signalSubscriber->Subscribe<ShowDeliveryTruckSignal>(_subscriptions, [this](const auto&) { OnDeliveryShown(true); });
-  _signalSubscriber->Subscribe<ShowVaultDeliverySignal>(_subscriptions,
-                                                        [this](const auto&) { OnDeliveryShown(false); });
-  _signalSubscriber->Subscribe<RegularBoxFinishedOpening>(_subscriptions, [this](const auto&) { OnOpeningFinished(); });
-  _signalSubscriber->Subscribe<VaultFinishedOpening>(_subscriptions, [this](const auto&) { OnOpeningFinished(); });
-  _signalSubscriber->Subscribe<FinishedShowingNewItems>(_subscriptions, [this](const auto&) {
-    if (View) View->SetTopBarInteractable(true);
-  });
-  _signalSubscriber->Subscribe<DeliveryOpeningFailed>(_subscriptions,
-                                                      [this](const auto&) { OnDeliveryOpeningFailed(); });
-}
-
-// While the truck comes, nothing else in the clubhouse can be used, and the bottom bar stays away.
-void ClubhouseHudPresenter::OnDeliveryShown(bool truck) {
-  SetClubhouseInteractable(ClubhouseFeatures::None);
-  if (!truck) return;
-  if (View) View->SetTopBarInteractable(false);
-  Model->IsBottomBarNotVisibleOverride = true;
-  Model->IsBottomBarVisible = false;
-}
-
-Task<> ClubhouseHudPresenter::UnBox(Services::Clubhouse::Delivery::DeliveryOpenData data, bool vault) {
-  Model->IsBottomBarVisible = false;
-  Model->IsBottomBarNotVisibleOverride = true;
-  if (_levelUpManager) {
-    co_await WaitWhile(
-        [this] { return _levelUpManager->State() == CV::Framework::LevelUpUI::LevelUpPopUpState::Showing; });
-  }
-  if (!_unBoxingPresenter) co_return;
-  if (vault) {
-    _unBoxingPresenter->UnBoxVaultRewards({data.CoinReward, data.DiamondReward, data.ExperienceReward});
-  } else {
-    _unBoxingPresenter->UnBoxRegularRewards(std::move(data));
-  }
-}
-
-void ClubhouseHudPresenter::OnOpeningFinished() {
-  Model->IsBottomBarNotVisibleOverride = false;
-  Model->IsBottomBarVisible = true;
-}
-
-// An opening that brought nothing gives back all that the truck and the opening took.
-void ClubhouseHudPresenter::OnDeliveryOpeningFailed() {
-  SetClubhouseInteractable(ClubhouseFeatures::All);
-  if (View) View->SetTopBarInteractable(true);
-  Model->IsBottomBarNotVisibleOverride = false;
-  Model->IsBottomBarVisible = WindowManager->GetActiveWindow().Get() == this;
 }
 
 void ClubhouseHudPresenter::OnConnectionLost(bool lost) {

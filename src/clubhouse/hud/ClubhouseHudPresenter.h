@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "clubhouse/hud/ClubhouseHudView.h"
+#include "clubhouse/hud/HudDeliveries.h"
 #include "clubhouse/hud/HudMarkers.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "clubhouse/hud/SectionRewardClaim.h"
@@ -155,11 +156,6 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   void OnBuildModeChanged(bool active);
   void OnConnectionLost(bool lost);
   void CreatePanels(ClubhouseHudView& view);
-  void FollowDeliveries();
-  void OnDeliveryShown(bool truck);
-  Task<> UnBox(Services::Clubhouse::Delivery::DeliveryOpenData data, bool vault);
-  void OnOpeningFinished();
-  void OnDeliveryOpeningFailed();
   Task<> RestoreFeaturesAfterConnectionLoss(ClubhouseFeatures features);
   Task<> ShowPromotionWhenStoreIsReady();
   Task<> OnPromotionReady();
@@ -217,6 +213,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   std::shared_ptr<HudMarkers> _markers;
   std::shared_ptr<SectionRewardClaim> _rewardClaim;
   std::shared_ptr<SectionUnlockFlow> _sectionUnlock;
+  std::shared_ptr<HudDeliveries> _deliveries;
   /// Owns what the HUD makes and follows; it ends with the window.
   Scope _subscriptions{this};
   /// What follows the view, which ends when the view closes.
