@@ -5,8 +5,6 @@
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/buildmode/BuildModePresenter.h"
-#include "clubhouse/catalog/CatalogSignals.h"
-#include "clubhouse/catalog/ui/CatalogPopUp.h"
 #include "clubhouse/compass/Compass.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/hud/SectionComponents.h"
@@ -34,7 +32,6 @@
 #include "social/inbox/InboxFeatureConfig.h"
 #include "social/inbox/ui/PTDInboxWindow.h"
 #include "social/party/IFriendInviteManager.h"
-#include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
@@ -76,6 +73,7 @@ void ClubhouseHudPresenter::OnInjected() {
   _rewardClaim = _container->Create<SectionRewardClaim>(Model);
   _sectionUnlock = _container->Create<SectionUnlockFlow>(Model, *this);
   _deliveries = _container->Create<HudDeliveries>(Model, *this);
+  _catalog = _container->Create<HudCatalog>();
   _signalSubscriber->Subscribe<UI::PersonalPromotions::Signals::PromotionReady>(
       _subscriptions, [this](const auto&) { OnPromotionReady(); });
   WindowManager->ActiveWindowChangedEvent.Subscribe(_subscriptions,
@@ -106,7 +104,7 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   view.InventoryButtonClicked.Subscribe(_viewSubscriptions,
                                         [this](const auto&... args) { OnInventoryButtonClicked(args...); });
   view.InboxButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnInboxButtonClicked(); });
-  view.CatalogButtonClicked.Subscribe(_viewSubscriptions, [this] { OpenCatalog(); });
+  _catalog->FollowView(view);
   Model->InboxButtonActive = _inboxFeatureConfig->NonRewardMailsEnabled();
   _inboxFeatureConfig->Initialized.Subscribe(
       _viewSubscriptions, [this] { Model->InboxButtonActive = _inboxFeatureConfig->NonRewardMailsEnabled(); });
@@ -119,9 +117,7 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   _markers->FollowView();
   RegisterTaps();
   _signalSubscriber->Subscribe<InviteAcceptedSignal>(_viewSubscriptions, [this](const auto&) { EnterToLobby(false); });
-  ShowCatalogHint();
   _sectionUnlock->FollowView(&view.GetNode());
-  _signalSubscriber->Subscribe(_viewSubscriptions, this, &ClubhouseHudPresenter::OnOpenCatalogSignal);
   if (const auto levelUps = Engine::Core::DynamicInjection::TryResolve<Services::Friends::IFriendLevelUpService>()) {
     levelUps->ShowAvailableLevelUpPopUps();
   }
@@ -150,6 +146,7 @@ void ClubhouseHudPresenter::OnCloseView(ClubhouseHudView&) {
   _markers->EndView();
   _sectionUnlock->EndView();
   _deliveries->EndView();
+  _catalog->EndView();
   if (_levelUpManager) _levelUpManager->SetPopUpAvailable(false);
 }
 
@@ -164,6 +161,7 @@ void ClubhouseHudPresenter::OnDispose() {
   _markers->Dispose();
   _sectionUnlock->Dispose();
   _deliveries->Dispose();
+  _catalog->Dispose();
   if (_compassPresenter) _compassPresenter->Dispose();
   if (_unBoxingPresenter) _unBoxingPresenter->Dispose();
   if (_topBar) _topBar->Dispose();
@@ -289,54 +287,6 @@ void ClubhouseHudPresenter::EnterToLobby(bool fromPlayButton) {
 
 void ClubhouseHudPresenter::OnInventoryButtonClicked() {
   if (IsConnectedAndLoggedIn()) WindowManager->Open<InventoryPopUpController>();
-}
-
-// After the first round, the catalog's button glows until it is tapped.
-Task<> ClubhouseHudPresenter::ShowCatalogHint() {
-  const auto& played = _gamesPlayed->Data();
-  if (played.AmountOfGamesPlayed != 1 || played.HasDoneCatalogOnBoarding || !View) co_return;
-  const Ref<Node> button = &View->CatalogButton()->GetNode();
-  const Ref<FTUE::Components::HighlightGlowComponent> glow =
-      co_await _genericUiFactory->CreateRectOutlineGlowObject(button);
-  if (!glow || !View) co_return;
-  _catalogHint = glow;
-  View->CatalogButtonClicked.Subscribe(_catalogHintTap, [this] {
-    _catalogHintTap.End();
-    if (_catalogHint) _catalogHint->GetNode().Destroy();
-    _gamesPlayed->Data().HasDoneCatalogOnBoarding = true;
-    _gamesPlayed->Save();
-  });
-}
-
-void ClubhouseHudPresenter::OpenCatalog() {
-  if (_catalogPresenter || !IsConnectedAndLoggedIn()) return;
-  const auto catalog = WindowManager->Open<CatalogPopUpPresenter>(nullptr, false);
-  _catalogPresenter = catalog.get();
-  if (const auto world = World()) world->SetEventAvailable(false);
-  catalog->OnClosed.Subscribe(_viewSubscriptions, [this](bool hasBought) { OnCatalogClosed(hasBought); });
-}
-
-void ClubhouseHudPresenter::OnOpenCatalogSignal(const Services::Clubhouse::Catalog::OpenCatalogSignal& signal) {
-  const std::shared_ptr<IWorldMapPresenter> world = World();
-  if (!world || !world->IsEventAvailable()) return;
-  if (!_deliveryItemsService->GetRegularItems().empty() || _deliveryItemsService->GetCurrentVaultCount() >= 1) return;
-  const auto item = signal.ItemEntityToOpenTo;
-  const auto clubItemId = signal.ClubItemIdToOpenTo;
-  OpenCatalog();
-  if (!_catalogPresenter) return;
-  if (item) {
-    _catalogPresenter->SelectSpecificItem(item);
-  } else if (clubItemId > 0) {
-    _catalogPresenter->SelectSpecificItem(clubItemId);
-  }
-}
-
-void ClubhouseHudPresenter::OnCatalogClosed(bool hasBought) {
-  const std::shared_ptr<IWorldMapPresenter> world = World();
-  if (world) world->SetEventAvailable(true);
-  if (world) world->OnCatalogClosed(hasBought);
-  _catalogPresenter = nullptr;
-  if (hasBought) WindowManager->CloseWindows(WindowLayer::PopUp);
 }
 
 void ClubhouseHudPresenter::OnSocialButtonClicked() {

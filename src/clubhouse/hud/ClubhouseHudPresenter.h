@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "clubhouse/hud/ClubhouseHudView.h"
+#include "clubhouse/hud/HudCatalog.h"
 #include "clubhouse/hud/HudDeliveries.h"
 #include "clubhouse/hud/HudMarkers.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
@@ -15,8 +16,6 @@
 #include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/WindowController.h"
-#include "game/round/domain/GamesPlayedData.h"
-#include "ui/highlight/HighlightGlowComponent.h"
 #include "ui/topbar/TopBarAttaching.h"
 
 namespace CV::Framework::PersonalPromotions {
@@ -34,9 +33,6 @@ class IPTDRegistrationBonusManager;
 namespace CV::Framework::Inbox {
 class IInboxFeatureConfig;
 }  // namespace CV::Framework::Inbox
-namespace Plumtide::Services::Clubhouse::Catalog {
-struct OpenCatalogSignal;
-}
 namespace CV::Framework::Missions::Core::UI {
 class IMissionManager;
 }
@@ -47,9 +43,6 @@ struct DeliveryOpenData;
 namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
 }
-namespace Plumtide::Scenes::Generic::Factories {
-class IGenericUiFactory;
-}  // namespace Plumtide::Scenes::Generic::Factories
 namespace Plumtide::Scenes::Generic::LevelUp {
 class IPTDLevelUpManager;
 }  // namespace Plumtide::Scenes::Generic::LevelUp
@@ -93,7 +86,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
     return Model->EnabledClubhouseFeatures;
   }
   Ref<Generic::UI::TopBar::TopBarComponentPresenter> TopBarPresenter() const override;
-  Ref<CatalogPopUpPresenter> CatalogPresenter() const override { return _catalogPresenter; }
+  Ref<CatalogPopUpPresenter> CatalogPresenter() const override { return _catalog->Current(); }
   Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> MissionsPopUpController() const override {
     return _missionsPopUp;
   }
@@ -163,10 +156,6 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   void OnPlayButtonClicked();
   void EnterToLobby(bool fromPlayButton);
   void OnInventoryButtonClicked();
-  void OpenCatalog();
-  Task<> ShowCatalogHint();
-  void OnOpenCatalogSignal(const Services::Clubhouse::Catalog::OpenCatalogSignal& signal);
-  void OnCatalogClosed(bool hasBought);
   void OnSocialButtonClicked();
   void OnInboxButtonClicked();
   void OnMissionButtonClicked();
@@ -181,7 +170,6 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   InjectOptional<Services::Shop::IPTDPurchaseService> _purchaseService;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
-  Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
   InjectOptional<Generic::LevelUp::IPTDLevelUpManager> _levelUpManager;
   Inject<CV::Framework::Inbox::IInboxFeatureConfig> _inboxFeatureConfig;
   Inject<CV::Framework::Helpshift::IHelpshiftService> _helpshift;
@@ -194,11 +182,6 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
           Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings{.InventoryButtonInteractable = true,
                                                                            .SettingsButtonAvailable = true});
   std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
-  Ref<CatalogPopUpPresenter> _catalogPresenter;
-  Inject<CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<Services::Game::Domain::GamesPlayedData>>
-      _gamesPlayed;
-  Ref<FTUE::Components::HighlightGlowComponent> _catalogHint;
-  Scope _catalogHintTap{this};
   std::shared_ptr<Clubhouse::BuildModePresenter> _buildModePresenter;
   /// While the camera may move, the player can pan and zoom it.
   ReactiveProperty<bool> _canMoveCamera{true};
@@ -214,6 +197,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   std::shared_ptr<SectionRewardClaim> _rewardClaim;
   std::shared_ptr<SectionUnlockFlow> _sectionUnlock;
   std::shared_ptr<HudDeliveries> _deliveries;
+  std::shared_ptr<HudCatalog> _catalog;
   /// Owns what the HUD makes and follows; it ends with the window.
   Scope _subscriptions{this};
   /// What follows the view, which ends when the view closes.
