@@ -23,9 +23,6 @@
 #include "profile/registration/IRegistrationBonusManager.h"
 #include "services/helpdesk/HelpshiftConfig.h"
 #include "services/helpdesk/IHelpshiftService.h"
-#include "shop/promotions/IPromotionsManager.h"
-#include "shop/promotions/PromotionSignals.h"
-#include "shop/purchasing/IPurchaseService.h"
 #include "social/friends/FriendLevelUp.h"
 #include "social/friends/ui/PTDFriendListWindow.h"
 #include "social/inbox/IInboxService.h"
@@ -74,8 +71,7 @@ void ClubhouseHudPresenter::OnInjected() {
   _sectionUnlock = _container->Create<SectionUnlockFlow>(Model, *this);
   _deliveries = _container->Create<HudDeliveries>(Model, *this);
   _catalog = _container->Create<HudCatalog>();
-  _signalSubscriber->Subscribe<UI::PersonalPromotions::Signals::PromotionReady>(
-      _subscriptions, [this](const auto&) { OnPromotionReady(); });
+  _promotions = _container->Create<HudPromotions>(Model);
   WindowManager->ActiveWindowChangedEvent.Subscribe(_subscriptions,
                                                     [this](const auto&... args) { OnActiveWindowChanged(args...); });
   _connectionMonitor->IsLostConnection().Subscribe(_subscriptions,
@@ -121,23 +117,7 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   if (const auto levelUps = Engine::Core::DynamicInjection::TryResolve<Services::Friends::IFriendLevelUpService>()) {
     levelUps->ShowAvailableLevelUpPopUps();
   }
-  ShowPromotionWhenStoreIsReady();
-}
-
-Task<> ClubhouseHudPresenter::ShowPromotionWhenStoreIsReady() {
-  if (!_promotionsManager || !_purchaseService) co_return;
-  co_await EndOfFrame();
-  co_await WaitUntil([this] { return _purchaseService->IsInitialized(); });
-  _promotionsManager->TryOpenPromotionWindow();
-}
-
-// One wait at a time: the manager opens the best of those that are ready then.
-Task<> ClubhouseHudPresenter::OnPromotionReady() {
-  if (!_promotionsManager || std::exchange(_isWaitingForPromotion, true)) co_return;
-  co_await NextFrame();
-  co_await WaitUntil([this] { return *Model->EnabledClubhouseFeatures == ClubhouseFeatures::All; });
-  _isWaitingForPromotion = false;
-  _promotionsManager->TryOpenPromotionWindow();
+  _promotions->ShowWhenStoreIsReady();
 }
 
 void ClubhouseHudPresenter::OnCloseView(ClubhouseHudView&) {
@@ -162,6 +142,7 @@ void ClubhouseHudPresenter::OnDispose() {
   _sectionUnlock->Dispose();
   _deliveries->Dispose();
   _catalog->Dispose();
+  _promotions->Dispose();
   if (_compassPresenter) _compassPresenter->Dispose();
   if (_unBoxingPresenter) _unBoxingPresenter->Dispose();
   if (_topBar) _topBar->Dispose();

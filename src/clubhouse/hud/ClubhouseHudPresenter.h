@@ -7,6 +7,7 @@
 #include "clubhouse/hud/HudCatalog.h"
 #include "clubhouse/hud/HudDeliveries.h"
 #include "clubhouse/hud/HudMarkers.h"
+#include "clubhouse/hud/HudPromotions.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "clubhouse/hud/SectionRewardClaim.h"
 #include "clubhouse/hud/SectionUnlockFlow.h"
@@ -18,12 +19,6 @@
 #include "framework/core/windows/WindowController.h"
 #include "ui/topbar/TopBarAttaching.h"
 
-namespace CV::Framework::PersonalPromotions {
-class IPromotionsManager;
-}
-namespace Plumtide::Services::Shop {
-class IPTDPurchaseService;
-}
 namespace CV::Framework::Helpshift {
 class IHelpshiftService;
 }  // namespace CV::Framework::Helpshift
@@ -150,8 +145,6 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   void OnConnectionLost(bool lost);
   void CreatePanels(ClubhouseHudView& view);
   Task<> RestoreFeaturesAfterConnectionLoss(ClubhouseFeatures features);
-  Task<> ShowPromotionWhenStoreIsReady();
-  Task<> OnPromotionReady();
 
   void OnPlayButtonClicked();
   void EnterToLobby(bool fromPlayButton);
@@ -165,9 +158,6 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<ISignalSender> _signalSender;
   Inject<Container> _container;
-  /// Where the scene offers personal promotions.
-  InjectOptional<CV::Framework::PersonalPromotions::IPromotionsManager> _promotionsManager;
-  InjectOptional<Services::Shop::IPTDPurchaseService> _purchaseService;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
   InjectOptional<Generic::LevelUp::IPTDLevelUpManager> _levelUpManager;
@@ -198,11 +188,11 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   std::shared_ptr<SectionUnlockFlow> _sectionUnlock;
   std::shared_ptr<HudDeliveries> _deliveries;
   std::shared_ptr<HudCatalog> _catalog;
+  std::shared_ptr<HudPromotions> _promotions;
   /// Owns what the HUD makes and follows; it ends with the window.
   Scope _subscriptions{this};
   /// What follows the view, which ends when the view closes.
   Scope _viewSubscriptions{this};
-  bool _isWaitingForPromotion = false;
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse
