@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/connection/IConnectionMonitorService.h"
-#include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/buildmode/BuildModePresenter.h"
 #include "clubhouse/compass/Compass.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
@@ -16,29 +15,16 @@
 #include "clubhouse/world/ItemSpot.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/config/user/ObjectUserConfig.h"
-#include "framework/core/features/FeaturesConfig.h"
-#include "missions/ui/MissionsPopUp.h"
 #include "platform/tasks/Waits.h"
 #include "profile/levelup/ILevelUpManager.h"
-#include "profile/registration/IRegistrationBonusManager.h"
-#include "services/helpdesk/HelpshiftConfig.h"
-#include "services/helpdesk/IHelpshiftService.h"
 #include "social/friends/FriendLevelUp.h"
-#include "social/friends/ui/PTDFriendListWindow.h"
-#include "social/inbox/IInboxService.h"
-#include "social/inbox/InboxFeatureConfig.h"
-#include "social/inbox/ui/PTDInboxWindow.h"
-#include "social/party/IFriendInviteManager.h"
-#include "ui/inventory/InventoryPopUpController.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::IInputSystem;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::Domain::Hits;
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
-using Plumtide::Scenes::Generic::UI::Inventory::InventoryPopUpController;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
-using Plumtide::Services::Friends::FriendInvite::Signals::InviteAcceptedSignal;
 
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
@@ -72,6 +58,7 @@ void ClubhouseHudPresenter::OnInjected() {
   _deliveries = _container->Create<HudDeliveries>(Model, *this);
   _catalog = _container->Create<HudCatalog>();
   _promotions = _container->Create<HudPromotions>(Model);
+  _buttons = _container->Create<HudButtons>(Model, *_markers);
   WindowManager->ActiveWindowChangedEvent.Subscribe(_subscriptions,
                                                     [this](const auto&... args) { OnActiveWindowChanged(args...); });
   _connectionMonitor->IsLostConnection().Subscribe(_subscriptions,
@@ -81,8 +68,6 @@ void ClubhouseHudPresenter::OnInjected() {
 void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
   Model->IsBuildModeActive.Subscribe(_viewSubscriptions, [this](const auto&... args) { OnBuildModeChanged(args...); });
   if (_levelUpManager) _levelUpManager->SetPopUpAvailable(true);
-  view.PlayButton()->Clicked.Subscribe(_viewSubscriptions,
-                                       [this](const auto&... args) { OnPlayButtonClicked(args...); });
   CreateTopBar(view);
   _rewardClaim->Attach(_topBar, &view.GetNode());
   CreateBuildMode(view);
@@ -97,22 +82,10 @@ void ClubhouseHudPresenter::OnApplyView(ClubhouseHudView& view) {
     }
     world->SetEventAvailable(true);
   }
-  view.InventoryButtonClicked.Subscribe(_viewSubscriptions,
-                                        [this](const auto&... args) { OnInventoryButtonClicked(args...); });
-  view.InboxButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnInboxButtonClicked(); });
   _catalog->FollowView(view);
-  Model->InboxButtonActive = _inboxFeatureConfig->NonRewardMailsEnabled();
-  _inboxFeatureConfig->Initialized.Subscribe(
-      _viewSubscriptions, [this] { Model->InboxButtonActive = _inboxFeatureConfig->NonRewardMailsEnabled(); });
-  view.MissionButtonClicked.Subscribe(_viewSubscriptions, [this](const auto&...) { OnMissionButtonClicked(); });
-  view.SocialButtonClicked.Subscribe(_viewSubscriptions, [this] { OnSocialButtonClicked(); });
-  FollowRegistrationBonus(view);
-  view.HelpshiftButtonClicked.Subscribe(_viewSubscriptions, [this] {
-    _helpshift->ShowConversation(std::string(CV::Framework::Helpshift::HelpshiftConstants::DefaultConversationConfig));
-  });
+  _buttons->FollowView(view);
   _markers->FollowView();
   RegisterTaps();
-  _signalSubscriber->Subscribe<InviteAcceptedSignal>(_viewSubscriptions, [this](const auto&) { EnterToLobby(false); });
   _sectionUnlock->FollowView(&view.GetNode());
   if (const auto levelUps = Engine::Core::DynamicInjection::TryResolve<Services::Friends::IFriendLevelUpService>()) {
     levelUps->ShowAvailableLevelUpPopUps();
@@ -127,6 +100,7 @@ void ClubhouseHudPresenter::OnCloseView(ClubhouseHudView&) {
   _sectionUnlock->EndView();
   _deliveries->EndView();
   _catalog->EndView();
+  _buttons->EndView();
   if (_levelUpManager) _levelUpManager->SetPopUpAvailable(false);
 }
 
@@ -143,6 +117,7 @@ void ClubhouseHudPresenter::OnDispose() {
   _deliveries->Dispose();
   _catalog->Dispose();
   _promotions->Dispose();
+  _buttons->Dispose();
   if (_compassPresenter) _compassPresenter->Dispose();
   if (_unBoxingPresenter) _unBoxingPresenter->Dispose();
   if (_topBar) _topBar->Dispose();
@@ -250,47 +225,6 @@ Task<> ClubhouseHudPresenter::RestoreFeaturesAfterConnectionLoss(ClubhouseFeatur
   Model->EnabledClubhouseFeatures = features;
 }
 
-bool ClubhouseHudPresenter::IsConnectedAndLoggedIn() const { return *_connectionMonitor->IsConnectedAndLoggedIn(); }
-
-void ClubhouseHudPresenter::OnPlayButtonClicked() {
-  if (View) View->PlayButton()->SetInteractable(false);
-  EnterToLobby(true);
-}
-
-void ClubhouseHudPresenter::EnterToLobby(bool fromPlayButton) {
-  Scenes::Clubhouse::Signals::EnterToLobbySignal signal;
-  signal.SelectedGameModeId = -1;
-  signal.Finished = {this, [this, fromPlayButton](bool success) {
-                       if (!success && fromPlayButton && View) View->PlayButton()->SetInteractable(true);
-                     }};
-  _signalSender->Send(signal);
-}
-
-void ClubhouseHudPresenter::OnInventoryButtonClicked() {
-  if (IsConnectedAndLoggedIn()) WindowManager->Open<InventoryPopUpController>();
-}
-
-void ClubhouseHudPresenter::OnSocialButtonClicked() {
-  if (!CV::Framework::FeaturesConfig::FriendListEnabled() || !IsConnectedAndLoggedIn()) return;
-  WindowManager->Open<Services::Friends::PTDFriendListWindowPresenter>(nullptr, true);
-}
-
-void ClubhouseHudPresenter::OnInboxButtonClicked() {
-  if (!IsConnectedAndLoggedIn()) return;
-  if (!_inboxFeatureConfig->InboxEnabled() || !_inboxFeatureConfig->NonRewardMailsEnabled()) return;
-  WindowManager->Open<Social::Inbox::PTDInboxWindowController>(nullptr, true);
-  MarkMailsAsViewed();
-}
-
-void ClubhouseHudPresenter::OnMissionButtonClicked() {
-  if (!_missionManager || !IsConnectedAndLoggedIn()) return;
-  _missionsPopUp = std::dynamic_pointer_cast<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController>(
-                       _missionManager->OpenMissionsPopUp())
-                       .get();
-  // What the player has now seen is no longer new.
-  _markers->MarkMissionsAsViewed();
-}
-
 void ClubhouseHudPresenter::RefreshMissionsNotifyMarker() { _markers->RefreshMissions(); }
 
 void ClubhouseHudPresenter::RefreshMailNotifyMarker() { _markers->RefreshMail(); }
@@ -301,19 +235,7 @@ void ClubhouseHudPresenter::RefreshLiveChat() { _markers->RefreshLiveChat(); }
 
 void ClubhouseHudPresenter::RefreshFriendsNotifyMarker() { _markers->RefreshFriends(); }
 
-void ClubhouseHudPresenter::FollowRegistrationBonus(ClubhouseHudView& view) {
-  if (!_registrationBonusManager) return;
-  view.RegistrationButtonClicked.Subscribe(_viewSubscriptions,
-                                           [this] { _registrationBonusManager->ShowRegistrationBonusPopup(); });
-  const auto refresh = [this] {
-    using CV::Framework::RegistrationBonus::FTRBState;
-    const FTRBState state = *_registrationBonusManager->State();
-    Model->RegistrationButtonActive = state != FTRBState::Unavailable && state != FTRBState::Completed &&
-                                      *Model->EnabledClubhouseFeatures == ClubhouseFeatures::All;
-  };
-  _registrationBonusManager->State().Subscribe(_viewSubscriptions, [refresh](const auto&) { refresh(); });
-  Model->EnabledClubhouseFeatures.Subscribe(_viewSubscriptions, [refresh](const auto&) { refresh(); });
-}
+void ClubhouseHudPresenter::FollowRegistrationBonus(ClubhouseHudView& view) { _buttons->FollowRegistrationBonus(view); }
 
 void ClubhouseHudPresenter::OnSectionLockClicked(std::shared_ptr<PtdSectionEntity> section, Vector2 lockPosition) {
   _sectionUnlock->OnLockClicked(std::move(section), lockPosition);

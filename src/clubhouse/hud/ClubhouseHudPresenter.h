@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "clubhouse/hud/ClubhouseHudView.h"
+#include "clubhouse/hud/HudButtons.h"
 #include "clubhouse/hud/HudCatalog.h"
 #include "clubhouse/hud/HudDeliveries.h"
 #include "clubhouse/hud/HudMarkers.h"
@@ -19,18 +20,6 @@
 #include "framework/core/windows/WindowController.h"
 #include "ui/topbar/TopBarAttaching.h"
 
-namespace CV::Framework::Helpshift {
-class IHelpshiftService;
-}  // namespace CV::Framework::Helpshift
-namespace CV::Framework::RegistrationBonus {
-class IPTDRegistrationBonusManager;
-}
-namespace CV::Framework::Inbox {
-class IInboxFeatureConfig;
-}  // namespace CV::Framework::Inbox
-namespace CV::Framework::Missions::Core::UI {
-class IMissionManager;
-}
 namespace Plumtide::Services::Clubhouse::Delivery {
 class IDeliveryItemsService;
 struct DeliveryOpenData;
@@ -83,7 +72,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   Ref<Generic::UI::TopBar::TopBarComponentPresenter> TopBarPresenter() const override;
   Ref<CatalogPopUpPresenter> CatalogPresenter() const override { return _catalog->Current(); }
   Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> MissionsPopUpController() const override {
-    return _missionsPopUp;
+    return _buttons->MissionsPopUp();
   }
   Ref<IItemSwapMenuPresenter> ItemSwapMenuPresenter() const override;
   /// For tutorials: none until the view has come.
@@ -146,26 +135,11 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   void CreatePanels(ClubhouseHudView& view);
   Task<> RestoreFeaturesAfterConnectionLoss(ClubhouseFeatures features);
 
-  void OnPlayButtonClicked();
-  void EnterToLobby(bool fromPlayButton);
-  void OnInventoryButtonClicked();
-  void OnSocialButtonClicked();
-  void OnInboxButtonClicked();
-  void OnMissionButtonClicked();
-
-  bool IsConnectedAndLoggedIn() const;
-
   Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<ISignalSender> _signalSender;
   Inject<Container> _container;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
   InjectOptional<Generic::LevelUp::IPTDLevelUpManager> _levelUpManager;
-  Inject<CV::Framework::Inbox::IInboxFeatureConfig> _inboxFeatureConfig;
-  Inject<CV::Framework::Helpshift::IHelpshiftService> _helpshift;
-  // Bound, and used, only while the server has missions on.
-  InjectOptional<CV::Framework::Missions::Core::UI::IMissionManager> _missionManager;
-  InjectOptional<CV::Framework::RegistrationBonus::IPTDRegistrationBonusManager> _registrationBonusManager;
 
   std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> _topBarAttachmentSettings =
       std::make_shared<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings>(
@@ -175,7 +149,6 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   std::shared_ptr<Clubhouse::BuildModePresenter> _buildModePresenter;
   /// While the camera may move, the player can pan and zoom it.
   ReactiveProperty<bool> _canMoveCamera{true};
-  Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> _missionsPopUp;
   std::shared_ptr<UI::Components::Map::IInputSystem> _inputSystem;
   std::shared_ptr<CompassPresenter> _compassPresenter;
   std::shared_ptr<UnBoxingPresenter> _unBoxingPresenter;
@@ -189,6 +162,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   std::shared_ptr<HudDeliveries> _deliveries;
   std::shared_ptr<HudCatalog> _catalog;
   std::shared_ptr<HudPromotions> _promotions;
+  std::shared_ptr<HudButtons> _buttons;
   /// Owns what the HUD makes and follows; it ends with the window.
   Scope _subscriptions{this};
   /// What follows the view, which ends when the view closes.
