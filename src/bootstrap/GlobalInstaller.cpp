@@ -30,6 +30,7 @@
 #include "clubhouse/town/TownMapService.h"
 #include "clubhouse/town/ViewedGameModeDescriptionsData.h"
 #include "clubhouse/townmap/TownMapInstaller.h"
+#include "composition/ComposeScenes.h"
 #include "engine/EngineViews.h"
 #include "engine/assets/PtdResourceManager.h"
 #include "engine/audio/MusicManager.h"
@@ -108,6 +109,7 @@
 #include "social/gifts/GiftInstaller.h"
 #include "social/gifts/GiftProxy.h"
 #include "social/inbox/InboxInstaller.h"
+#include "social/inbox/ui/PTDInboxWindow.h"
 #include "tutorial/FtueService.h"
 #include "tutorial/FtueStage.h"
 #include "tutorial/onboarding/OnboardingInstaller.h"
@@ -223,6 +225,7 @@ void FrameworkBinding(Container& container) {
       .Only<Engine::Audio::IAudioMapper, IInitializable, IDisposable>()
       .NonLazy();
 
+  CV::Framework::SessionInfoProvider::SessionInfoProviderInstaller::InstallBindings(container);
   Services::Analytics::PtdAnalyticsInstaller::InstallBindings(container);
   container.Bind<UrlHelper>().NonLazy();
 
@@ -415,6 +418,7 @@ void RegisterViews() {
   RegisterCoreViews();
   RegisterAppViews();
   Scenes::Clubhouse::RegisterClubhouseViews();
+  Social::Inbox::PtdInboxInstaller::RegisterViews();
   Scenes::Clubhouse::UI::Town::RegisterTownViews();
   Accounts::RegisterAccountViews();
   CV::Framework::Audio::RegisterAudioViews();
@@ -447,6 +451,7 @@ void RegisterViews() {
 
 Container& StartProject(const Callback<void(Container&)>& overrides) {
   RegisterViews();
+  Composition::ComposeScenes();
   const auto container = Make<Container>();
   Scene::Project()->SetContainer(container);
   GlobalInstaller::InstallBindings(*container);

@@ -1,7 +1,5 @@
 #include "clubhouse/ClubhouseInstaller.h"
 
-#include "accounts/AccountsInstaller.h"
-#include "app/toasts/PTDToastInstaller.h"
 #include "clubhouse/ClubhouseStrategy.h"
 #include "clubhouse/ClubhouseUIMapper.h"
 #include "clubhouse/buildmode/ItemSwapMenuManager.h"
@@ -23,30 +21,17 @@
 #include "clubhouse/world/ItemSpot.h"
 #include "clubhouse/world/WorldPresenter.h"
 #include "engine/core/Bootstrap.h"
+#include "engine/scenes/SceneComposition.h"
 #include "framework/core/CurrentContainer.h"
-#include "framework/core/features/FeaturesConfig.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/windows/WindowSystemInstaller.h"
 #include "framework/inventory/RewardOverviewWindowFactory.h"
-#include "game/rateus/PtdRateUsInstaller.h"
-#include "missions/ui/MissionsInstaller.h"
 #include "platform/scene/ViewTypes.h"
-#include "profile/levelup/PTDLevelUpInstaller.h"
-#include "profile/popups/ProfilePopUps.h"
-#include "profile/screen/ProfileScreen.h"
-#include "profile/settingswindow/SettingsManager.h"
 #include "services/analytics/AppLoadingSignals.h"
 #include "services/analytics/IAnalyticsSignalSender.h"
-#include "services/support/SupportService.h"
-#include "shop/promotions/PromotionWindows.h"
-#include "shop/ui/ShopFactory.h"
-#include "shop/ui/ShopMapper.h"
-#include "shop/ui/ShopWindowKit.h"
-#include "shop/ui/ShopWindowOpener.h"
-#include "social/friends/FriendLevelUp.h"
-#include "social/friends/ui/PTDFriendListWindow.h"
-#include "social/inbox/ui/PTDInboxWindow.h"
+#include "services/support/ISupportService.h"
+#include "services/support/config/PTDEmailSettings.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/effects/StencilIndexManager.h"
 #include "ui/inventory/ClubItemInfo.h"
@@ -55,19 +40,15 @@
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowFactory;
-using CV::Framework::Shop::UI::Installers::ShopUiInstaller;
 using Plumtide::Scenes::Clubhouse::Factory::ClubhouseFactory;
-using Plumtide::Scenes::Clubhouse::Factory::ShopFactory;
 using Plumtide::Scenes::Clubhouse::Installer::ClubhouseInstaller;
 using Plumtide::Scenes::Clubhouse::Installer::Strategies::IClubhouseStrategy;
 using Plumtide::Scenes::Clubhouse::Installer::Strategies::OwnClubhouseStrategy;
 using Plumtide::Scenes::Clubhouse::Mapper::ClubhouseUIMapper;
-using Plumtide::Scenes::Clubhouse::Mapper::ShopMapper;
 using Plumtide::Scenes::Clubhouse::UI::Components::Map::InputTapSystem;
 using Plumtide::Scenes::Clubhouse::UI::Scenery::CarRandomizer;
 using Plumtide::Scenes::Clubhouse::UI::Scenery::RandomAnimation;
 using Plumtide::Scenes::Clubhouse::UI::Scenery::RandomAnimationVehicles;
-using Plumtide::Scenes::Clubhouse::UI::Shop::ShopWindowOpener;
 using Plumtide::Scenes::Generic::UI::Inventory::InstallInventoryPopUp;
 using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowItem;
 using Plumtide::Scenes::Generic::UI::RewardOverview::PtdRewardOverviewWindowView;
@@ -112,19 +93,11 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   WindowSystemInstaller::InstallBindings(container);
   Services::NPC::NpcInstaller::InstallBindings(container);
-  Services::Friends::FriendInstaller::InstallBindings(container);
-  Profile::Screen::PTDProfileScreenInstaller::InstallBindings(container);
-  Generic::Settings::Installers::PTDSettingsInstaller::InstallBindings(container);
-  Services::Friends::InstallFriendListWindows(container);
-  Accounts::InstallAccountFlows(container);
-  Generic::RateUsPopUp::PtdRateUsInstaller::InstallBindings(container);
+  // The friends and the inbox, the profile and its settings, the shop and its promotions, the missions and the rest
+  // that the clubhouse holds of the other features.
+  Engine::SceneComposition::Compose<ClubhouseInstaller>(container);
   DialogInstaller::InstallBindings(container);
-  Generic::Installers::PTDToastInstaller::InstallBindings(container);
-  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::BindMissions(container);
-  Generic::LevelUp::PTDLevelUpInstaller::InstallBindings(container);
-  Social::Inbox::PtdInboxInstaller::InstallBindings(container);
   UI::Town::InstallTownMapUi(container);
-  CV::Framework::Profile::InstallClubhouseProfilePopUp(container);
   container.Bind<Factory::Catalog::CatalogFactory>();
   container.Bind<ClubhouseFactory>().NonLazy();
   container.Bind<ItemSwapMenuManager>().NonLazy();
@@ -134,18 +107,12 @@ void ClubhouseInstaller::InstallBindings(Container& container) {
   InstallClubhouseHud(container);
   container.Bind<Generic::UI::Effects::StencilIndexManager>().NonLazy();
   container.Bind<CharacterAnimationManager>().NonLazy();
-  container.Bind<ShopFactory>().NonLazy();
-  container.Bind<ShopMapper>().NonLazy();
-  ShopUiInstaller::InstallBindings(container);
-  container.Bind<ShopWindowOpener>();
-  UI::PersonalPromotions::PersonalPromotionsInstaller::InstallBindings(container);
   container.Bind<OwnClubhouseStrategy>().NonLazy();
   container.BindInstance(Share(_inputSystem.Get()));
   container.Bind<WorldPresenter>(Ref<WorldView>(_worldView), std::make_shared<WorldModel>())
       .NonLazy()
       .ExecutionOrder(WorldOrder);
   UI::Town::BindTownMap(container, Ref<UI::Town::TownMapView>(_townMapView));
-  container.Bind<Services::Support::PTDEmailSettings>();
   container.Bind<ClubhouseBootstrap>().Only<IInitializable, IDisposable>().NonLazy().ExecutionOrder(BootstrapOrder);
 }
 
@@ -165,7 +132,6 @@ void RegisterClubhouseViews() {
   ViewTypes::Register<DeliveryView, DeliveryTruck, DeliveryBox, DeliveryVault>();
   ViewTypes::Register<PtdRewardOverviewWindowItem, PtdRewardOverviewWindowView>();
   RegisterHudViews();
-  Social::Inbox::PtdInboxInstaller::RegisterViews();
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse

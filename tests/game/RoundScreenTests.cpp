@@ -12,6 +12,7 @@
 #include "game/round/domain/GameServiceModel.h"
 #include "game/round/screen/GameInstaller.h"
 #include "game/round/screen/GameScreen.h"
+#include "game/round/screen/GameUIMapper.h"
 #include "game/round/screen/RoundScreenViews.h"
 #include "profile/settings/SettingsService.h"
 #include "support/FakeFtue.h"
@@ -108,7 +109,7 @@ TEST_F(RoundScreen, ItOpensOnceTheRoundIsThereWithItsCardsAndTheStartOverlay) {
   player.WaitFor("gameScreen/cardSlot1/card");
   EXPECT_FALSE(player.Sees("gameScreen/cardSlot2"));
   // The tutorial reaches the cards through the mapper.
-  EXPECT_EQ(Resolve<GameUIMapper>()->GameScreenView->CardViews.size(), 2u);
+  EXPECT_EQ(Resolve<GameUIMapper>()->GameScreenView()->CardViews.size(), 2u);
   EXPECT_EQ(player.TextOf("roundOverlay/subtitle"), "1 bingo per card");
   EXPECT_EQ(player.TextOf("gameScreen/playerCount"), "12");
   EXPECT_EQ(appeared.size(), 1u);

@@ -4,7 +4,7 @@
 #include "framework/core/persistence/PersistenceDataService.h"
 #include "framework/settings/ISettingsServiceModel.h"
 #include "game/round/GameUIFactory.h"
-#include "game/round/screen/GameInstaller.h"
+#include "game/round/screen/GameUIMapper.h"
 #include "game/round/screen/RoundScreenViews.h"
 #include "game/settings/GameSettingsMenu.h"
 #include "profile/player/AccountInfo.h"

@@ -1,5 +1,6 @@
 // The back key (Escape on a keyboard), pressed by a player over what the hub opens.
 
+#include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
 
 namespace Testing {
@@ -69,6 +70,25 @@ TEST_F(BackKey, AnswersTheStoresSheetBeforeTheShopBehindIt) {
   EXPECT_TRUE(player.Sees("shop/scroll"));
   player.PressBack();
   player.WaitUntilGone("shop/scroll");
+}
+
+TEST_F(BackKey, TakesTheLevelUpsGiftAsItsOnlyButtonDoes) {
+  Arrive();
+  const int user = UserId();
+  Quit();
+  server->Change(user, [&](auto& account) { server->Get<Plumtide::Server::Wallet>().Give(account, {}, 450); });
+
+  Arrive();
+  player.WaitFor("levelUp", 10s);
+  StepFor(1s);
+  const int level = std::stoi(player.TextOf("levelUp/level"));
+  EXPECT_FALSE(WasLogged("Close window PTDLevelUpPopUpController"));
+  // At once, before the hub's next window comes.
+  player.PressBack();
+  StepFor(500ms);
+  EXPECT_TRUE(WasLogged("Close window PTDLevelUpPopUpController"));
+  EXPECT_FALSE(player.Sees("levelUp"));
+  EXPECT_TRUE(StepUntil([&] { return server.AccountOf(user).LastClaimedLevel == level; }, 10s));
 }
 
 }  // namespace

@@ -166,6 +166,41 @@ TEST_F(Login, FacebookSignsInAfterItsConsentAndAgainAfterASignOut) {
   EXPECT_EQ(UserId(), account);
 }
 
+TEST_F(Login, TheBackKeyTakesAFormsWayBackAndClosesWhatOpensOverItFirst) {
+  Arrive();
+  SignOut();
+  player.Tap("loginMain/signIn");
+  player.WaitFor("loginCV");
+  player.Tap("loginCV/forgot");
+  player.WaitFor("forgotPassword");
+  StepFor(500ms);
+  player.PressBack();
+  player.WaitUntilGone("forgotPassword");
+  player.WaitFor("loginCV");
+  StepFor(500ms);
+  player.PressBack();
+  player.WaitFor("loginMain");
+  EXPECT_FALSE(player.Sees("loginCV"));
+
+  player.Tap("loginMain/create");
+  player.WaitFor("createAccount");
+  player.Tap("createAccount/terms");
+  player.WaitFor("termsPopUp");
+  StepFor(500ms);
+  player.PressBack();
+  player.WaitUntilGone("termsPopUp");
+  EXPECT_TRUE(player.Sees("createAccount"));
+  StepFor(500ms);
+  player.PressBack();
+  player.WaitFor("loginMain");
+  EXPECT_FALSE(player.Sees("createAccount"));
+  // The first screen has no way back.
+  StepFor(500ms);
+  player.PressBack();
+  StepFor(1s);
+  EXPECT_TRUE(player.CanTap("loginMain/signIn"));
+}
+
 TEST_F(Login, TheTermsAndTheForgottenPasswordAreAtHandInBothLanguages) {
   Arrive();
   SignOut();

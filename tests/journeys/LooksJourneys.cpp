@@ -286,6 +286,29 @@ TEST_P(Looks, TheCatalogAndTheRoundHoldTheirShapeAndLanguage) {
     StepFor(1s);
     if (way > 0) Shoot("lobby-packs");
   }
+  // The last packs wait for level 10, one above the veteran's: a tap on each pack beside the middle turns to it, up to
+  // a locked one and back.
+  const auto middlePack = [&] {
+    int middle = 0;
+    for (int pack = 1; pack < 9; ++pack) {
+      const auto distance = [&](int which) {
+        return std::abs(player.Find(fmt::format("lobby/pack{}", which))->ScreenRect().Center().X - carousel.Center().X);
+      };
+      if (distance(pack) < distance(middle)) middle = pack;
+    }
+    return middle;
+  };
+  const int chosen = middlePack();
+  const auto turnTo = [&](int pack) {
+    for (int tap = 0; tap < 9 && middlePack() != pack; ++tap) {
+      player.Tap(fmt::format("lobby/pack{}", middlePack() + (pack > middlePack() ? 1 : -1)));
+      StepFor(1s);
+    }
+    ASSERT_EQ(middlePack(), pack);
+  };
+  turnTo(7);
+  Shoot("lobby-locked-pack");
+  turnTo(chosen);
   player.Tap("lobby/buy");
   StepFor(2s);
   Shoot("lobby-cards");
@@ -466,6 +489,15 @@ TEST_P(Looks, TheHelpDeskAndTheFriendsHoldTheirShapeAndLanguage) {
   const int id = UserId();
   Quit();
   BefriendTheResidents(id);
+  // And a friend of the longest name that may be chosen, of the widest letter.
+  auto& store = server->Get<Server::Store>();
+  store.Transact([&] {
+    Server::Account& longest = store.Create();
+    longest.Name = std::string(20, 'W');
+    longest.IsGuest = false;
+    longest.Buddies[id] = Server::BuddyState::Confirmed;
+    store.Edit(id).Buddies[longest.Id] = Server::BuddyState::Confirmed;
+  });
   server->Change(id, [&](auto& account) {
     server->Get<Server::Wallet>().Give(account, {{"Coins", 1500}}, 2200);
     account.LastClaimedLevel = 9;
@@ -488,6 +520,17 @@ TEST_P(Looks, TheHelpDeskAndTheFriendsHoldTheirShapeAndLanguage) {
 
   // Friends, and the gifts that go between them.
   Open("clubhouseHud/friends", "friendList/friends/list/user_Maribel", "friends-list");
+  // The friend of the longest name, found by the filter.
+  const std::string longest(20, 'W');
+  player.Type("friendList/friends/filter", "WWW");
+  player.PressEnter();
+  player.WaitUntilGone("friendList/friends/list/user_Maribel");
+  player.WaitFor(fmt::format("friendList/friends/list/user_{}", longest));
+  StepFor(1s);
+  Shoot("friends-long-name");
+  player.Tap("friendList/friends/clearFilter");
+  player.WaitFor("friendList/friends/list/user_Maribel");
+  StepFor(500ms);
   player.Tap("friendList/friends/sendAll");
   player.WaitFor("giftsSentToast");
   StepFor(500ms);

@@ -3,10 +3,12 @@
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/persistence/IPersistenceDataService.h"
 #include "framework/settings/ISettingsServiceModel.h"
+#include "net/codec/Protocol.h"
 #include "platform/device/Browser.h"
 #include "platform/device/Clipboard.h"
 #include "platform/widgets/Toggle.h"
 #include "profile/settings/SettingsServiceModel.h"
+#include "server/core/Sockets.h"
 #include "support/journey/Journey.h"
 
 namespace Testing {
@@ -172,6 +174,42 @@ TEST_F(Settings, WriteToUsWithoutAMailProgramShowsTheAddressAndTheReportsIdToCop
   StepFor(300ms);
   EXPECT_FALSE(player.Sees("helpPopUp/mailUnavailable"));
   EXPECT_TRUE(player.Sees("helpPopUp/support"));
+}
+
+TEST_F(Settings, WriteToUsWhoseReportCannotGoUpStopsWaitingAndShowsWhereToWrite) {
+  ExpectError("The log report could not be sent: the connection was lost");
+  ArriveAtTheMap();
+  OpenSettings();
+  player.Tap("settingsPopUp/help");
+  player.WaitFor("helpPopUp/question");
+  StepFor(500ms);
+  const auto links = std::make_shared<std::vector<std::string>>();
+  Platform::Browser::Intercept({Lifetime::Forever(), [links](const std::string& url) { links->push_back(url); }});
+  // The connection drops once the report's first chunk has reached the server; the rest is lost.
+  server.Faults().Delay(Nio::Protocol::C_BUG_REPORT, 0s);
+  player.Tap("helpPopUp/support");
+  ASSERT_TRUE(StepUntil([&] { return !server.Faults().IsPending(Nio::Protocol::C_BUG_REPORT); }, 10s));
+  server->Get<Plumtide::Server::Sockets>().CutAll();
+
+  player.WaitFor("helpPopUp/mailUnavailable", 15s);
+  StepFor(500ms);
+  Platform::Browser::Intercept({});
+  EXPECT_TRUE(links->empty()) << "no mail names a report that did not go up";
+  EXPECT_TRUE(player.CanTap("helpPopUp/mailUnavailable/copy"));
+  EXPECT_EQ(player.TextOf("helpPopUp/mailUnavailable/title"), "The report did not go out");
+  EXPECT_EQ(player.TextOf("helpPopUp/mailUnavailable/details"), "support@plumtide.example");
+  player.Screenshot("settings-help-reportfailed-en");
+  CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("de");
+  StepFrames(2);
+  EXPECT_EQ(player.TextOf("helpPopUp/mailUnavailable/title"), "Der Bericht ging nicht raus");
+  player.Screenshot("settings-help-reportfailed-de");
+  CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("en");
+  StepFrames(2);
+
+  player.Tap("helpPopUp/mailUnavailable/ok");
+  StepFor(300ms);
+  EXPECT_FALSE(player.Sees("helpPopUp/mailUnavailable"));
+  EXPECT_TRUE(player.CanTap("helpPopUp/support"));
 }
 
 }  // namespace

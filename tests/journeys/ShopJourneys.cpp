@@ -211,6 +211,19 @@ TEST_F(Shop, TheCardSelectionOpensTheShopForWhatThePlayerCannotAfford) {
                                                              {"Energy", Server::Wallet::Balance(account, "Energy")}}));
   });
   StepFor(1s);
+  // The shop's button stands beside the way to the other modes, in each language and shape.
+  for (const auto& [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {1280, 720}}) {
+    Stage::Current().Resize(width, height);
+    for (const std::string language : {"de", "en"}) {
+      CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage(language);
+      StepFor(500ms);
+      const Rect shop = player.Find("lobby/shop")->ScreenRect();
+      EXPECT_LE(player.Find("lobby/buy")->ScreenRect().Max().X, shop.Min.X);
+      EXPECT_LE(shop.Max().X, player.Find("lobby/changeMode")->ScreenRect().Min.X);
+      EXPECT_TRUE(player.CanTap("lobby/changeMode"));
+      player.Screenshot(fmt::format("lobby_without_money-{}-{}x{}", language, width, height));
+    }
+  }
   player.Tap("lobby/shop");
   player.WaitFor("shop/bundle_201");
   StepFor(1s);

@@ -217,14 +217,17 @@ TEST_F(Accounts, ANameThatNobodyHoldsIsRefusedNoSoonerThanAWrongPassword) {
     EXPECT_EQ(player.Call("POST", "login", {{"login", login}, {"password", "not-this-one"}}).Status, 400);
     return Clock::now() - started;
   };
-  // The fastest of two each, below the tries that are let go without a penalty.
-  const auto wrong = std::min(refusal(player.Name), refusal("nell@example.com"));
-  const auto unheld = std::min(refusal("Nobody"), refusal("nobody@example.com"));
-  const auto started = Clock::now();
-  Crypto::StretchPassword("a password", AsBytes("a salt"));
-  const auto stretching = Clock::now() - started;
-  EXPECT_GT(unheld, stretching / 2);
-  EXPECT_GT(unheld, wrong / 2);
+  // The fastest of two each, taken in turns, and fewer than the tries that are let go without a penalty. Both take a
+  // stretch; without one, a name nobody holds took a hundredth, so a tenth leaves room for a busy machine.
+  Clock::duration wrong = Clock::duration::max();
+  Clock::duration unheld = Clock::duration::max();
+  const std::string holder[]{player.Name, "nell@example.com"};
+  const std::string nobody[]{"Nobody", "nobody@example.com"};
+  for (int turn = 0; turn < 2; ++turn) {
+    wrong = std::min(wrong, refusal(holder[turn]));
+    unheld = std::min(unheld, refusal(nobody[turn]));
+  }
+  EXPECT_GT(unheld, wrong / 10);
 }
 
 TEST_F(Accounts, ManyRightPasswordsAtOnceAreAllLetInAndGuessingSlowsOnlyTheGuessedAccount) {

@@ -124,5 +124,23 @@ TEST_F(BugReportUpload, ACancelEndsTheUploadUnderWayAndTheNextOneGoesAhead) {
   EXPECT_EQ(succeeded.size(), 1U);
 }
 
+TEST_F(BugReportUpload, AnUploadThatLosesItsConnectionOrWhoseChunksNeverGoOutFails) {
+  const auto& succeeded = Record<SupportSendBugSuccessSignal>();
+  const auto& failed = Record<SupportSendBugFailedSignal>();
+  ExpectError("The log report could not be sent: the connection was lost");
+  Send();
+  ASSERT_TRUE(StepUntil([&] { return !Server->Sent.empty(); }));
+  WriteSent();
+  Server->Ended.Raise(CV::Framework::Network::DisconnectReason::Regular);
+  WriteUntil([&] { return !failed.empty(); });
+  EXPECT_EQ(failed.size(), 1U);
+
+  // Without a connection, what is sent is dropped, and nothing moves on.
+  ExpectError("The log report could not be sent: no chunk goes out");
+  Send();
+  EXPECT_TRUE(StepUntil([&] { return failed.size() == 2; }, 15s, 0.5s));
+  EXPECT_TRUE(succeeded.empty());
+}
+
 }  // namespace
 }  // namespace Testing

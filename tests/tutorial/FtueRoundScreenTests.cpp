@@ -17,6 +17,7 @@
 #include "game/round/cards/CardComponentView.h"
 #include "game/round/screen/GameInstaller.h"
 #include "game/round/screen/GameScreen.h"
+#include "game/round/screen/GameUIMapper.h"
 #include "game/round/screen/RoundScreenViews.h"
 #include "platform/json/Json.h"
 #include "profile/player/PTDProfileModel.h"
@@ -220,7 +221,7 @@ TEST_F(TutorialRoundScreen, TheSecondRoundKeepsItsPaceAndGlowsOnACellLeftUndaube
   // The rest of the round, daubed as the balls come, with each bingo called as soon as it is there; but the first is
   // held back until its card's button glows.
   const auto buttonGlows = [](int card) {
-    const auto button = Resolve<Game::GameUIMapper>()->GameScreenView->CardViews[card]->CallBingoButton();
+    const auto button = Resolve<Game::GameUIMapper>()->GameScreenView()->CardViews[card]->CallBingoButton();
     const auto glows = Scene::Active()->Root()->GetComponentsInChildren<HighlightGlowComponent>();
     return std::ranges::any_of(glows, [&](const Ref<HighlightGlowComponent>& glow) {
       return glow->GetNode().Parent() == Ref<Node>(&button->GetNode());

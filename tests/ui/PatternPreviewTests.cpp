@@ -1,8 +1,9 @@
 #include "ui/SharedUiTest.h"
 #include "ui/patterns/GameModePreviewPatternVisualizer.h"
 
+using Plumtide::Scenes::Game::Domain::Pattern;
 using Plumtide::Scenes::Generic::UI::Patterns::GameModePreviewPatternVisualizer;
-using Plumtide::Scenes::Generic::UI::Patterns::PatternLayouts;
+using Plumtide::Scenes::Generic::UI::Patterns::PatternList;
 
 namespace Testing {
 namespace {
@@ -52,9 +53,14 @@ TEST_F(PatternPreview, LightsEachPatternInTurnAndGoesDarkWithoutOne) {
   ASSERT_TRUE(visualizer);
   const std::string topRow = "xxxxx" + std::string(20, '.');
   const std::string firstColumn = "x....x....x....x....x....";
-  visualizer->ApplyModel(std::make_shared<const PatternLayouts>(PatternLayouts{
-      {{1, 1, 1, 1, 1}},
-      {{1}, {1}, {1}, {1}, {1}},
+  const auto pattern = [](std::vector<std::vector<std::uint8_t>> layout) {
+    auto made = std::make_shared<Pattern>();
+    made->Layout = std::move(layout);
+    return std::shared_ptr<const Pattern>(made);
+  };
+  visualizer->ApplyModel(std::make_shared<const PatternList>(PatternList{
+      pattern({{1, 1, 1, 1, 1}}),
+      pattern({{1}, {1}, {1}, {1}, {1}}),
   }));
   StepFrames();
   EXPECT_EQ(Lit(), topRow);
@@ -65,7 +71,7 @@ TEST_F(PatternPreview, LightsEachPatternInTurnAndGoesDarkWithoutOne) {
   EXPECT_EQ(Lit(), topRow);
 
   // A mode without a callable pattern: the card stays dark, and nothing cycles.
-  visualizer->ApplyModel(std::make_shared<const PatternLayouts>());
+  visualizer->ApplyModel(std::make_shared<const PatternList>());
   StepFor(3s);
   EXPECT_EQ(Lit(), std::string(25, '.'));
 }

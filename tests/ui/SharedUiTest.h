@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/toasts/PTDToastInstaller.h"
 #include "clubhouse/items/ClubItemFactory.h"
+#include "composition/toasts/PTDToastInstaller.h"
 #include "framework/assets/ComponentFactory.h"
 #include "support/scene/SceneTest.h"
 #include "ui/SharedUiInstaller.h"

@@ -57,6 +57,7 @@ Item {
         height: 54
         size: 40
         rich: true
+        elide: true
         align: Qt.AlignLeft | Qt.AlignVCenter
     }
     BodyText {

@@ -73,6 +73,9 @@ PopUpWindow {
             visible: false
 
             BodyText {
+                id: mailUnavailableTitle
+
+                objectName: "title"
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 30 }
                 width: parent.width - 80
                 height: 60
@@ -81,6 +84,9 @@ PopUpWindow {
                 textKey: "lbl_settings_support_nomail_title"
             }
             BodyText {
+                id: mailUnavailableDescription
+
+                objectName: "description"
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 110 }
                 width: parent.width - 100
                 height: 130

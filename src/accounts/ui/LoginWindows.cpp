@@ -55,6 +55,8 @@ void LoginHolderPresenter::OnOpen() {
                                [this](const InvalidInputErrorSignal& signal) { SetError(signal.ErrorMessage); });
   _windowManager->ActiveWindowChangedEvent.Subscribe(
       _whileOpen, [this](const Ref<IWindowController>& window) { OnActiveWindowChanged(window); });
+  _backKey = {_whileOpen, [this] { return OnBackKey(); }};
+  ::Platform::Input::TakeBackKey(_backKey);
 }
 
 void LoginHolderPresenter::OnApplyView(LoginHolderView& view) {
@@ -62,6 +64,8 @@ void LoginHolderPresenter::OnApplyView(LoginHolderView& view) {
 }
 
 void LoginHolderPresenter::OnActiveWindowChanged(const Ref<IWindowController>& window) {
+  // In front of the window manager's own taker, which has just stepped forward; it asks the window in front.
+  ::Platform::Input::TakeBackKey(_backKey);
   if (!window) return;
   // Dialogs and the system layers come and go over the screens without becoming what back closes.
   if (dynamic_cast<const Framework::UI::DialogController*>(window.Get()) || window->Layer() > WindowLayer::Tooltip) {
@@ -70,6 +74,15 @@ void LoginHolderPresenter::OnActiveWindowChanged(const Ref<IWindowController>& w
   if (window == *Model->CurrentPresenter) return;
   Model->CurrentPresenter = window;
   SetError(std::nullopt);
+}
+
+// The forms have no close button: the back key takes the way back while the form is in front, and leaves what opens
+// over it (a dialog) to the window manager.
+bool LoginHolderPresenter::OnBackKey() {
+  const Ref<IWindowController> current = *Model->CurrentPresenter;
+  if (!View || !View->OffersBack() || !current || _windowManager->GetActiveWindow() != current) return false;
+  OnBack();
+  return true;
 }
 
 void LoginHolderPresenter::OnBack() {

@@ -10,6 +10,7 @@
 #include "accounts/ui/LoginUiSignals.h"
 #include "framework/core/windows/WindowController.h"
 #include "framework/core/windows/WindowView.h"
+#include "platform/input/Input.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/widgets/Label.h"
 
@@ -45,6 +46,8 @@ class LoginHolderModel final : public WindowModel {
 class LoginHolderView final : public WindowView<LoginHolderModel> {
  public:
   Event<> BackEvent;
+  /// Whether the way back shows, as it does over a form.
+  bool OffersBack() const { return _buttonBack->GetNode().IsActiveInHierarchy(); }
 
  private:
   void Awake() override;
@@ -71,6 +74,7 @@ class LoginHolderPresenter final : public WindowController<LoginHolderView, Logi
 
   void OnActiveWindowChanged(const Ref<IWindowController>& window);
   void OnBack();
+  bool OnBackKey();
   void SetError(std::optional<std::string> error) { Model->Error = std::move(error); }
 
   Inject<ILoginManager> _loginManager;
@@ -78,6 +82,7 @@ class LoginHolderPresenter final : public WindowController<LoginHolderView, Logi
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<IWindowManager> _windowManager;
   Scope _whileOpen{this};
+  ::Platform::Input::BackKeyTaker _backKey;
 };
 
 using LoginMainModel = WindowModel;

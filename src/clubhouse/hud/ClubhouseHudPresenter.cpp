@@ -17,7 +17,7 @@
 #include "framework/config/user/ObjectUserConfig.h"
 #include "platform/tasks/Waits.h"
 #include "profile/levelup/ILevelUpManager.h"
-#include "social/friends/FriendLevelUp.h"
+#include "social/friends/IFriendLevelUpService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;

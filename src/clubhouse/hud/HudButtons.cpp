@@ -8,9 +8,9 @@
 #include "profile/registration/IRegistrationBonusManager.h"
 #include "services/helpdesk/HelpshiftConfig.h"
 #include "services/helpdesk/IHelpshiftService.h"
-#include "social/friends/ui/PTDFriendListWindow.h"
+#include "social/friends/IFriendListWindowOpener.h"
+#include "social/inbox/IInboxWindowOpener.h"
 #include "social/inbox/InboxFeatureConfig.h"
-#include "social/inbox/ui/PTDInboxWindow.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/inventory/InventoryPopUpController.h"
 
@@ -72,13 +72,13 @@ void HudButtons::OnInventoryButtonClicked() {
 
 void HudButtons::OnSocialButtonClicked() {
   if (!CV::Framework::FeaturesConfig::FriendListEnabled() || !IsConnectedAndLoggedIn()) return;
-  _windowManager->Open<Services::Friends::PTDFriendListWindowPresenter>(nullptr, true);
+  _friendListWindowOpener->OpenFriendList();
 }
 
 void HudButtons::OnInboxButtonClicked() {
   if (!IsConnectedAndLoggedIn()) return;
   if (!_inboxFeatureConfig->InboxEnabled() || !_inboxFeatureConfig->NonRewardMailsEnabled()) return;
-  _windowManager->Open<Social::Inbox::PTDInboxWindowController>(nullptr, true);
+  _inboxWindowOpener->OpenInbox();
   _markers->MarkMailsAsViewed();
 }
 

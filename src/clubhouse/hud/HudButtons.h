@@ -20,6 +20,12 @@ class IMissionManager;
 namespace CV::Framework::RegistrationBonus {
 class IPTDRegistrationBonusManager;
 }
+namespace Plumtide::Social::Inbox {
+class IInboxWindowOpener;
+}
+namespace Plumtide::Services::Friends {
+class IFriendListWindowOpener;
+}
 namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
 }
@@ -62,6 +68,8 @@ class HudButtons final : public Object, public IDisposable {
   InjectOptional<WindowSystem::IWindowManager> _windowManager;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
   Inject<CV::Framework::Inbox::IInboxFeatureConfig> _inboxFeatureConfig;
+  Inject<Services::Friends::IFriendListWindowOpener> _friendListWindowOpener;
+  Inject<Social::Inbox::IInboxWindowOpener> _inboxWindowOpener;
   Inject<CV::Framework::Helpshift::IHelpshiftService> _helpshift;
   // Bound, and used, only while the server has missions on.
   InjectOptional<CV::Framework::Missions::Core::UI::IMissionManager> _missionManager;

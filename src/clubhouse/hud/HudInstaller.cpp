@@ -15,8 +15,6 @@
 #include "platform/scene/ViewTypes.h"
 #include "social/friends/IPTDFriendService.h"
 #include "social/gifts/GiftConfigs.h"
-#include "social/gifts/GiftServiceModel.h"
-#include "tutorial/onboarding/EarlyGameHint.h"
 #include "ui/rewardoverview/PtdGiftRewardOverviewController.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
@@ -57,8 +55,6 @@ void RegisterHudViews() {
   ViewTypes::Register<UnBoxingView, UnboxClubItemComponentView, CompassView, CompassLocationButtonComponent,
                       UtilityItemBubbleView>();
   ViewTypes::Register<BuildModeView, ItemSwapMenuView, ItemSwapMenuItemComponent, ItemSwapMenuSelectionComponent>();
-  // The HUD's template carries Devade's hint.
-  ViewTypes::Register<Scenes::Onboarding::EarlyGameHintController>();
 }
 
 std::shared_ptr<IWindowController> OpenOwnClubhouseHud(IWindowManager& windowManager) {

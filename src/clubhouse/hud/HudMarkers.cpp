@@ -10,7 +10,7 @@
 #include "missions/core/MissionSignals.h"
 #include "services/helpdesk/HelpshiftConfig.h"
 #include "services/helpdesk/domain/HelpshiftServiceModel.h"
-#include "social/friends/FriendListServiceModel.h"
+#include "social/friends/IFriendListServiceModel.h"
 #include "social/inbox/IInboxService.h"
 
 using Plumtide::Scenes::Clubhouse::Signals::ViewedCatalogCollectionsChanged;

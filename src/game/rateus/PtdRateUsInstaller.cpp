@@ -2,7 +2,7 @@
 
 #include "game/rateus/PtdRateUsManager.h"
 #include "platform/scene/ViewTypes.h"
-#include "tutorial/onboarding/Questionnaire.h"
+#include "ui/rateus/QuestionnairePopup.h"
 #include "ui/rateus/RateUsPopUpFactory.h"
 #include "ui/rateus/RateUsPopupManager.h"
 

@@ -122,14 +122,14 @@ void PTDMissionsMapper::Initialize() {
 
 Task<Ref<MissionsPopUp::PTDMissionsPopUpView>> PTDMissionsMapper::CreateMissionsPopUp(Ref<Node> parent) {
   const Ref<IWindowView> view = co_await _factory->CreateMissionsPopUp(std::move(parent));
-  MissionsPopUpView = dynamic_cast<MissionsPopUp::PTDMissionsPopUpView*>(view.Get());
-  co_return MissionsPopUpView;
+  _missionsPopUpView = dynamic_cast<MissionsPopUp::PTDMissionsPopUpView*>(view.Get());
+  co_return _missionsPopUpView;
 }
 
 Task<Ref<GiveUpPopup::PTDGiveUpPopupView>> PTDMissionsMapper::CreateGiveUpPopUp(Ref<Node> parent) {
   const Ref<IWindowView> view = co_await _factory->CreateGiveUpPopUp(std::move(parent));
-  GiveUpPopUpView = dynamic_cast<GiveUpPopup::PTDGiveUpPopupView*>(view.Get());
-  co_return GiveUpPopUpView;
+  _giveUpPopUpView = dynamic_cast<GiveUpPopup::PTDGiveUpPopupView*>(view.Get());
+  co_return _giveUpPopUpView;
 }
 
 Task<Ref<IWindowView>> PTDMissionsPopUpFactory::CreateMissionsPopUp(Ref<Node> parent) {

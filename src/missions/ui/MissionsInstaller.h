@@ -5,6 +5,7 @@
 #include "framework/core/windows/IWindowRegistration.h"
 #include "missions/ui/DailyMissionsInstaller.h"
 #include "missions/ui/GiveUpPopUp.h"
+#include "missions/ui/IPTDMissionsMapper.h"
 #include "missions/ui/MissionManager.h"
 #include "missions/ui/MissionsPopUp.h"
 
@@ -66,12 +67,14 @@ class PTDMissionsPopUpFactory final : public Engine::Core::PtdFactory, public Mi
   Task<Ref<WindowSystem::Windows::IWindowView>> CreateGiveUpPopUp(Ref<Node> parent) override;
 };
 
-class PTDMissionsMapper final : public Object, public IInitializable {
+class PTDMissionsMapper final : public Object, public IPTDMissionsMapper, public IInitializable {
  public:
+  DESCRIBE_BASES(PTDMissionsMapper, IPTDMissionsMapper)
+
   void Initialize() override;
   /// The last views that were made, for the missions tutorial.
-  Ref<MissionsPopUp::PTDMissionsPopUpView> MissionsPopUpView;
-  Ref<GiveUpPopup::PTDGiveUpPopupView> GiveUpPopUpView;
+  Ref<MissionsPopUp::PTDMissionsPopUpView> MissionsPopUpView() const override { return _missionsPopUpView; }
+  Ref<GiveUpPopup::PTDGiveUpPopupView> GiveUpPopUpView() const { return _giveUpPopUpView; }
 
  private:
   Task<Ref<MissionsPopUp::PTDMissionsPopUpView>> CreateMissionsPopUp(Ref<Node> parent);
@@ -79,6 +82,8 @@ class PTDMissionsMapper final : public Object, public IInitializable {
 
   Inject<IWindowRegistration> _registration;
   Inject<MissionsUI::IMissionsPopUpFactory> _factory;
+  Ref<MissionsPopUp::PTDMissionsPopUpView> _missionsPopUpView;
+  Ref<GiveUpPopup::PTDGiveUpPopupView> _giveUpPopUpView;
 };
 
 class PTDMissionFactory final : public Engine::Core::PtdFactory, public MissionsPopUp::IPTDMissionFactory {

@@ -78,13 +78,23 @@ QSizeF LabelItem::Arrange(QTextLayout& layout, qreal shrink, qreal cutAt) const 
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setPixelSize(std::max(1, qRound(_size * shrink)));
   layout.setFont(font);
+  // A cut text keeps its runs up to the one that reaches past the width, which ends in the ellipsis.
+  qreal room = cutAt;
+  bool isCut = false;
   for (const TextRun& run : _rich ? ParseRichText(source) : std::vector<TextRun>{{source}}) {
+    if (isCut) break;
     QString text = ToQt(run.Text).replace('\n', QChar::LineSeparator);
     font.setPixelSize(std::max(1, qRound(run.Size.value_or(_size) * run.Scale * shrink)));
     font.setBold(_bold || run.Bold);
     font.setItalic(run.Italic);
     font.setUnderline(run.Underline);
-    if (cutAt > 0 && !_rich) text = QFontMetricsF(font).elidedText(text, Qt::ElideRight, cutAt);
+    if (cutAt > 0) {
+      const QFontMetricsF metrics(font);
+      const qreal advance = metrics.horizontalAdvance(text);
+      isCut = advance > room;
+      if (isCut) text = metrics.elidedText(text, Qt::ElideRight, room);
+      room -= advance;
+    }
     QTextCharFormat format;
     format.setFont(font);
     format.setForeground(ColorOfTag(run.Color).isValid() ? ColorOfTag(run.Color) : _color);

@@ -41,16 +41,30 @@ namespace Plumtide::Scenes::Generic::Settings::PopUps::PTDHelpPopUp {
 
 void PTDHelpPopUpView::OnStartEvent() {
   _liveChatButton->Clicked.Subscribe(this, [this] { LiveChatClickEvent.Raise(); });
-  SupportClickEvent.Subscribe(this, [this] { _loader->SetActive(true); });
+  SupportClickEvent.Subscribe(this, [this] {
+    _waits = true;
+    _loader->SetActive(true);
+  });
   // Back from the mail program, the wait is over.
-  Platform::Application::FocusChanged().Subscribe(this, [this](bool) { _loader->SetActive(false); });
+  Platform::Application::FocusChanged().Subscribe(this, [this](bool) {
+    _waits = false;
+    _loader->SetActive(false);
+  });
   _mailUnavailableClose->Clicked.Subscribe(this, [this] { _mailUnavailable->SetActive(false); });
   _mailUnavailable->SetActive(false);
   HelpPopUpView::OnStartEvent();
 }
 
-void PTDHelpPopUpView::ShowMailUnavailable(const std::string& address, const std::string& guid) {
+void PTDHelpPopUpView::ShowMailUnavailable(const std::string& address, const std::string& guid, bool reportFailed) {
+  // A report that the server asked for fails without a word.
+  if (reportFailed && !_waits) return;
+  _waits = false;
   _loader->SetActive(false);
+  _mailUnavailableTitle->SetTextKey(reportFailed ? "lbl_settings_support_failed_title"
+                                                 : "lbl_settings_support_nomail_title");
+  _mailUnavailableDescription->SetTextKey(reportFailed   ? "lbl_settings_support_failed_desc"
+                                          : guid.empty() ? "lbl_settings_support_nomail_noreport_desc"
+                                                         : "lbl_settings_support_nomail_desc");
   _mailUnavailableDetails->SetText(guid.empty() ? address : address + "\n" + guid);
   _mailUnavailable->SetActive(true);
 }
@@ -74,7 +88,7 @@ void PTDHelpPopUpController::OnApplyView(PTDHelpPopUpView& view) {
   view.LiveChatButton().SetActive(_helpshiftConfig->EnableHelpshift);
   _signalSubscriber->Subscribe<CV::Framework::Support::Signals::SupportMailUnavailableSignal>(
       _whileOpen, [&view](const CV::Framework::Support::Signals::SupportMailUnavailableSignal& signal) {
-        view.ShowMailUnavailable(signal.Address, signal.Guid);
+        view.ShowMailUnavailable(signal.Address, signal.Guid, signal.ReportFailed);
       });
   ApplyHelpView(view);
 }

@@ -117,8 +117,9 @@ class PTDHelpPopUpView final : public HelpPopUpView {
  public:
   Event<> LiveChatClickEvent;
   Button& LiveChatButton() const { return *_liveChatButton; }
-  /// The desktop opened no mail: the wait ends, and the address and the report's id are shown to be copied.
-  void ShowMailUnavailable(const std::string& address, const std::string& guid);
+  /// The desktop opened no mail: the wait ends, and the address and the report's id are shown to be copied. Where the
+  /// report that the support button waits for did not go up, the address alone is shown, and only while it waits.
+  void ShowMailUnavailable(const std::string& address, const std::string& guid, bool reportFailed = false);
 
  private:
   void OnStartEvent() override;
@@ -129,8 +130,12 @@ class PTDHelpPopUpView final : public HelpPopUpView {
   Wired<Label> _liveChatNotificationText{this, "liveChatNotificationText"};
   Wired<Engine::Core::Loader> _loader{this, "loader"};
   Wired<Node> _mailUnavailable{this, "mailUnavailable"};
+  Wired<Label> _mailUnavailableTitle{this, "mailUnavailableTitle"};
+  Wired<Label> _mailUnavailableDescription{this, "mailUnavailableDescription"};
   Wired<Label> _mailUnavailableDetails{this, "mailUnavailableDetails"};
   Wired<Button> _mailUnavailableClose{this, "mailUnavailableClose"};
+  /// From the support button's tap to the end of its wait.
+  bool _waits = false;
 };
 
 class PTDHelpPopUpController final : public HelpPopUpController<PTDHelpPopUpView, PTDHelpPopUpModel> {

@@ -62,6 +62,8 @@ namespace {
 using namespace Nio::Protocol;
 
 constexpr Seconds ChunkPause = 25ms;
+/// A report that no chunk of goes out for this long is not taken: without a connection, nothing is.
+constexpr Seconds LongestStall = 10s;
 
 }  // namespace
 
@@ -72,12 +74,14 @@ template <class TMessage>
 void SendConsoleNotifyHandler<TMessage>::Subscribe() {
   MessageSubscriber().Subscribe(this, &SendConsoleNotifyHandler::Handle);
   SignalSubscriber->Subscribe(this, &SendConsoleNotifyHandler::OnCancel);
+  NetClient().Disconnected().Subscribe(_subscribed, [this](Network::DisconnectReason) { _connection.Renew(); });
 }
 
 template <class TMessage>
 void SendConsoleNotifyHandler<TMessage>::Unsubscribe() {
   MessageSubscriber().Unsubscribe(this, &SendConsoleNotifyHandler::Handle);
   SignalSubscriber->Unsubscribe(this, &SendConsoleNotifyHandler::OnCancel);
+  _subscribed.Renew();
 }
 
 template <class TMessage>
@@ -98,6 +102,7 @@ template <class TMessage>
 Task<> SendConsoleNotifyHandler<TMessage>::SendMsgAsync(TMessage message) {
   // A cancel calls off the uploads under way; one that starts after it goes ahead.
   const CancellationToken cancel = _uploads.Token();
+  const CancellationToken connected = _connection.Token();
   try {
     const auto wire = std::make_shared<Nio::CBugReport>();
     OnMessageConvert(message, *wire);
@@ -120,8 +125,13 @@ Task<> SendConsoleNotifyHandler<TMessage>::SendMsgAsync(TMessage message) {
     wire->report = std::move(report);
 
     // Each writing of the message carries the next chunk; one goes at most every pause.
+    std::int32_t sent = wire->pos;
+    Seconds movedAt = Time::Unscaled();
     while (!wire->complete) {
       cancel.ThrowIfCancellationRequested();
+      if (connected.IsCancellationRequested()) throw std::runtime_error("the connection was lost");
+      if (wire->pos != std::exchange(sent, wire->pos)) movedAt = Time::Unscaled();
+      if (Time::Unscaled() - movedAt > LongestStall) throw std::runtime_error("no chunk goes out");
       NetClient().Send(wire);
       co_await DelayUnscaled(ChunkPause, cancel);
     }

@@ -71,6 +71,9 @@ class SendConsoleNotifyHandler : public Network::Handlers::MessageHandler {
   Task<> SendMsgAsync(TMessage message);
 
   Scope _uploads{this};
+  /// Renewed when the connection drops, which fails the uploads under way: what is sent without it is lost.
+  Scope _connection{this};
+  Scope _subscribed{this};
 };
 
 }  // namespace CV::Framework::Support::PlatformClient::Handlers::Notify

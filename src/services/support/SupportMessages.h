@@ -51,12 +51,13 @@ struct SupportSendBugSuccessSignal : Signal {
   std::string Guid;
 };
 
-/// The desktop opened no mail for a support request: the player is to write to the address by hand, naming the
-/// report's id (empty when no report went up).
+/// The desktop opened no mail for a support request, or the report that it waited for did not go up: the player is to
+/// write to the address by hand, naming the report's id (empty when no report went up).
 struct SupportMailUnavailableSignal : Signal {
-  DESCRIBE(SupportMailUnavailableSignal, (Signal), (Guid, Address))
+  DESCRIBE(SupportMailUnavailableSignal, (Signal), (Guid, Address, ReportFailed))
   std::string Guid;
   std::string Address;
+  bool ReportFailed = false;
 };
 
 struct SupportSendBugFailedSignal : Signal {

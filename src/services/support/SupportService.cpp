@@ -54,12 +54,14 @@ namespace CV::Framework::Support::Services {
 void SupportService::Initialize() {
   _signalSubscriber->Subscribe(this, &SupportService::OnSupportSend);
   _signalSubscriber->Subscribe(this, &SupportService::OnBugSent);
+  _signalSubscriber->Subscribe(this, &SupportService::OnBugFailed);
   _messageSubscriber->Subscribe(this, &SupportService::OnRequestConsole);
 }
 
 void SupportService::Dispose() {
   _signalSubscriber->Unsubscribe(this, &SupportService::OnSupportSend);
   _signalSubscriber->Unsubscribe(this, &SupportService::OnBugSent);
+  _signalSubscriber->Unsubscribe(this, &SupportService::OnBugFailed);
   _messageSubscriber->Unsubscribe(this, &SupportService::OnRequestConsole);
 }
 
@@ -111,6 +113,12 @@ Task<std::string> SupportService::GetFile() {
 
 void SupportService::OnBugSent(const SupportSendBugSuccessSignal& signal) {
   OpenMail(GetMailUrl(AddExtraMailInfo(fmt::format(fmt::runtime(MailBodyTemplate), signal.Guid))), signal.Guid);
+}
+
+// No mail opens without the report that it would name; whoever waits for it is told where to write instead.
+void SupportService::OnBugFailed(const SupportSendBugFailedSignal&) {
+  _signalSender->Send(
+      SupportMailUnavailableSignal{.Address = _config->MailToSupport.value_or(""), .ReportFailed = true});
 }
 
 // Without a mail program the player still has the report's id and where to send it.

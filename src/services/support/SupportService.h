@@ -10,51 +10,15 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Inject.h"
 #include "platform/tasks/Task.h"
+#include "services/support/ISupportService.h"
 #include "services/support/SupportMessages.h"
 
 namespace CV::Framework::Core::Url {
 class IUrlHelper;
 }  // namespace CV::Framework::Core::Url
-namespace CV::Framework::Core::Logger {
-class FileLogStrategy;
-}
 namespace Plumtide::Profile {
 class IPTDProfileModel;
 }
-
-namespace CV::Framework::Support::Strategies {
-
-class IEmailSubjectStrategy {
- public:
-  virtual ~IEmailSubjectStrategy() = default;
-  virtual std::string GetEmailSubject() const = 0;
-  /// The description of a report that the server asked for.
-  virtual std::string GetRequestConsoleSubject() const = 0;
-};
-
-class IEmailParamsStrategy {
- public:
-  virtual ~IEmailParamsStrategy() = default;
-  /// Recorded in a bug report.
-  virtual std::string GetLanguage() const = 0;
-};
-
-}  // namespace CV::Framework::Support::Strategies
-
-namespace CV::Framework::Support {
-
-using Strategies::IEmailParamsStrategy;
-using Strategies::IEmailSubjectStrategy;
-
-class ISupportService {
- public:
-  virtual ~ISupportService() = default;
-  virtual void RegisterLogFileStrategy(std::shared_ptr<Core::Logger::FileLogStrategy> strategy) = 0;
-  virtual void RegisterEmailSubjectStrategy(std::shared_ptr<IEmailSubjectStrategy> strategy) = 0;
-  virtual void RegisterParamsSubjectStrategy(std::shared_ptr<IEmailParamsStrategy> strategy) = 0;
-};
-
-}  // namespace CV::Framework::Support
 
 namespace CV::Framework::Support::Services {
 
@@ -87,6 +51,7 @@ class SupportService : public Object, public ISupportService, public IInitializa
  private:
   void OnSupportSend(const Signals::SupportSendSignal& signal);
   void OnBugSent(const Signals::SupportSendBugSuccessSignal& signal);
+  void OnBugFailed(const Signals::SupportSendBugFailedSignal& signal);
   void OnRequestConsole(const PlatformClient::Messages::Sync::RequestConsoleSync& sync);
   Task<> SendSupportEmail();
   template <class Notify>
@@ -119,17 +84,6 @@ class PtdSupportService final : public CV::Framework::Support::Services::Support
   std::string AddExtraMailInfo(std::string mailBody) const override;
 
   Inject<Profile::IPTDProfileModel> _profileModel;
-};
-
-/// The game's subject of a support mail.
-class PTDEmailSettings final : public CV::Framework::Support::Strategies::IEmailSubjectStrategy,
-                               public CV::Framework::Support::Strategies::IEmailParamsStrategy {
- public:
-  DESCRIBE_BASES(PTDEmailSettings, IEmailSubjectStrategy, IEmailParamsStrategy)
-
-  std::string GetEmailSubject() const override { return "Plumtide bingo support letter"; }
-  std::string GetRequestConsoleSubject() const override { return ""; }
-  std::string GetLanguage() const override { return ""; }
 };
 
 }  // namespace Plumtide::Services::Support

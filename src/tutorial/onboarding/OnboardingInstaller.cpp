@@ -3,6 +3,7 @@
 #include "platform/scene/ViewTypes.h"
 #include "tutorial/onboarding/CatalogAndRewardsOnboardings.h"
 #include "tutorial/onboarding/DistrictOnboardings.h"
+#include "tutorial/onboarding/EarlyGameHint.h"
 #include "tutorial/onboarding/OnboardingManager.h"
 #include "tutorial/onboarding/Questionnaire.h"
 #include "tutorial/onboarding/TownOnboarding.h"
@@ -31,6 +32,8 @@ void InstallOnboarding(Container& container) {
 void RegisterOnboardingViews() {
   ViewTypes::Register<TownOnboardingView, PlazaOnboardingView, MainStreetOnboardingView,
                       CollectiblesCatalogOnboardingView, ClubhouseRewardsOnboardingView>();
+  // The clubhouse HUD's template carries Devade's hint.
+  ViewTypes::Register<EarlyGameHintController>();
 }
 
 }  // namespace Plumtide::Scenes::Onboarding

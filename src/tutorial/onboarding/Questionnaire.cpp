@@ -3,26 +3,12 @@
 #include "framework/core/windows/IWindowManager.h"
 #include "game/results/ResultsSignals.h"
 #include "game/round/messages/RoundSyncs.h"
-#include "platform/device/Browser.h"
 #include "platform/storage/Preferences.h"
 #include "tutorial/IFtueService.h"
 
 using Plumtide::PlatformClient::Messages::Sync::Game::GameOverSync;
 
 namespace Plumtide::Scenes::Onboarding {
-
-void QuestionnairePopupPresenter::OnApplyView(QuestionnairePopupView& view) {
-  view.QuestionnaireButton->Clicked.Subscribe(_viewSubscriptions, [this] { OnQuestionnaireButtonClicked(); });
-}
-
-void QuestionnairePopupPresenter::OnCloseView(QuestionnairePopupView& /*view*/) { _viewSubscriptions.Renew(); }
-
-void QuestionnairePopupPresenter::OnQuestionnaireButtonClicked() {
-  // The link is read before the close lets the view go.
-  const std::string link = *View->QuestionnaireLink;
-  Close();
-  Browser::OpenUrl(link);
-}
 
 bool QuestionnaireTriggerChecker::IsAvailable(const Domain::OnboardingSaveData& /*saveData*/) const {
   if (!Preferences::HasKey(Services::FTUE::LastCompletedUserIdKey) ||

@@ -7,36 +7,14 @@
 
 #include "framework/core/messages/MessageBus.h"
 #include "framework/core/shared/IUserModel.h"
-#include "framework/core/windows/WindowController.h"
-#include "framework/core/windows/WindowView.h"
 #include "tutorial/onboarding/OnboardingTriggerChecker.h"
+#include "ui/rateus/QuestionnairePopup.h"
 
 namespace Plumtide::PlatformClient::Messages::Sync::Game {
 struct GameOverSync;
 }
 
 namespace Plumtide::Scenes::Onboarding {
-
-class QuestionnairePopupModel final : public WindowSystem::Windows::WindowModel {};
-
-class QuestionnairePopupView final : public WindowSystem::Windows::WindowView<QuestionnairePopupModel> {
- public:
-  Wired<Button> QuestionnaireButton{this, "questionnaireButton"};
-  Wired<std::string> QuestionnaireLink{this, "questionnaireLink"};
-};
-
-class QuestionnairePopupPresenter final
-    : public WindowSystem::Windows::WindowController<QuestionnairePopupView, QuestionnairePopupModel> {
- public:
-  WindowLayer Layer() const override { return WindowLayer::PopUp; }
-
- private:
-  void OnApplyView(QuestionnairePopupView& view) override;
-  void OnCloseView(QuestionnairePopupView& view) override;
-  void OnQuestionnaireButtonClicked();
-
-  Scope _viewSubscriptions{this};
-};
 
 /// Counts the games of a player who has just finished the tutorial on this device, and opens the questionnaire on the
 /// results of the second. It holds no sequence and records nothing.

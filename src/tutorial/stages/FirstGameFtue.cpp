@@ -7,9 +7,9 @@
 #include "game/round/cards/CardComponentView.h"
 #include "game/round/dispenser/BingoBallComponent.h"
 #include "game/round/domain/CardGeometry.h"
-#include "game/round/screen/GameInstaller.h"
 #include "game/round/screen/GameOverlayComponent.h"
 #include "game/round/screen/GameScreen.h"
+#include "game/round/screen/IGameUIMapper.h"
 #include "platform/tasks/Waits.h"
 #include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "tutorial/rounds/FtueGameService.h"
@@ -58,7 +58,7 @@ void CoreGameFirstFtuePresenter::OnDispose() {
 }
 
 Ref<Node> CoreGameFirstFtuePresenter::HandParent() const {
-  const auto& screen = _gameUiMapper->GameScreenView;
+  const auto screen = _gameUiMapper->GameScreenView();
   return screen ? Ref<Node>(&screen->GetNode()) : Ref<Node>();
 }
 
@@ -69,7 +69,7 @@ std::string CoreGameFirstFtuePresenter::AnalyticsCategory() const {
 Routine CoreGameFirstFtuePresenter::HideUnUsedUi() {
   // Nothing is hidden in this stage: it only waits for the first card, which the hints point at.
   co_await WaitUntil([this] {
-    const auto& screen = _gameUiMapper->GameScreenView;
+    const auto screen = _gameUiMapper->GameScreenView();
     return screen && !screen->CardViews.empty() && screen->CardViews.front();
   });
 }
@@ -91,7 +91,7 @@ Routine CoreGameFirstFtuePresenter::PlaySequence() {
 
   // The round has given the player all that the meter needs: no more balls.
   _ftueGameService->GameTween.Kill();
-  const Ref<Node> bingoButton(&_gameUiMapper->GameScreenView->CardViews.front()->CallBingoButton()->GetNode());
+  const Ref<Node> bingoButton(&_gameUiMapper->GameScreenView()->CardViews.front()->CallBingoButton()->GetNode());
   co_await PointAtPositionAndWaitUntil(
       BingoHintDelay, {this, [bingoButton] { return bingoButton ? bingoButton->Position() : Vector2(); }},
       {this, [this] { return _ftueGameService->Model().GetCard(0)->IsLocked(); }}, WindowLayer::Screen, HintOrder);
@@ -122,7 +122,7 @@ Routine CoreGameFirstFtuePresenter::HighlightCellAfterTimeNotDaubed(int cellInde
   co_await WaitForSecondsOrUntil(time, [this] { return HasDaubedEveryRolledBall(); });
   if (HasDaubedEveryRolledBall()) co_return;
   HighlightCell(0, cellIndex);
-  if (const auto ball = _gameUiMapper->GameScreenView->Dispenser()->LastBall()) HighlightBall(&ball->GetNode());
+  if (const auto ball = _gameUiMapper->GameScreenView()->Dispenser()->LastBall()) HighlightBall(&ball->GetNode());
   co_await WaitUntil([this] { return HasDaubedEveryRolledBall(); });
   // The first hint to end takes every glow and the one hand with it.
   DeleteOutlines();
@@ -130,7 +130,7 @@ Routine CoreGameFirstFtuePresenter::HighlightCellAfterTimeNotDaubed(int cellInde
 }
 
 Ref<Game::CardCellView> CoreGameFirstFtuePresenter::CellView(int cardIndex, int cellIndex) const {
-  const auto& screen = _gameUiMapper->GameScreenView;
+  const auto screen = _gameUiMapper->GameScreenView();
   if (!screen || cardIndex < 0 || cardIndex >= std::ssize(screen->CardViews) || !screen->CardViews[cardIndex]) {
     return {};
   }

@@ -12,7 +12,7 @@ class CardCellView;
 }  // namespace Plumtide::Scenes::Game::UI::Card::CardCell
 namespace Plumtide::Scenes::Game {
 class GameScreenPresenter;
-class GameUIMapper;
+class IGameUIMapper;
 class IGameUIFactory;
 }  // namespace Plumtide::Scenes::Game
 namespace Plumtide::Services::FTUE {
@@ -70,7 +70,7 @@ class CoreGameFirstFtuePresenter final : public FtueControllerPresenter<CoreGame
   Inject<Services::FTUE::IFtueGameConfig> _gameConfig;
   Inject<Game::GameScreenPresenter> _gameScreenPresenter;
   Inject<Game::IGameUIFactory> _gameUIFactory;
-  Inject<Game::GameUIMapper> _gameUiMapper;
+  Inject<Game::IGameUIMapper> _gameUiMapper;
   Inject<ISignalSender> _signalSender;
 
   std::vector<Ref<Components::HighlightGlowComponent>> _outlineObjects;

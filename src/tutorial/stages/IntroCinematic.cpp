@@ -1,8 +1,8 @@
 #include "tutorial/stages/IntroCinematic.h"
 
 #include "accounts/login/LoginFlowSignals.h"
-#include "clubhouse/npc/NpcInstaller.h"
 #include "engine/audio/IMusicManager.h"
+#include "engine/scenes/SceneComposition.h"
 #include "framework/core/CurrentContainer.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
@@ -132,7 +132,8 @@ void IntroCinematicUIMapper::Initialize() {
 void IntroCinematicInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   WindowSystemInstaller::InstallBindings(container);
-  Services::NPC::NpcInstaller::InstallBindings(container);
+  // The townsfolk's dialogs.
+  Engine::SceneComposition::Compose<IntroCinematicInstaller>(container);
   container.Bind<CV::Framework::UI::DialogViewFactory>();
   container.BindInstance(Share(_view.Get()));
   container.BindInstance(std::make_shared<VideoCamera>(VideoCamera{.Screen = _videoCamera.Get()}))

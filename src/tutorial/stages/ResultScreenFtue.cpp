@@ -3,7 +3,7 @@
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/extensions/WidgetExtensions.h"
 #include "game/results/ui/CatalogOverview.h"
-#include "game/results/ui/ResultsInstaller.h"
+#include "game/results/ui/IResultsUIMapper.h"
 #include "game/results/ui/ResultsScreen.h"
 #include "services/analytics/FtueAnalyticsSignals.h"
 #include "services/analytics/milestone/domain/FtueEventTypes.h"
@@ -36,7 +36,7 @@ std::string ResultScreenFtuePresenter::AnalyticsCategory() const {
 }
 
 Ref<Results::ResultsScreenView> ResultScreenFtuePresenter::Screen() const {
-  return _resultsUiMapper->ResultsScreenView;
+  return _resultsUiMapper->ResultsScreenView();
 }
 
 Ref<Node> ResultScreenFtuePresenter::HandParent() const {

@@ -11,7 +11,7 @@ namespace Plumtide::Scenes::Results {
 class ResultsScreenView;
 }  // namespace Plumtide::Scenes::Results
 namespace Plumtide::Scenes::Results::Mapper {
-class ResultsUIMapper;
+class IResultsUIMapper;
 }  // namespace Plumtide::Scenes::Results::Mapper
 namespace Plumtide::Services::FTUE {
 class FtueResultService;
@@ -65,7 +65,7 @@ class ResultScreenFtuePresenter final : public FtueControllerPresenter<ResultScr
   Inject<Services::FTUE::FtueResultService> _ftueResultService;
   Inject<Services::FTUE::IFtueGameConfig> _gameConfig;
   Inject<Services::Inventory::IInventoryService> _inventoryService;
-  Inject<Results::Mapper::ResultsUIMapper> _resultsUiMapper;
+  Inject<Results::Mapper::IResultsUIMapper> _resultsUiMapper;
 
   Subscription _skipSubscription;
 };

@@ -4,8 +4,8 @@
 #include "game/round/cards/CardCellView.h"
 #include "game/round/cards/CardComponentView.h"
 #include "game/round/domain/CardGeometry.h"
-#include "game/round/screen/GameInstaller.h"
 #include "game/round/screen/GameScreen.h"
+#include "game/round/screen/IGameUIMapper.h"
 #include "platform/tasks/Waits.h"
 #include "services/analytics/FtueAnalyticsSignals.h"
 #include "services/analytics/milestone/domain/FtueEventTypes.h"
@@ -61,7 +61,7 @@ std::string CoreGameSecondFtuePresenter::AnalyticsCategory() const {
 }
 
 Routine CoreGameSecondFtuePresenter::HideUnUsedUi() {
-  co_await WaitUntil([this] { return static_cast<bool>(_gameUiMapper->GameScreenView); });
+  co_await WaitUntil([this] { return static_cast<bool>(_gameUiMapper->GameScreenView()); });
 }
 
 Routine CoreGameSecondFtuePresenter::PlaySequence() {
@@ -119,7 +119,7 @@ Routine CoreGameSecondFtuePresenter::HighlightBingoAfterTimeNotCalled(int cardIn
 }
 
 Task<Glow> CoreGameSecondFtuePresenter::HighlightCell(int cardIndex, int cellIndex) {
-  const auto& screen = _gameUiMapper->GameScreenView;
+  const auto screen = _gameUiMapper->GameScreenView();
   if (!screen || cardIndex >= std::ssize(screen->CardViews) || !screen->CardViews[cardIndex]) co_return Glow();
   const auto& cells = screen->CardViews[cardIndex]->Cells();
   if (cellIndex >= std::ssize(cells) || !cells[cellIndex]) co_return Glow();
@@ -129,7 +129,7 @@ Task<Glow> CoreGameSecondFtuePresenter::HighlightCell(int cardIndex, int cellInd
 }
 
 Task<Glow> CoreGameSecondFtuePresenter::HighlightCallButton(int cardIndex) {
-  const auto& screen = _gameUiMapper->GameScreenView;
+  const auto screen = _gameUiMapper->GameScreenView();
   if (!screen || cardIndex >= std::ssize(screen->CardViews) || !screen->CardViews[cardIndex]) co_return Glow();
   const auto button = screen->CardViews[cardIndex]->CallBingoButton();
   if (!button) co_return Glow();

@@ -9,7 +9,7 @@
 #include "tutorial/framework/FtueControllerPresenter.h"
 
 namespace Plumtide::Scenes::Game {
-class GameUIMapper;
+class IGameUIMapper;
 }
 namespace Plumtide::Services::FTUE {
 class FtueGameService;
@@ -72,7 +72,7 @@ class CoreGameSecondFtuePresenter final
   void DestroyGlow(const Task<Ref<HighlightGlowComponent>>& glow);
 
   Inject<Services::FTUE::FtueGameService> _ftueGameService;
-  Inject<Game::GameUIMapper> _gameUiMapper;
+  Inject<Game::IGameUIMapper> _gameUiMapper;
 
   /// The cards on which a bingo has been called, won or not.
   std::set<int> _calledCards;

@@ -5,7 +5,7 @@
 
 namespace Plumtide::Scenes::Generic::UI::Patterns {
 
-void GameModePreviewPatternVisualizer::OnModelApplied(const std::shared_ptr<const PatternLayouts>& model) {
+void GameModePreviewPatternVisualizer::OnModelApplied(const std::shared_ptr<const PatternList>& model) {
   _routine.StopAll();
   // A mode without a pattern leaves the card dark rather than cycling through nothing.
   if (!model || model->empty()) {
@@ -15,9 +15,9 @@ void GameModePreviewPatternVisualizer::OnModelApplied(const std::shared_ptr<cons
   _routine.Start(ShowPatterns(model));
 }
 
-Routine GameModePreviewPatternVisualizer::ShowPatterns(std::shared_ptr<const PatternLayouts> patterns) {
+Routine GameModePreviewPatternVisualizer::ShowPatterns(std::shared_ptr<const PatternList> patterns) {
   for (std::size_t index = 0;; index = (index + 1) % patterns->size()) {
-    const PatternLayout& layout = (*patterns)[index];
+    const auto& layout = (*patterns)[index]->Layout;
     for (std::size_t k = 0; k < _daubersImages->size(); ++k) {
       const std::size_t row = k / 5;
       const std::size_t column = k % 5;

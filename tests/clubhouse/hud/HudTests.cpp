@@ -23,6 +23,7 @@
 #include "support/FakeDeliveries.h"
 #include "support/FakeWorld.h"
 #include "support/scene/TopBarServices.h"
+#include "tutorial/onboarding/OnboardingInstaller.h"
 #include "ui/SharedUiTest.h"
 #include "ui/inventory/InventoryPopUpController.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
@@ -159,6 +160,7 @@ class Hud : public SharedUiTest {
   explicit Hud(int roundsPlayed = 0) {
     FeaturesConfig::Init({}, NonExistentFeatureHandling::Enabled);
     RegisterHudViews();
+    Plumtide::Scenes::Onboarding::RegisterOnboardingViews();
     Services->Bind<Surroundings>();
     Services->BindInstance(deliveries);
     Services->Bind<CV::Framework::Inbox::InboxServiceModel>();

@@ -359,6 +359,7 @@ TEST_F(Widgets, ALongNameIsCutAtAReadableSizeWhereOtherTextIsSqueezed) {
     BodyText { objectName: "squeezed"; x: 100; y: 100; width: 150; height: 60; size: 46; color: "red"; text: "WWWWWWWWWWWWWWWWWWWW" }
     BodyText { objectName: "cut"; x: 100; y: 300; width: 150; height: 60; size: 46; color: "red"; elide: true; text: "WWWWWWWWWWWWWWWWWWWW" }
     BodyText { objectName: "short"; x: 100; y: 500; width: 150; height: 60; size: 46; color: "red"; elide: true; text: "Orwin" }
+    BodyText { objectName: "richCut"; x: 400; y: 300; width: 150; height: 60; size: 46; color: "red"; elide: true; rich: true; text: "WWWWWWWWWW<b>WWWWWWWWWW</b>" }
   })");
   StepFrames();
   const Pixels shown;
@@ -384,9 +385,11 @@ TEST_F(Widgets, ALongNameIsCutAtAReadableSizeWhereOtherTextIsSqueezed) {
     return ink;
   };
   EXPECT_LT(inkOf("squeezed").Height, 12);
-  const Ink cut = inkOf("cut");
-  EXPECT_GE(cut.Height, 16) << "at the smallest size that is read";
-  EXPECT_LE(cut.Right, player.Find("cut")->ScreenRect().Max().X + 1);
+  for (const char* name : {"cut", "richCut"}) {
+    const Ink cut = inkOf(name);
+    EXPECT_GE(cut.Height, 16) << name << " at the smallest size that is read";
+    EXPECT_LE(cut.Right, player.Find(name)->ScreenRect().Max().X + 1) << name;
+  }
   EXPECT_EQ(player.Find("cut")->GetComponent<Label>()->Text(), "WWWWWWWWWWWWWWWWWWWW");
   EXPECT_GE(inkOf("short").Height, 28) << "a name that fits keeps its size";
 }

@@ -1,5 +1,6 @@
 #include "support/scene/SceneTest.h"
 
+#include "composition/ComposeScenes.h"
 #include "engine/EngineViews.h"
 #include "engine/assets/PtdResourceManager.h"
 #include "engine/scenes/PTDSceneLoader.h"
@@ -15,6 +16,8 @@ namespace Testing {
 
 SceneTest::SceneTest() {
   Plumtide::Engine::RegisterEngineViews();
+  // So that a scene which a test loads from its template holds what the game's would.
+  Plumtide::Composition::ComposeScenes();
   Scene::Project()->SetContainer(Services);
   Services->Bind<BundledAssets>();
   Services->Bind<Plumtide::Engine::ResourceManager::PtdResourceManager>();

@@ -81,7 +81,7 @@ class MissionsStageWithNothingToTeach : public MissionsStage, public testing::Wi
 TEST_P(MissionsStageWithNothingToTeach, ItEndsAtOnce) {
   GiveMission(GetParam().completed);
   // The server had the missions switched off when the clubhouse was installed: it has no missions windows.
-  if (!GetParam().missionsOn) Scene::Active()->GetContainer()->Unbind<PTDMissionsMapper>();
+  if (!GetParam().missionsOn) Scene::Active()->GetContainer()->Unbind<Scenes::Generic::Missions::IPTDMissionsMapper>();
   const auto script = Start();
   EXPECT_EQ(manager->Reports, 1);
   EXPECT_TRUE(stories->Told.empty());

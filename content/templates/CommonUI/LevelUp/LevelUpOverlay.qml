@@ -16,7 +16,8 @@ PopUpWindow {
 
     objectName: "levelUp"
 
-    View { type: "PTDLevelUpPopUpView"; property var currencyComponentList: [first, second, third, fourth] }
+    // It has no close button: the back key takes the gift, as the way on does.
+    View { type: "PTDLevelUpPopUpView"; property var currencyComponentList: [first, second, third, fourth]; property Item backKeyButton: claimButton }
 
     StateAnimator {
         id: animator

@@ -454,7 +454,8 @@ Item {
                     id: cardPackBuyButton
                     objectName: "buy"
                     anchors { left: parent.left; leftMargin: 30 + 330 + 14; verticalCenter: parent.verticalCenter }
-                    width: 300
+                    // It makes room for the shop, which shows while the pack cannot be paid.
+                    width: shopButton.visible ? 250 : 300
                     height: 116
                     color: Theme.go
                     textKey: "btn_buy_cards"
@@ -463,18 +464,29 @@ Item {
                     id: changeGameModeButton
                     objectName: "changeMode"
                     anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
-                    width: 280
+                    // Beside the shop, its icon alone.
+                    width: shopButton.visible ? 116 : 280
                     height: 100
                     color: Theme.action
                     icon: "menu"
                     textKey: "btn_change_mode"
                     textSize: 34
+
+                    Binding { target: changeGameModeButton.label; property: "visible"; value: false; when: shopButton.visible }
                 }
+                // Between the buy button and the way to the other modes, where that shows.
                 SlabButton {
                     id: shopButton
                     objectName: "shop"
-                    anchors { right: parent.right; rightMargin: 30; verticalCenter: parent.verticalCenter }
-                    width: 240
+                    // The scene may take the other button down first.
+                    readonly property bool besideModes: changeGameModeButton !== null && changeGameModeButton.visible
+
+                    anchors {
+                        right: besideModes ? changeGameModeButton.left : parent.right
+                        rightMargin: besideModes ? 14 : 30
+                        verticalCenter: parent.verticalCenter
+                    }
+                    width: 180
                     height: 100
                     color: Theme.gold
                     textKey: "btn_shop"

@@ -82,9 +82,9 @@ void TownGameModePopUpView::OnApplyModel(TownGameModePopUpModel& model) {
     model.ConnectedAndLoggedIn->Subscribe(this, [this](bool connected) { _playButton->SetInteractable(connected); });
   }
 
-  auto callable = std::make_shared<Generic::UI::Patterns::PatternLayouts>();
+  auto callable = std::make_shared<Generic::UI::Patterns::PatternList>();
   for (const auto& pattern : mode.BingoPatternConfig.Patterns) {
-    if (pattern && pattern->IsCallable) callable->push_back(pattern->Layout);
+    if (pattern && pattern->IsCallable) callable->push_back(pattern);
   }
   _patternVisualizer->ApplyModel(callable);
 

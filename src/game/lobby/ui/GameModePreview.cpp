@@ -49,9 +49,9 @@ void GameModePreviewView::OnGameModeChanged(const GameModePtr& gameMode) {
   _gameModeNameText->UpdateValue(data.NameLocalizationId);
   _descriptionText->UpdateValue(data.DescriptionLocaId);
 
-  auto callable = std::make_shared<Generic::UI::Patterns::PatternLayouts>();
+  auto callable = std::make_shared<PatternList>();
   for (const auto& pattern : data.BingoPatternConfig.Patterns) {
-    if (pattern && pattern->IsCallable) callable->push_back(pattern->Layout);
+    if (pattern && pattern->IsCallable) callable->push_back(pattern);
   }
   if (callable->empty()) {
     CVLog::LogError(PTDLogType::Game, "No callable patterns found in selected game mode: " + data.Name);

@@ -19,6 +19,7 @@ namespace Plumtide::Scenes::Lobby {
 
 using GameModePtr = std::shared_ptr<Services::GameModes::Domain::GameModeEntity>;
 using Generic::UI::Patterns::GameModePreviewPatternVisualizer;
+using Generic::UI::Patterns::PatternList;
 
 class GameModePreviewModel final : public Engine::Core::PanelModel {
  public:

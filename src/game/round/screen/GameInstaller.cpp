@@ -1,15 +1,12 @@
 #include "game/round/screen/GameInstaller.h"
 
-#include "app/toasts/PTDToastInstaller.h"
-#include "clubhouse/npc/NpcInstaller.h"
+#include "engine/scenes/SceneComposition.h"
 #include "framework/core/CurrentContainer.h"
-#include "framework/core/features/FeaturesConfig.h"
-#include "framework/core/windows/IWindowRegistration.h"
+#include "framework/core/windows/IWindowManager.h"
 #include "framework/core/windows/WindowSystemInstaller.h"
 #include "game/round/GameUIFactory.h"
 #include "game/round/screen/GameScreen.h"
-#include "game/settings/GameSettingsMenu.h"
-#include "missions/ui/MissionsInstaller.h"
+#include "game/round/screen/GameUIMapper.h"
 #include "platform/tasks/Waits.h"
 #include "ui/dialogs/DialogInstaller.h"
 
@@ -18,13 +15,12 @@ namespace Plumtide::Scenes::Game {
 void GameInstaller::InstallBindings(Container& container) {
   CurrentContainer::DiContainer = &container;
   WindowSystemInstaller::InstallBindings(container);
-  Services::NPC::NpcInstaller::InstallBindings(container);
-  Generic::Installers::PTDToastInstaller::InstallBindings(container);
+  // The townsfolk, the toasts and the missions.
+  Engine::SceneComposition::Compose<GameInstaller>(container);
   container.Bind<GameUIFactory>().NonLazy();
   container.Bind<GameUIMapper>().NonLazy();
   container.Bind<GameBootstrap>().NonLazy().ExecutionOrder(GameBootstrap::ExecutionOrder);
   DialogInstaller::InstallBindings(container);
-  if (CV::Framework::FeaturesConfig::MissionsEnabled()) Generic::Missions::BindMissions(container);
 }
 
 void GameBootstrap::Initialize() {
@@ -44,18 +40,6 @@ Task<> GameBootstrap::OpenScreen() {
 void GameBootstrap::Dispose() {
   _isDisposed = true;
   if (_gameScreenPresenter) _gameScreenPresenter->Close();
-}
-
-void GameUIMapper::Initialize() {
-  _windowRegistration->Register<GameScreenPresenter>(this, &GameUIMapper::CreateGameScreen);
-  _windowRegistration->Register<GameSettingsMenuPresenter>(_gameUiFactory.Get(),
-                                                           &IGameUIFactory::CreateGameSettingsMenu);
-}
-
-Task<Ref<Game::GameScreenView>> GameUIMapper::CreateGameScreen(Ref<Node> parent) {
-  const Ref<Game::GameScreenView> view = co_await _gameUiFactory->CreateGameScreenPresenter(parent);
-  if (view) GameScreenView = view;
-  co_return view;
 }
 
 }  // namespace Plumtide::Scenes::Game

@@ -7,8 +7,7 @@
 
 namespace CV::Framework::Core::WindowSystem {
 class IWindowManager;
-class IWindowRegistration;
-}  // namespace CV::Framework::Core::WindowSystem
+}
 namespace Plumtide::Services::Game {
 class IGameService;
 }
@@ -16,8 +15,6 @@ class IGameService;
 namespace Plumtide::Scenes::Game {
 
 class GameScreenPresenter;
-class GameScreenView;
-class IGameUIFactory;
 
 class GameInstaller final : public SceneInstaller {
  public:
@@ -40,20 +37,6 @@ class GameBootstrap final : public Engine::Bootstrap {
   Inject<IWindowManager> _windowManager;
   std::shared_ptr<GameScreenPresenter> _gameScreenPresenter;
   bool _isDisposed = false;
-};
-
-/// Tells the scene's window system how its windows get their views.
-class GameUIMapper final : public Object, public IInitializable {
- public:
-  void Initialize() override;
-  /// Once the window system has made it; the tutorial reaches the cards through it.
-  Ref<Game::GameScreenView> GameScreenView;
-
- private:
-  Task<Ref<Game::GameScreenView>> CreateGameScreen(Ref<Node> parent);
-
-  Inject<IGameUIFactory> _gameUiFactory;
-  Inject<IWindowRegistration> _windowRegistration;
 };
 
 }  // namespace Plumtide::Scenes::Game

@@ -1,6 +1,5 @@
 #include "services/analytics/game/GameAnalytics.h"
 
-#include "app/session/SessionInfoProvider.h"
 #include "platform/outside/AttributionService.h"
 #include "services/analytics/NetworkMessageTransmitter.h"
 #include "services/analytics/game/AppsFlyerHandlers.h"
@@ -101,7 +100,6 @@ void AnalyticsInitializer::Initialize() {
 }
 
 void PtdAnalyticsInstaller::InstallBindings(Container& container) {
-  CV::Framework::SessionInfoProvider::SessionInfoProviderInstaller::InstallBindings(container);
   UserSessionAnalyticsInstaller::InstallBindings(container);
   container.Bind<AnalyticsManager>().NonLazy();
   container.Bind<AnalyticsInitializer>().NonLazy();

@@ -92,7 +92,8 @@ class AnalyticsInitializer final : public Object, public IInitializable {
   Inject<Container> _container;
 };
 
-/// The analytics services and the game's reports, over the session's info and the attribution service's stand-in.
+/// The analytics services and the game's reports, over the attribution service's stand-in and the session's info,
+/// whose binding must come first.
 struct PtdAnalyticsInstaller {
   static void InstallBindings(Container& container);
 };

@@ -4,7 +4,7 @@
 #include "game/lobby/ui/CardSelection.h"
 #include "game/lobby/ui/CardSelectionViews.h"
 #include "game/lobby/ui/FriendsPanel.h"
-#include "game/lobby/ui/LobbyInstaller.h"
+#include "game/lobby/ui/ILobbyUIMapper.h"
 #include "game/lobby/ui/LobbyScreen.h"
 #include "game/lobby/ui/PowerUpPanel.h"
 #include "services/analytics/milestone/domain/FtueEventTypes.h"
@@ -35,14 +35,14 @@ void CardSelectionFtuePresenter::StartFtueGame() {
 }
 
 Ref<Node> CardSelectionFtuePresenter::HandParent() const {
-  return _lobbyUiMapper->LobbyScreenView ? &_lobbyUiMapper->LobbyScreenView->GetNode() : nullptr;
+  return _lobbyUiMapper->LobbyScreenView() ? &_lobbyUiMapper->LobbyScreenView()->GetNode() : nullptr;
 }
 
 std::string CardSelectionFtuePresenter::AnalyticsCategory() const {
   return std::string(Engine::Tracking::Domain::FtueEventCategoryTypes::TutorialCardSelection);
 }
 
-bool CardSelectionFtuePresenter::HasLobbyScreen() const { return static_cast<bool>(_lobbyUiMapper->LobbyScreenView); }
+bool CardSelectionFtuePresenter::HasLobbyScreen() const { return static_cast<bool>(_lobbyUiMapper->LobbyScreenView()); }
 
 Routine CardSelectionFtuePresenter::KeepBuyButtonDisabled(Ref<Lobby::CardSelectionPanelView> panel) {
   while (panel) {
@@ -60,7 +60,7 @@ Routine CardSelectionFtuePresenter::KeepScrollNotInteractable(Ref<Lobby::CardSel
 
 Routine CardSelectionFtuePresenter::HideUnUsedUi() {
   co_await WaitUntil([this] { return HasLobbyScreen(); });
-  Lobby::LobbyScreenView& lobby = *_lobbyUiMapper->LobbyScreenView;
+  Lobby::LobbyScreenView& lobby = *_lobbyUiMapper->LobbyScreenView();
   StartRoutine(KeepSceneObjectInactive(&lobby.BackButton().GetNode()));
   // Devade talks to the player from the dialogs here; the mode's host would be a second Devade behind him.
   StartRoutine(KeepSceneObjectInactive(&lobby.GameModeHost().GetNode()));
@@ -79,7 +79,7 @@ Routine CardSelectionFtuePresenter::HideUnUsedUi() {
 Routine CardSelectionFtuePresenter::PlaySequence() {
   co_await WaitUntil([this] { return HasLobbyScreen(); });
   _lobbyScreenPresenter = Engine::Core::DynamicInjection::TryResolve<Lobby::LobbyScreenPresenter>();
-  Lobby::LobbyScreenView& lobby = *_lobbyUiMapper->LobbyScreenView;
+  Lobby::LobbyScreenView& lobby = *_lobbyUiMapper->LobbyScreenView();
   Button& settings = *lobby.TopBarView().SettingsButton;
   settings.SetInteractable(false);
   const Ref<Lobby::CardSelectionPanelView> panel = &lobby.CardSelectionPanelView();

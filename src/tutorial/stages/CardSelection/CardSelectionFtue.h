@@ -9,7 +9,7 @@
 namespace Plumtide::Scenes::Lobby {
 class CardSelectionPanelView;
 class LobbyScreenPresenter;
-class LobbyUIMapper;
+class ILobbyUIMapper;
 }  // namespace Plumtide::Scenes::Lobby
 namespace Plumtide::Services::FTUE {
 class FtueLobbyService;
@@ -52,7 +52,7 @@ class CardSelectionFtuePresenter final : public FtueControllerPresenter<CardSele
 
   Inject<Services::FTUE::IFtueManager> _ftueManager;
   Inject<Services::FTUE::FtueLobbyService> _lobbyService;
-  Inject<Lobby::LobbyUIMapper> _lobbyUiMapper;
+  Inject<Lobby::ILobbyUIMapper> _lobbyUiMapper;
 
   std::shared_ptr<Lobby::LobbyScreenPresenter> _lobbyScreenPresenter;
 };

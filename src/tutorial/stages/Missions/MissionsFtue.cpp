@@ -7,7 +7,7 @@
 #include "clubhouse/hud/IClubhouseHudView.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "missions/core/IMissionService.h"
-#include "missions/ui/MissionsInstaller.h"
+#include "missions/ui/IPTDMissionsMapper.h"
 #include "missions/ui/MissionsPopUp.h"
 #include "platform/widgets/Button.h"
 #include "tutorial/IFtueManager.h"
@@ -98,8 +98,8 @@ Routine MissionsFtuePresenter::PlaySequence() {
                                           300);
   }
 
-  co_await WaitUntil([this] { return static_cast<bool>(_missionsMapper->MissionsPopUpView); });
-  _missionsMapper->MissionsPopUpView->SetNotClosable();
+  co_await WaitUntil([this] { return static_cast<bool>(_missionsMapper->MissionsPopUpView()); });
+  _missionsMapper->MissionsPopUpView()->SetNotClosable();
   const MissionGroups& groups = _missionsServiceModel->MissionGroupDataList();
   const auto missionCount = std::accumulate(
       groups.begin(), groups.end(), std::size_t{0},

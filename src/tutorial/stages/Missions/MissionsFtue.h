@@ -14,7 +14,7 @@ namespace Plumtide::Scenes::Clubhouse::Mapper {
 class IClubhouseUIMapper;
 }  // namespace Plumtide::Scenes::Clubhouse::Mapper
 namespace Plumtide::Scenes::Generic::Missions {
-class PTDMissionsMapper;
+class IPTDMissionsMapper;
 }
 namespace Plumtide::Scenes::Generic::Missions::MissionItems {
 class IPTDMissionListItemController;
@@ -56,7 +56,7 @@ class MissionsFtuePresenter final : public ReconnectingFtuePresenter<MissionsFtu
   InjectOptional<Clubhouse::IClubhouseHudPresenter> _clubhouseHudPresenter;
   Inject<Clubhouse::Mapper::IClubhouseUIMapper> _clubhouseUiMapper;
   Inject<Services::FTUE::IFtueManager> _ftueManager;
-  InjectOptional<Generic::Missions::PTDMissionsMapper> _missionsMapper;
+  InjectOptional<Generic::Missions::IPTDMissionsMapper> _missionsMapper;
   Inject<CV::Framework::Missions::Core::IDailyMissionServiceModel> _missionsServiceModel;
 
   bool _shouldCheckPlayability = false;

@@ -1,4 +1,4 @@
-#include "app/preloading/MainInstaller.h"
+#include "bootstrap/MainInstaller.h"
 
 #include "accounts/legacy/LoginModel.h"
 #include "accounts/legacy/fsm/Dispatcher.h"

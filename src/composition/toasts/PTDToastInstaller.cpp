@@ -1,4 +1,4 @@
-#include "app/toasts/PTDToastInstaller.h"
+#include "composition/toasts/PTDToastInstaller.h"
 
 #include "clubhouse/progress/ItemProgressToast.h"
 #include "clubhouse/progress/SectionToast.h"

@@ -1,0 +1,13 @@
+#pragma once
+
+// One function per scene, each in the file of its name, that adds what the scene holds of the other features.
+
+namespace Plumtide::Composition {
+
+void ComposeLobby();
+void ComposeRound();
+void ComposeResults();
+void ComposeClubhouse();
+void ComposeIntroCinematic();
+
+}  // namespace Plumtide::Composition
