@@ -135,7 +135,6 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   void CreatePanels(ClubhouseHudView& view);
   Task<> RestoreFeaturesAfterConnectionLoss(ClubhouseFeatures features);
 
-  Inject<ISignalSubscriber> _signalSubscriber;
   Inject<Container> _container;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
