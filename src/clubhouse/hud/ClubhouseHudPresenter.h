@@ -4,67 +4,22 @@
 #include <memory>
 
 #include "clubhouse/hud/ClubhouseHudView.h"
+#include "clubhouse/hud/HudButtons.h"
+#include "clubhouse/hud/HudCatalog.h"
+#include "clubhouse/hud/HudDeliveries.h"
+#include "clubhouse/hud/HudMarkers.h"
+#include "clubhouse/hud/HudPromotions.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
-#include "clubhouse/hud/ViewedNewNotificationsData.h"
+#include "clubhouse/hud/SectionRewardClaim.h"
+#include "clubhouse/hud/SectionUnlockFlow.h"
 #include "clubhouse/map/InputTapSystem.h"
-#include "clubhouse/rewards/ISectionRewardService.h"
 #include "clubhouse/sections/domain/PtdSectionEntity.h"
 #include "framework/config/localization/StringFormatters.h"
 #include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/WindowController.h"
-#include "game/round/domain/GamesPlayedData.h"
-#include "ui/highlight/HighlightGlowComponent.h"
 #include "ui/topbar/TopBarAttaching.h"
 
-namespace CV::Framework::PersonalPromotions {
-class IPromotionsManager;
-}
-namespace Plumtide::Services::Shop {
-class IPTDPurchaseService;
-}
-namespace CV::Framework::ToastNotifications::Managers {
-class IToastManager;
-}
-namespace CV::Framework::FriendList {
-class IFriendListServiceModel;
-}
-namespace CV::Framework::Helpshift {
-class IHelpshiftService;
-}  // namespace CV::Framework::Helpshift
-namespace CV::Framework::Helpshift::Configs {
-struct HelpshiftMainConfig;
-}  // namespace CV::Framework::Helpshift::Configs
-namespace CV::Framework::Helpshift::Models {
-class HelpshiftServiceModel;
-}  // namespace CV::Framework::Helpshift::Models
-namespace CV::Framework::RegistrationBonus {
-class IPTDRegistrationBonusManager;
-}
-namespace CV::Framework::Inbox {
-class IInboxServiceModel;
-class IInboxFeatureConfig;
-}  // namespace CV::Framework::Inbox
-namespace Plumtide::Social::Inbox {
-class IInboxWindowOpener;
-}
-namespace Plumtide::Services::Friends {
-class IFriendListWindowOpener;
-}
-namespace Plumtide::Services::Clubhouse::Catalog {
-struct OpenCatalogSignal;
-}
-namespace CV::Framework::Missions::Core {
-class IDailyMissionServiceModel;
-}
-namespace CV::Framework::Missions::Core::UI {
-class IMissionManager;
-}
-namespace Plumtide::Services::Clubhouse {
-class IClubHouseService;
-struct SectionBought;
-struct StartUnlockSectionSignal;
-}  // namespace Plumtide::Services::Clubhouse
 namespace Plumtide::Services::Clubhouse::Delivery {
 class IDeliveryItemsService;
 struct DeliveryOpenData;
@@ -72,12 +27,6 @@ struct DeliveryOpenData;
 namespace Plumtide::Services::Connection {
 class IConnectionMonitorService;
 }
-namespace Plumtide::Services::Inventory {
-class IInventoryService;
-}
-namespace Plumtide::Scenes::Generic::Factories {
-class IGenericUiFactory;
-}  // namespace Plumtide::Scenes::Generic::Factories
 namespace Plumtide::Scenes::Generic::LevelUp {
 class IPTDLevelUpManager;
 }  // namespace Plumtide::Scenes::Generic::LevelUp
@@ -87,10 +36,6 @@ namespace Plumtide::Scenes::Clubhouse {
 using UI::Components::Map::Domain::Hits;
 
 using UI::HUD::Own::Domain::ClubhouseFeatures;
-
-namespace Signals {
-struct ViewedCatalogCollectionsChanged;
-}
 
 class BuildModePresenter;
 class ClubhouseEmptySectionBox;
@@ -113,7 +58,7 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   /// The HUD's currencies, from the left.
   static const std::vector<Services::Clubhouse::Catalog::Domain::CurrencyType>& HudCurrencies();
   /// How long a claimed reward waits for the server's new balance before it flies all the same.
-  static constexpr Seconds BalanceWaitLimit = 3s;
+  static constexpr Seconds BalanceWaitLimit = SectionRewardClaim::BalanceWaitLimit;
 
   WindowLayer Layer() const override { return WindowLayer::Screen; }
   const ClubhouseHudModel& HudModel() const { return *Model; }
@@ -125,9 +70,9 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
     return Model->EnabledClubhouseFeatures;
   }
   Ref<Generic::UI::TopBar::TopBarComponentPresenter> TopBarPresenter() const override;
-  Ref<CatalogPopUpPresenter> CatalogPresenter() const override { return _catalogPresenter; }
+  Ref<CatalogPopUpPresenter> CatalogPresenter() const override { return _catalog->Current(); }
   Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> MissionsPopUpController() const override {
-    return _missionsPopUp;
+    return _buttons->MissionsPopUp();
   }
   Ref<IItemSwapMenuPresenter> ItemSwapMenuPresenter() const override;
   /// For tutorials: none until the view has come.
@@ -150,14 +95,14 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
                                   Vector2 originPosition);
   /// A tap on the box of a section's unplaced furniture.
   void OnEmptySectionBoxClicked(const ClubhouseEmptySectionBox& box);
-  Ref<SectionUnlockDialogPresenter> CurrentSectionDialog() const { return _sectionDialog; }
+  Ref<SectionUnlockDialogPresenter> CurrentSectionDialog() const { return _sectionUnlock->CurrentDialog(); }
   Ref<UnBoxingPresenter> UnBoxing() const { return _unBoxingPresenter.get(); }
 
   /// A tap on a reward bubble. The particles start from where `origin` says at each moment, in the screen's space;
   /// `onParticleEmit` punches the item under the bubble.
   void OnSectionRewardComponentClicked(std::shared_ptr<Services::Clubhouse::SectionRewardData> reward,
                                        Callback<Vector2()> origin, Action onParticleEmit = {});
-  bool IsClaimPending() const { return _claimPending; }
+  bool IsClaimPending() const { return _rewardClaim->IsPending(); }
 
   // The markers.
   void RefreshMailNotifyMarker();
@@ -188,96 +133,39 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   void OnBuildModeChanged(bool active);
   void OnConnectionLost(bool lost);
   void CreatePanels(ClubhouseHudView& view);
-  void FollowDeliveries();
-  void OnDeliveryShown(bool truck);
-  Task<> UnBox(Services::Clubhouse::Delivery::DeliveryOpenData data, bool vault);
-  void OnOpeningFinished();
-  void OnDeliveryOpeningFailed();
   Task<> RestoreFeaturesAfterConnectionLoss(ClubhouseFeatures features);
-  Task<> ShowPromotionWhenStoreIsReady();
-  Task<> OnPromotionReady();
 
-  void OnPlayButtonClicked();
-  void EnterToLobby(bool fromPlayButton);
-  void OnInventoryButtonClicked();
-  void OpenCatalog();
-  Task<> ShowCatalogHint();
-  void OnOpenCatalogSignal(const Services::Clubhouse::Catalog::OpenCatalogSignal& signal);
-  void OnCatalogClosed(bool hasBought);
-  void OnViewedCatalogCollectionsChanged(const Signals::ViewedCatalogCollectionsChanged& signal);
-  void OnSocialButtonClicked();
-  void OnInboxButtonClicked();
-  void OnMissionButtonClicked();
-
-  void ShowTooltip(std::string key, CV::Framework::Localization::Core::TextArguments arguments, Vector2 screenPosition);
-  void SectionDialogOnBuildClicked(std::shared_ptr<Services::Clubhouse::PtdSectionEntity> section);
-  void OnSectionBought(const Services::Clubhouse::SectionBought& signal);
-  void OnStartUnlockSection(const Services::Clubhouse::StartUnlockSectionSignal& signal);
-
-  Task<> OnRewardClaimed(Services::Clubhouse::ClaimClubhouseRewardStatusCode status,
-                         std::optional<Services::Clubhouse::SectionReward> reward, std::uint32_t handle,
-                         Callback<Vector2()> origin, Action onParticleEmit);
-  Vector2 ToUiWorld(Vector2 screen) const;
-
-  bool IsConnectedAndLoggedIn() const;
-
-  Inject<ISignalSubscriber> _signalSubscriber;
-  Inject<ISignalSender> _signalSender;
   Inject<Container> _container;
-  /// Where the scene offers personal promotions.
-  InjectOptional<CV::Framework::PersonalPromotions::IPromotionsManager> _promotionsManager;
-  InjectOptional<Services::Shop::IPTDPurchaseService> _purchaseService;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
-  Inject<Services::Clubhouse::IClubHouseService> _clubHouseService;
-  Inject<Services::Clubhouse::ISectionRewardService> _sectionRewardService;
-  Inject<Services::Inventory::IInventoryService> _inventoryService;
   Inject<Services::Clubhouse::Delivery::IDeliveryItemsService> _deliveryItemsService;
-  Inject<Generic::Factories::IGenericUiFactory> _genericUiFactory;
-  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   InjectOptional<Generic::LevelUp::IPTDLevelUpManager> _levelUpManager;
-  Inject<CV::Framework::Inbox::IInboxServiceModel> _inboxServiceModel;
-  Inject<CV::Framework::Inbox::IInboxFeatureConfig> _inboxFeatureConfig;
-  Inject<CV::Framework::FriendList::IFriendListServiceModel> _friendListServiceModel;
-  Inject<Services::Friends::IFriendListWindowOpener> _friendListWindowOpener;
-  Inject<Social::Inbox::IInboxWindowOpener> _inboxWindowOpener;
-  Inject<CV::Framework::Helpshift::IHelpshiftService> _helpshift;
-  Inject<CV::Framework::Helpshift::Models::HelpshiftServiceModel> _helpshiftModel;
-  Inject<CV::Framework::Helpshift::Configs::HelpshiftMainConfig> _helpshiftConfig;
-  Inject<CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<
-      UI::HUD::Own::Components::ViewedNewNotificationsData>>
-      _viewedNotifications;
-  // Bound, and used, only while the server has missions on.
-  InjectOptional<CV::Framework::Missions::Core::UI::IMissionManager> _missionManager;
-  Inject<CV::Framework::Missions::Core::IDailyMissionServiceModel> _dailyMissions;
-  InjectOptional<CV::Framework::RegistrationBonus::IPTDRegistrationBonusManager> _registrationBonusManager;
 
   std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> _topBarAttachmentSettings =
       std::make_shared<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings>(
           Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings{.InventoryButtonInteractable = true,
                                                                            .SettingsButtonAvailable = true});
   std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> _topBar;
-  Ref<CatalogPopUpPresenter> _catalogPresenter;
-  Inject<CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<Services::Game::Domain::GamesPlayedData>>
-      _gamesPlayed;
-  Ref<FTUE::Components::HighlightGlowComponent> _catalogHint;
-  Scope _catalogHintTap{this};
   std::shared_ptr<Clubhouse::BuildModePresenter> _buildModePresenter;
   /// While the camera may move, the player can pan and zoom it.
   ReactiveProperty<bool> _canMoveCamera{true};
-  Ref<SectionUnlockDialogPresenter> _sectionDialog;
-  Ref<Generic::Missions::MissionsPopUp::PTDMissionsPopUpController> _missionsPopUp;
   std::shared_ptr<UI::Components::Map::IInputSystem> _inputSystem;
   std::shared_ptr<CompassPresenter> _compassPresenter;
   std::shared_ptr<UnBoxingPresenter> _unBoxingPresenter;
   Callback<void(Hits<ClubhouseSectionLockedComponent>)> _lockTapped;
   Callback<void(Hits<ClubhouseEmptySectionBox>)> _boxTapped;
   Callback<void(Hits<SectionRewardComponent>)> _rewardTapped;
-  bool _claimPending = false;
+  // The HUD's parts, made once it is injected.
+  std::shared_ptr<HudMarkers> _markers;
+  std::shared_ptr<SectionRewardClaim> _rewardClaim;
+  std::shared_ptr<SectionUnlockFlow> _sectionUnlock;
+  std::shared_ptr<HudDeliveries> _deliveries;
+  std::shared_ptr<HudCatalog> _catalog;
+  std::shared_ptr<HudPromotions> _promotions;
+  std::shared_ptr<HudButtons> _buttons;
   /// Owns what the HUD makes and follows; it ends with the window.
   Scope _subscriptions{this};
   /// What follows the view, which ends when the view closes.
   Scope _viewSubscriptions{this};
-  bool _isWaitingForPromotion = false;
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse
