@@ -84,7 +84,8 @@ TEST_F(Journey, TheTutorialsLobbyShowsItsModeDealsTheSecondRoundsCardsAndCountsD
   EXPECT_EQ(player.TextOf("lobby/cards/modeName"), "Devade's Bingo");
   player.Screenshot("tutorial-lobby");
   // The live lobby would tell the player to swipe by now; this one's carousel stands still.
-  EXPECT_FALSE(StepUntil([&] { return player.Sees("lobby/speechSwipeTipObject"); }, 4s));
+  EXPECT_FALSE(
+      StepUntil([&] { return player.TextOf("lobby").find("Swipe to pick more cards") != std::string::npos; }, 4s));
 
   const auto& before = server.AccountOf(UserId()).Balances;
   player.Tap("lobby/buy");
