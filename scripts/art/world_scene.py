@@ -193,6 +193,9 @@ def write_map(layout):
 
     write_town(out, layout, by_type)
 
+    # Ground and rooms stand still: drawn as one picture of opaque tiles, so that what lies under a floor is not drawn.
+    out.open("Still")
+    out.line("id: scenery")
     out.open("Item")
     out.line("id: ground")
     for tile in layout["ground"]:
@@ -239,6 +242,7 @@ def write_map(layout):
             out.line(f"property Item sectionBox: box{kind}")
         out.close()
         out.close()
+    out.close()
     out.close()
     out.line()
 

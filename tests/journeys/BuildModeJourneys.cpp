@@ -202,6 +202,7 @@ TEST_F(BuildMode, AnOwnedItemIsPreviewedAndPlacedWhenDone) {
   StepFor(500ms);
   EXPECT_EQ(OnSpot(91), "BingoHall/c_bingo_tableset_02");
   EXPECT_FALSE(IsBuilding());
+  player.Screenshot("buildmode-placed");
 }
 
 TEST_F(BuildMode, DenyRestoresWhatStoodThereAndSendsNothing) {

@@ -152,402 +152,405 @@ World {
     Item { id: district300; View { type: "TownSectionView"; property Item customizableSectionView: section300; property var gameNodeSpots: [gameSpot4, gameSpot5]; property var tradeNodeSpots: [tradeSpot4] } }
     Item { id: district301; View { type: "TownSectionView"; property Item customizableSectionView: section301; property var gameNodeSpots: []; property var tradeNodeSpots: [] } }
     Item { id: townMap; View { type: "TownMapView"; property var townSections: [district101, district200, district201, district300, district301] } }
-    Item {
-        id: ground
-        Picture { source: "BaseWorldSprites/Ground/tile_0_0.png"; x: -2404; y: -1304; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_0_1.png"; x: -1654; y: -1304; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_0_2.png"; x: -904; y: -1304; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_0_3.png"; x: -154; y: -1304; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_0_4.png"; x: 596; y: -1304; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_0_5.png"; x: 1346; y: -1304; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_0_6.png"; x: 2096; y: -1304; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_0_7.png"; x: 2846; y: -1304; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_1_0.png"; x: -2404; y: -479; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_1_1.png"; x: -1654; y: -479; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_1_2.png"; x: -904; y: -479; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_1_3.png"; x: -154; y: -479; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_1_4.png"; x: 596; y: -479; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_1_5.png"; x: 1346; y: -479; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_1_6.png"; x: 2096; y: -479; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_1_7.png"; x: 2846; y: -479; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_2_0.png"; x: -2404; y: 346; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_2_1.png"; x: -1654; y: 346; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_2_2.png"; x: -904; y: 346; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_2_3.png"; x: -154; y: 346; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_2_4.png"; x: 596; y: 346; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_2_5.png"; x: 1346; y: 346; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_2_6.png"; x: 2096; y: 346; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_2_7.png"; x: 2846; y: 346; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_3_0.png"; x: -2404; y: 1171; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_3_1.png"; x: -1654; y: 1171; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_3_2.png"; x: -904; y: 1171; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_3_3.png"; x: -154; y: 1171; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_3_4.png"; x: 596; y: 1171; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_3_5.png"; x: 1346; y: 1171; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_3_6.png"; x: 2096; y: 1171; width: 758; height: 833 }
-        Picture { source: "BaseWorldSprites/Ground/tile_3_7.png"; x: 2846; y: 1171; width: 758; height: 833 }
-    }
+    Still {
+        id: scenery
+        Item {
+            id: ground
+            Picture { source: "BaseWorldSprites/Ground/tile_0_0.png"; x: -2404; y: -1304; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_0_1.png"; x: -1654; y: -1304; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_0_2.png"; x: -904; y: -1304; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_0_3.png"; x: -154; y: -1304; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_0_4.png"; x: 596; y: -1304; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_0_5.png"; x: 1346; y: -1304; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_0_6.png"; x: 2096; y: -1304; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_0_7.png"; x: 2846; y: -1304; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_1_0.png"; x: -2404; y: -479; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_1_1.png"; x: -1654; y: -479; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_1_2.png"; x: -904; y: -479; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_1_3.png"; x: -154; y: -479; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_1_4.png"; x: 596; y: -479; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_1_5.png"; x: 1346; y: -479; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_1_6.png"; x: 2096; y: -479; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_1_7.png"; x: 2846; y: -479; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_2_0.png"; x: -2404; y: 346; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_2_1.png"; x: -1654; y: 346; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_2_2.png"; x: -904; y: 346; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_2_3.png"; x: -154; y: 346; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_2_4.png"; x: 596; y: 346; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_2_5.png"; x: 1346; y: 346; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_2_6.png"; x: 2096; y: 346; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_2_7.png"; x: 2846; y: 346; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_3_0.png"; x: -2404; y: 1171; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_3_1.png"; x: -1654; y: 1171; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_3_2.png"; x: -904; y: 1171; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_3_3.png"; x: -154; y: 1171; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_3_4.png"; x: 596; y: 1171; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_3_5.png"; x: 1346; y: 1171; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_3_6.png"; x: 2096; y: 1171; width: 758; height: 833 }
+            Picture { source: "BaseWorldSprites/Ground/tile_3_7.png"; x: 2846; y: 1171; width: 758; height: 833 }
+        }
 
-    Item {
-        id: rooms
-        z: 1
         Item {
-            id: section1
-            objectName: "section_Clubhouse"
-            x: 0; y: -0; z: -1000
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 1
-                property var itemSpotViews: []
-                property var sectionViews: [section12, section9, section10, section8, section13, section4, section6, section11, section5, section7, section14, section3, section2, section15]
+            id: rooms
+            z: 1
+            Item {
+                id: section1
+                objectName: "section_Clubhouse"
+                x: 0; y: -0; z: -1000
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 1
+                    property var itemSpotViews: []
+                    property var sectionViews: [section12, section9, section10, section8, section13, section4, section6, section11, section5, section7, section14, section3, section2, section15]
+                }
             }
-        }
-        Item {
-            id: section12
-            objectName: "section_Entrance"
-            x: 400; y: 600; z: 600
-            Picture { id: background12; source: "BaseWorldSprites/Rooms/Entrance.png"; x: -314; y: -121; width: 628; height: 432 }
-            Picture { id: dust12; objectName: "dust"; source: "BaseWorldSprites/Rooms/Entrance_dust.png"; x: -314; y: -121; width: 628; height: 432 }
-            Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 12
-                property Item lockedBackground: dust12
-                property Item unlockedBackground: background12
-                property var backgroundSpriteRenderers: [background12]
-                property var itemSpotViews: [spot121, spot122, spot123, spot124]
-                property var sectionViews: []
-                property bool isSectionInside: true
-                property Item lockedComponent: lock12
-                property Item sectionBox: box12
+            Item {
+                id: section12
+                objectName: "section_Entrance"
+                x: 400; y: 600; z: 600
+                Picture { id: background12; source: "BaseWorldSprites/Rooms/Entrance.png"; x: -314; y: -121; width: 628; height: 432 }
+                Picture { id: dust12; objectName: "dust"; source: "BaseWorldSprites/Rooms/Entrance_dust.png"; x: -314; y: -121; width: 628; height: 432 }
+                Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 12
+                    property Item lockedBackground: dust12
+                    property Item unlockedBackground: background12
+                    property var backgroundSpriteRenderers: [background12]
+                    property var itemSpotViews: [spot121, spot122, spot123, spot124]
+                    property var sectionViews: []
+                    property bool isSectionInside: true
+                    property Item lockedComponent: lock12
+                    property Item sectionBox: box12
+                }
             }
-        }
-        Item {
-            id: section9
-            objectName: "section_BingoHall"
-            x: 0; y: 400; z: 400
-            Picture { id: background9; source: "BaseWorldSprites/Rooms/BingoHall.png"; x: -314; y: -121; width: 628; height: 432 }
-            Picture { id: dust9; objectName: "dust"; source: "BaseWorldSprites/Rooms/BingoHall_dust.png"; x: -314; y: -121; width: 628; height: 432 }
-            Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 9
-                property Item lockedBackground: dust9
-                property Item unlockedBackground: background9
-                property var backgroundSpriteRenderers: [background9]
-                property var itemSpotViews: [spot91, spot92, spot93, spot94, spot95]
-                property var sectionViews: []
-                property bool isSectionInside: true
-                property Item lockedComponent: lock9
-                property Item sectionBox: box9
+            Item {
+                id: section9
+                objectName: "section_BingoHall"
+                x: 0; y: 400; z: 400
+                Picture { id: background9; source: "BaseWorldSprites/Rooms/BingoHall.png"; x: -314; y: -121; width: 628; height: 432 }
+                Picture { id: dust9; objectName: "dust"; source: "BaseWorldSprites/Rooms/BingoHall_dust.png"; x: -314; y: -121; width: 628; height: 432 }
+                Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 9
+                    property Item lockedBackground: dust9
+                    property Item unlockedBackground: background9
+                    property var backgroundSpriteRenderers: [background9]
+                    property var itemSpotViews: [spot91, spot92, spot93, spot94, spot95]
+                    property var sectionViews: []
+                    property bool isSectionInside: true
+                    property Item lockedComponent: lock9
+                    property Item sectionBox: box9
+                }
             }
-        }
-        Item {
-            id: section10
-            objectName: "section_Lounge"
-            x: -400; y: 600; z: 600
-            Picture { id: background10; source: "BaseWorldSprites/Rooms/Lounge.png"; x: -314; y: -121; width: 628; height: 432 }
-            Picture { id: dust10; objectName: "dust"; source: "BaseWorldSprites/Rooms/Lounge_dust.png"; x: -314; y: -121; width: 628; height: 432 }
-            Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 10
-                property Item lockedBackground: dust10
-                property Item unlockedBackground: background10
-                property var backgroundSpriteRenderers: [background10]
-                property var itemSpotViews: [spot101, spot102, spot103, spot104, spot105]
-                property var sectionViews: []
-                property bool isSectionInside: true
-                property Item lockedComponent: lock10
-                property Item sectionBox: box10
+            Item {
+                id: section10
+                objectName: "section_Lounge"
+                x: -400; y: 600; z: 600
+                Picture { id: background10; source: "BaseWorldSprites/Rooms/Lounge.png"; x: -314; y: -121; width: 628; height: 432 }
+                Picture { id: dust10; objectName: "dust"; source: "BaseWorldSprites/Rooms/Lounge_dust.png"; x: -314; y: -121; width: 628; height: 432 }
+                Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 10
+                    property Item lockedBackground: dust10
+                    property Item unlockedBackground: background10
+                    property var backgroundSpriteRenderers: [background10]
+                    property var itemSpotViews: [spot101, spot102, spot103, spot104, spot105]
+                    property var sectionViews: []
+                    property bool isSectionInside: true
+                    property Item lockedComponent: lock10
+                    property Item sectionBox: box10
+                }
             }
-        }
-        Item {
-            id: section8
-            objectName: "section_Cafeteria"
-            x: -800; y: 400; z: 400
-            Picture { id: background8; source: "BaseWorldSprites/Rooms/Cafeteria.png"; x: -314; y: -121; width: 628; height: 432 }
-            Picture { id: dust8; objectName: "dust"; source: "BaseWorldSprites/Rooms/Cafeteria_dust.png"; x: -314; y: -121; width: 628; height: 432 }
-            Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 8
-                property Item lockedBackground: dust8
-                property Item unlockedBackground: background8
-                property var backgroundSpriteRenderers: [background8]
-                property var itemSpotViews: [spot81, spot82, spot83, spot84]
-                property var sectionViews: []
-                property bool isSectionInside: true
-                property Item lockedComponent: lock8
-                property Item sectionBox: box8
+            Item {
+                id: section8
+                objectName: "section_Cafeteria"
+                x: -800; y: 400; z: 400
+                Picture { id: background8; source: "BaseWorldSprites/Rooms/Cafeteria.png"; x: -314; y: -121; width: 628; height: 432 }
+                Picture { id: dust8; objectName: "dust"; source: "BaseWorldSprites/Rooms/Cafeteria_dust.png"; x: -314; y: -121; width: 628; height: 432 }
+                Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 8
+                    property Item lockedBackground: dust8
+                    property Item unlockedBackground: background8
+                    property var backgroundSpriteRenderers: [background8]
+                    property var itemSpotViews: [spot81, spot82, spot83, spot84]
+                    property var sectionViews: []
+                    property bool isSectionInside: true
+                    property Item lockedComponent: lock8
+                    property Item sectionBox: box8
+                }
             }
-        }
-        Item {
-            id: section13
-            objectName: "section_Yard"
-            x: 0; y: 800; z: 800
-            Picture { id: background13; source: "BaseWorldSprites/Rooms/Yard.png"; x: -303; y: -33; width: 606; height: 344 }
-            Picture { id: dust13; objectName: "dust"; source: "BaseWorldSprites/Rooms/Yard_dust.png"; x: -303; y: -33; width: 606; height: 344 }
-            Collider { points: [Qt.point(0, -0), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150)] }
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 13
-                property Item lockedBackground: dust13
-                property Item unlockedBackground: background13
-                property var backgroundSpriteRenderers: [background13]
-                property var itemSpotViews: [spot131, spot132, spot133, spot134]
-                property var sectionViews: []
-                property Item lockedComponent: lock13
-                property Item sectionBox: box13
+            Item {
+                id: section13
+                objectName: "section_Yard"
+                x: 0; y: 800; z: 800
+                Picture { id: background13; source: "BaseWorldSprites/Rooms/Yard.png"; x: -303; y: -33; width: 606; height: 344 }
+                Picture { id: dust13; objectName: "dust"; source: "BaseWorldSprites/Rooms/Yard_dust.png"; x: -303; y: -33; width: 606; height: 344 }
+                Collider { points: [Qt.point(0, -0), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150)] }
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 13
+                    property Item lockedBackground: dust13
+                    property Item unlockedBackground: background13
+                    property var backgroundSpriteRenderers: [background13]
+                    property var itemSpotViews: [spot131, spot132, spot133, spot134]
+                    property var sectionViews: []
+                    property Item lockedComponent: lock13
+                    property Item sectionBox: box13
+                }
             }
-        }
-        Item {
-            id: section4
-            objectName: "section_Trophy"
-            x: -400; y: 200; z: 200
-            Picture { id: background4; source: "BaseWorldSprites/Rooms/Trophy.png"; x: -314; y: -121; width: 628; height: 432 }
-            Picture { id: dust4; objectName: "dust"; source: "BaseWorldSprites/Rooms/Trophy_dust.png"; x: -314; y: -121; width: 628; height: 432 }
-            Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 4
-                property Item lockedBackground: dust4
-                property Item unlockedBackground: background4
-                property var backgroundSpriteRenderers: [background4]
-                property var itemSpotViews: [spot41, spot42, spot43, spot44]
-                property var sectionViews: []
-                property bool isSectionInside: true
-                property Item lockedComponent: lock4
-                property Item sectionBox: box4
+            Item {
+                id: section4
+                objectName: "section_Trophy"
+                x: -400; y: 200; z: 200
+                Picture { id: background4; source: "BaseWorldSprites/Rooms/Trophy.png"; x: -314; y: -121; width: 628; height: 432 }
+                Picture { id: dust4; objectName: "dust"; source: "BaseWorldSprites/Rooms/Trophy_dust.png"; x: -314; y: -121; width: 628; height: 432 }
+                Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 4
+                    property Item lockedBackground: dust4
+                    property Item unlockedBackground: background4
+                    property var backgroundSpriteRenderers: [background4]
+                    property var itemSpotViews: [spot41, spot42, spot43, spot44]
+                    property var sectionViews: []
+                    property bool isSectionInside: true
+                    property Item lockedComponent: lock4
+                    property Item sectionBox: box4
+                }
             }
-        }
-        Item {
-            id: section6
-            objectName: "section_Leisure"
-            x: 800; y: 400; z: 400
-            Picture { id: background6; source: "BaseWorldSprites/Rooms/Leisure.png"; x: -314; y: -121; width: 628; height: 432 }
-            Picture { id: dust6; objectName: "dust"; source: "BaseWorldSprites/Rooms/Leisure_dust.png"; x: -314; y: -121; width: 628; height: 432 }
-            Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 6
-                property Item lockedBackground: dust6
-                property Item unlockedBackground: background6
-                property var backgroundSpriteRenderers: [background6]
-                property var itemSpotViews: [spot61, spot62, spot63, spot64]
-                property var sectionViews: []
-                property bool isSectionInside: true
-                property Item lockedComponent: lock6
-                property Item sectionBox: box6
+            Item {
+                id: section6
+                objectName: "section_Leisure"
+                x: 800; y: 400; z: 400
+                Picture { id: background6; source: "BaseWorldSprites/Rooms/Leisure.png"; x: -314; y: -121; width: 628; height: 432 }
+                Picture { id: dust6; objectName: "dust"; source: "BaseWorldSprites/Rooms/Leisure_dust.png"; x: -314; y: -121; width: 628; height: 432 }
+                Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 6
+                    property Item lockedBackground: dust6
+                    property Item unlockedBackground: background6
+                    property var backgroundSpriteRenderers: [background6]
+                    property var itemSpotViews: [spot61, spot62, spot63, spot64]
+                    property var sectionViews: []
+                    property bool isSectionInside: true
+                    property Item lockedComponent: lock6
+                    property Item sectionBox: box6
+                }
             }
-        }
-        Item {
-            id: section11
-            objectName: "section_Terrace"
-            x: -840; y: 820; z: 820
-            Picture { id: background11; source: "BaseWorldSprites/Rooms/Terrace.png"; x: -303; y: -33; width: 606; height: 344 }
-            Picture { id: dust11; objectName: "dust"; source: "BaseWorldSprites/Rooms/Terrace_dust.png"; x: -303; y: -33; width: 606; height: 344 }
-            Collider { points: [Qt.point(0, -0), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150)] }
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 11
-                property Item lockedBackground: dust11
-                property Item unlockedBackground: background11
-                property var backgroundSpriteRenderers: [background11]
-                property var itemSpotViews: [spot111, spot112, spot113, spot114]
-                property var sectionViews: []
-                property Item lockedComponent: lock11
-                property Item sectionBox: box11
+            Item {
+                id: section11
+                objectName: "section_Terrace"
+                x: -840; y: 820; z: 820
+                Picture { id: background11; source: "BaseWorldSprites/Rooms/Terrace.png"; x: -303; y: -33; width: 606; height: 344 }
+                Picture { id: dust11; objectName: "dust"; source: "BaseWorldSprites/Rooms/Terrace_dust.png"; x: -303; y: -33; width: 606; height: 344 }
+                Collider { points: [Qt.point(0, -0), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150)] }
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 11
+                    property Item lockedBackground: dust11
+                    property Item unlockedBackground: background11
+                    property var backgroundSpriteRenderers: [background11]
+                    property var itemSpotViews: [spot111, spot112, spot113, spot114]
+                    property var sectionViews: []
+                    property Item lockedComponent: lock11
+                    property Item sectionBox: box11
+                }
             }
-        }
-        Item {
-            id: section5
-            objectName: "section_Party"
-            x: 400; y: 200; z: 200
-            Picture { id: background5; source: "BaseWorldSprites/Rooms/Party.png"; x: -314; y: -121; width: 628; height: 432 }
-            Picture { id: dust5; objectName: "dust"; source: "BaseWorldSprites/Rooms/Party_dust.png"; x: -314; y: -121; width: 628; height: 432 }
-            Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 5
-                property Item lockedBackground: dust5
-                property Item unlockedBackground: background5
-                property var backgroundSpriteRenderers: [background5]
-                property var itemSpotViews: [spot51, spot52, spot53, spot54]
-                property var sectionViews: []
-                property bool isSectionInside: true
-                property Item lockedComponent: lock5
-                property Item sectionBox: box5
+            Item {
+                id: section5
+                objectName: "section_Party"
+                x: 400; y: 200; z: 200
+                Picture { id: background5; source: "BaseWorldSprites/Rooms/Party.png"; x: -314; y: -121; width: 628; height: 432 }
+                Picture { id: dust5; objectName: "dust"; source: "BaseWorldSprites/Rooms/Party_dust.png"; x: -314; y: -121; width: 628; height: 432 }
+                Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 5
+                    property Item lockedBackground: dust5
+                    property Item unlockedBackground: background5
+                    property var backgroundSpriteRenderers: [background5]
+                    property var itemSpotViews: [spot51, spot52, spot53, spot54]
+                    property var sectionViews: []
+                    property bool isSectionInside: true
+                    property Item lockedComponent: lock5
+                    property Item sectionBox: box5
+                }
             }
-        }
-        Item {
-            id: section7
-            objectName: "section_VictoryGarden"
-            x: -1275; y: 137.5; z: 138
-            Picture { id: background7; source: "BaseWorldSprites/Rooms/VictoryGarden.png"; x: -303; y: -33; width: 606; height: 344 }
-            Picture { id: dust7; objectName: "dust"; source: "BaseWorldSprites/Rooms/VictoryGarden_dust.png"; x: -303; y: -33; width: 606; height: 344 }
-            Collider { points: [Qt.point(0, -0), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150)] }
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 7
-                property Item lockedBackground: dust7
-                property Item unlockedBackground: background7
-                property var backgroundSpriteRenderers: [background7]
-                property var itemSpotViews: [spot71, spot72, spot73, spot74]
-                property var sectionViews: []
-                property Item lockedComponent: lock7
-                property Item sectionBox: box7
+            Item {
+                id: section7
+                objectName: "section_VictoryGarden"
+                x: -1275; y: 137.5; z: 138
+                Picture { id: background7; source: "BaseWorldSprites/Rooms/VictoryGarden.png"; x: -303; y: -33; width: 606; height: 344 }
+                Picture { id: dust7; objectName: "dust"; source: "BaseWorldSprites/Rooms/VictoryGarden_dust.png"; x: -303; y: -33; width: 606; height: 344 }
+                Collider { points: [Qt.point(0, -0), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150)] }
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 7
+                    property Item lockedBackground: dust7
+                    property Item unlockedBackground: background7
+                    property var backgroundSpriteRenderers: [background7]
+                    property var itemSpotViews: [spot71, spot72, spot73, spot74]
+                    property var sectionViews: []
+                    property Item lockedComponent: lock7
+                    property Item sectionBox: box7
+                }
             }
-        }
-        Item {
-            id: section14
-            objectName: "section_Parking"
-            x: -380; y: -310; z: -310
-            Picture { id: background14; source: "BaseWorldSprites/Rooms/Parking.png"; x: -303; y: -3; width: 606; height: 314 }
-            Picture { id: dust14; objectName: "dust"; source: "BaseWorldSprites/Rooms/Parking_dust.png"; x: -303; y: -3; width: 606; height: 314 }
-            Collider { points: [Qt.point(0, -0), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150)] }
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 14
-                property Item lockedBackground: dust14
-                property Item unlockedBackground: background14
-                property var backgroundSpriteRenderers: [background14]
-                property var itemSpotViews: [spot141, spot142]
-                property var sectionViews: []
-                property Item lockedComponent: lock14
-                property Item sectionBox: box14
+            Item {
+                id: section14
+                objectName: "section_Parking"
+                x: -380; y: -310; z: -310
+                Picture { id: background14; source: "BaseWorldSprites/Rooms/Parking.png"; x: -303; y: -3; width: 606; height: 314 }
+                Picture { id: dust14; objectName: "dust"; source: "BaseWorldSprites/Rooms/Parking_dust.png"; x: -303; y: -3; width: 606; height: 314 }
+                Collider { points: [Qt.point(0, -0), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150)] }
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 14
+                    property Item lockedBackground: dust14
+                    property Item unlockedBackground: background14
+                    property var backgroundSpriteRenderers: [background14]
+                    property var itemSpotViews: [spot141, spot142]
+                    property var sectionViews: []
+                    property Item lockedComponent: lock14
+                    property Item sectionBox: box14
+                }
             }
-        }
-        Item {
-            id: section3
-            objectName: "section_Casino"
-            x: 0; y: -0; z: 0
-            Picture { id: background3; source: "BaseWorldSprites/Rooms/Casino.png"; x: -314; y: -121; width: 628; height: 432 }
-            Picture { id: dust3; objectName: "dust"; source: "BaseWorldSprites/Rooms/Casino_dust.png"; x: -314; y: -121; width: 628; height: 432 }
-            Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 3
-                property Item lockedBackground: dust3
-                property Item unlockedBackground: background3
-                property var backgroundSpriteRenderers: [background3]
-                property var itemSpotViews: [spot31, spot32, spot33, spot34]
-                property var sectionViews: []
-                property bool isSectionInside: true
-                property Item lockedComponent: lock3
-                property Item sectionBox: box3
+            Item {
+                id: section3
+                objectName: "section_Casino"
+                x: 0; y: -0; z: 0
+                Picture { id: background3; source: "BaseWorldSprites/Rooms/Casino.png"; x: -314; y: -121; width: 628; height: 432 }
+                Picture { id: dust3; objectName: "dust"; source: "BaseWorldSprites/Rooms/Casino_dust.png"; x: -314; y: -121; width: 628; height: 432 }
+                Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 3
+                    property Item lockedBackground: dust3
+                    property Item unlockedBackground: background3
+                    property var backgroundSpriteRenderers: [background3]
+                    property var itemSpotViews: [spot31, spot32, spot33, spot34]
+                    property var sectionViews: []
+                    property bool isSectionInside: true
+                    property Item lockedComponent: lock3
+                    property Item sectionBox: box3
+                }
             }
-        }
-        Item {
-            id: section2
-            objectName: "section_Cottage"
-            x: -875; y: -62.5; z: -62
-            Picture { id: background2; source: "BaseWorldSprites/Rooms/Cottage.png"; x: -314; y: -121; width: 628; height: 432 }
-            Picture { id: dust2; objectName: "dust"; source: "BaseWorldSprites/Rooms/Cottage_dust.png"; x: -314; y: -121; width: 628; height: 432 }
-            Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 2
-                property Item lockedBackground: dust2
-                property Item unlockedBackground: background2
-                property var backgroundSpriteRenderers: [background2]
-                property var itemSpotViews: [spot21, spot22, spot23, spot24]
-                property var sectionViews: []
-                property bool isSectionInside: true
-                property Item lockedComponent: lock2
-                property Item sectionBox: box2
+            Item {
+                id: section2
+                objectName: "section_Cottage"
+                x: -875; y: -62.5; z: -62
+                Picture { id: background2; source: "BaseWorldSprites/Rooms/Cottage.png"; x: -314; y: -121; width: 628; height: 432 }
+                Picture { id: dust2; objectName: "dust"; source: "BaseWorldSprites/Rooms/Cottage_dust.png"; x: -314; y: -121; width: 628; height: 432 }
+                Collider { points: [Qt.point(0, -106.4), Qt.point(300, 43.6), Qt.point(300, 150), Qt.point(0, 300), Qt.point(-300, 150), Qt.point(-300, 43.6)] }
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 2
+                    property Item lockedBackground: dust2
+                    property Item unlockedBackground: background2
+                    property var backgroundSpriteRenderers: [background2]
+                    property var itemSpotViews: [spot21, spot22, spot23, spot24]
+                    property var sectionViews: []
+                    property bool isSectionInside: true
+                    property Item lockedComponent: lock2
+                    property Item sectionBox: box2
+                }
             }
-        }
-        Item {
-            id: section15
-            objectName: "section_Props"
-            x: 0; y: 0; z: 0
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 15
-                property var itemSpotViews: []
-                property var sectionViews: []
+            Item {
+                id: section15
+                objectName: "section_Props"
+                x: 0; y: 0; z: 0
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 15
+                    property var itemSpotViews: []
+                    property var sectionViews: []
+                }
             }
-        }
-        Item {
-            id: section100
-            objectName: "section_Town"
-            x: 0; y: 0; z: 0
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 100
-                property var itemSpotViews: []
-                property var sectionViews: [section101, section200, section300]
+            Item {
+                id: section100
+                objectName: "section_Town"
+                x: 0; y: 0; z: 0
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 100
+                    property var itemSpotViews: []
+                    property var sectionViews: [section101, section200, section300]
+                }
             }
-        }
-        Item {
-            id: section101
-            objectName: "section_Market"
-            x: 1350; y: 1175; z: 0
-            Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)] }
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 101
-                property int cloudsMaskIndex: 0
-                property var itemSpotViews: []
-                property var sectionViews: []
-                property Item lockedComponent: lock101
+            Item {
+                id: section101
+                objectName: "section_Market"
+                x: 1350; y: 1175; z: 0
+                Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)] }
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 101
+                    property int cloudsMaskIndex: 0
+                    property var itemSpotViews: []
+                    property var sectionViews: []
+                    property Item lockedComponent: lock101
+                }
             }
-        }
-        Item {
-            id: section200
-            objectName: "section_Plaza"
-            x: 2650; y: 525; z: 0
-            Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)] }
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 200
-                property int cloudsMaskIndex: 1
-                property var itemSpotViews: []
-                property var sectionViews: [section201]
-                property Item lockedComponent: lock200
+            Item {
+                id: section200
+                objectName: "section_Plaza"
+                x: 2650; y: 525; z: 0
+                Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)] }
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 200
+                    property int cloudsMaskIndex: 1
+                    property var itemSpotViews: []
+                    property var sectionViews: [section201]
+                    property Item lockedComponent: lock200
+                }
             }
-        }
-        Item {
-            id: section201
-            objectName: "section_Mansion"
-            x: 550; y: -525; z: 0
-            Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)] }
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 201
-                property int cloudsMaskIndex: 2
-                property var itemSpotViews: [spot2011, spot2012, spot2013, spot2014]
-                property var sectionViews: []
-                property Item lockedComponent: lock201
+            Item {
+                id: section201
+                objectName: "section_Mansion"
+                x: 550; y: -525; z: 0
+                Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)] }
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 201
+                    property int cloudsMaskIndex: 2
+                    property var itemSpotViews: [spot2011, spot2012, spot2013, spot2014]
+                    property var sectionViews: []
+                    property Item lockedComponent: lock201
+                }
             }
-        }
-        Item {
-            id: section300
-            objectName: "section_MainStreet"
-            x: 1600; y: -0; z: 0
-            Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)] }
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 300
-                property int cloudsMaskIndex: 3
-                property var itemSpotViews: []
-                property var sectionViews: [section301]
-                property Item lockedComponent: lock300
+            Item {
+                id: section300
+                objectName: "section_MainStreet"
+                x: 1600; y: -0; z: 0
+                Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)] }
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 300
+                    property int cloudsMaskIndex: 3
+                    property var itemSpotViews: []
+                    property var sectionViews: [section301]
+                    property Item lockedComponent: lock300
+                }
             }
-        }
-        Item {
-            id: section301
-            objectName: "section_PetHotel"
-            x: -1400; y: -400; z: 0
-            Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)] }
-            View {
-                type: "CustomizableSectionView"
-                property int sectionType: 301
-                property int cloudsMaskIndex: 4
-                property var itemSpotViews: [spot3011, spot3012, spot3013, spot3014]
-                property var sectionViews: []
-                property Item lockedComponent: lock301
+            Item {
+                id: section301
+                objectName: "section_PetHotel"
+                x: -1400; y: -400; z: 0
+                Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)] }
+                View {
+                    type: "CustomizableSectionView"
+                    property int sectionType: 301
+                    property int cloudsMaskIndex: 4
+                    property var itemSpotViews: [spot3011, spot3012, spot3013, spot3014]
+                    property var sectionViews: []
+                    property Item lockedComponent: lock301
+                }
             }
         }
     }

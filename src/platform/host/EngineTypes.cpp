@@ -26,6 +26,7 @@
 #include "platform/widgets/SlabItem.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/SortingGroup.h"
+#include "platform/widgets/StillItem.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
@@ -53,6 +54,7 @@ void RegisterEngineTypes() {
   Register<ParticlesItem>("Particles");
   Register<PageCurlItem>("PageCurl");
   Register<PictureItem>("Picture");
+  Register<StillItem>("Still");
   Register<PolylineItem>("Polyline");
   Register<SlabItem>("SlabShape");
   Register<WorldItem>("World");

@@ -15,6 +15,7 @@
 #include "platform/qt/Conversions.h"
 #include "platform/qt/ImageNode.h"
 #include "platform/qt/ItemTree.h"
+#include "platform/widgets/StillItem.h"
 
 namespace Platform {
 namespace {
@@ -172,6 +173,8 @@ void RasterItem::SetGroupTint(QQuickItem& root, Color tint) {
 }
 
 void RasterItem::RefreshBelow(QQuickItem& root) {
+  // A still's tiles show what lies below it under its tints.
+  if (StillItem* still = StillItem::Of(root)) still->Changed();
   for (QQuickItem* item : Subtree(root)) {
     if (auto* raster = qobject_cast<RasterItem*>(item))
       raster->Repaint();
@@ -247,7 +250,9 @@ void RasterItem::PrepareFrame(QQuickWindow& window) {
 void RasterItem::PrepareToPaint(bool isShown) {
   // As updatePaintNode will decide: a baked item is painted by another, and one that only has to be sharper takes
   // its turn in a later frame.
-  if (BakedInto() != nullptr || (_onlySharper && isShown) || !isVisible() || WaitsClear() || StaysAway(isShown)) return;
+  if (BakedInto() != nullptr || StillItem::Of(*this) != nullptr || (_onlySharper && isShown) || !isVisible() ||
+      WaitsClear() || StaysAway(isShown))
+    return;
   const QRectF rect = WholeRect();
   const QSize pixels = PixelsOf(rect, RasterScaleOf(*this));
   const bool trimmed = Renderer::MaterialFor(*this) == nullptr;
@@ -305,6 +310,39 @@ RasterItem* RasterItem::BakedInto() const {
 
 void RasterItem::Rebake() {
   if (RasterItem* into = BakedInto()) into->Repaint();
+  if (StillItem* still = StillItem::Of(*this)) still->Changed();
+}
+
+void RasterItem::PaintWithin(QPainter& painter, QPointF corner, qreal opacity, const QQuickItem& top) const {
+  Color tint = FromQt(_tint);
+  for (const QQuickItem* ancestor = this; ancestor != nullptr && ancestor != &top; ancestor = ancestor->parentItem()) {
+    if (const QVariant group = ancestor->property(GroupTintProperty); group.isValid())
+      tint = tint * FromQt(group.value<QColor>());
+  }
+  // Painted as it would paint itself, and laid on the pixels on which it would stand by itself, so that it looks the
+  // same pixel for pixel.
+  const QRectF rect = PaintedRect();
+  const qreal scale = RasterScaleOf(const_cast<RasterItem&>(*this));
+  const QSize pixels = PixelsOf(rect, scale);
+  if (pixels.isEmpty()) return;
+  const QPointF at = mapToItem(&top, rect.topLeft()) * scale;
+  const QPoint offset = QPoint(qRound(at.x()), qRound(at.y())) - QPoint(qRound(corner.x()), qRound(corner.y()));
+  painter.save();
+  painter.resetTransform();
+  painter.setOpacity(painter.opacity() * opacity);
+  if (tint != Color()) {
+    // A tint multiplies what the part paints, and not what lies behind it.
+    const Painting painting = Painted(rect, pixels, false);
+    if (!painting.Image.isNull()) painter.drawImage(offset, Tinted(painting, tint));
+  } else {
+    // Straight into the tile, and only where the tile is: a part is often far larger than a tile.
+    painter.setClipRect(QRect(offset, pixels), Qt::IntersectClip);
+    painter.translate(offset);
+    painter.scale(pixels.width() / rect.width(), pixels.height() / rect.height());
+    painter.translate(-rect.topLeft());
+    Paint(painter);
+  }
+  painter.restore();
 }
 
 std::vector<const RasterItem*> RasterItem::BakedBelow() const {
@@ -351,7 +389,8 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
   _repaintPending = false;
   // Hidden windows, screens and rooms would otherwise hold the textures of all they ever showed, and windows made
   // ahead of their opening those of all they would show.
-  if (BakedInto() != nullptr || !isVisible() || WaitsClear() || StaysAway(node != nullptr)) {
+  if (BakedInto() != nullptr || StillItem::Of(*this) != nullptr || !isVisible() || WaitsClear() ||
+      StaysAway(node != nullptr)) {
     _shownScale = 0;
     delete node;
     return nullptr;

@@ -70,6 +70,9 @@ class RasterItem : public QQuickItem {
   Q_SIGNAL void bakedChanged();
 
  protected:
+  friend class StillItem;
+  friend class StillTile;
+
   /// What is painted, in the item's coordinates; it may reach beyond the item.
   virtual QRectF PaintedRect() const { return boundingRect(); }
   /// Equal for items that paint the same into a PaintedRect of the same size.
@@ -114,6 +117,9 @@ class RasterItem : public QQuickItem {
   void PaintWhole(QPainter& painter) const;
   /// Tells the item that paints this one that it changed.
   void Rebake();
+  /// Paints it into a tile of the still `top` whose corner lies at `corner` in pixels of the still's painting: as it
+  /// would show by itself, under its tint and those of the groups below `top`, at `opacity`.
+  void PaintWithin(QPainter& painter, QPointF corner, qreal opacity, const QQuickItem& top) const;
   /// Whether the item shows nothing for lying far from the window, where that counts; `isShown` if it shows a picture.
   bool StaysAway(bool isShown);
   /// True if what the item paints, `whole` in its own coordinates, lies farther than `reach` beyond the window.

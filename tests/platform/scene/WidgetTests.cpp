@@ -26,6 +26,7 @@
 #include "platform/widgets/RichText.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Slider.h"
+#include "platform/widgets/StillItem.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
@@ -591,6 +592,111 @@ TEST_F(Widgets, ABakedPartIsPaintedWithWhatEnclosesItAndFollowsItsLookAndPlace) 
   part->GetNode().SetActive(false);
   StepFrames();
   EXPECT_EQ(Pixels().At(moved), qRgb(0, 0, 255)) << "hidden";
+}
+
+TEST_F(Widgets, AStillShowsWhatItsPartsWouldShowAndIsPaintedAgainOnlyOnceOneChanges) {
+  // The same scenery twice: loose on the left, still on the right. The rug lies over the floor by its z, tinted, and
+  // the mark at half its opacity; two of the still's tiles meet on the floor.
+  Show(R"(Item {
+    Item {
+      x: 100; y: 100
+      Item { z: 1; Picture { objectName: "looseRug"; x: 40; y: 60; width: 200; height: 100; mode: Picture.Stretch; tint: "#808080" } }
+      Picture { objectName: "looseFloor"; width: 400; height: 300; mode: Picture.Stretch }
+      Picture { objectName: "looseMark"; x: 250; y: 200; width: 100; height: 50; mode: Picture.Stretch; opacity: 0.5 }
+    }
+    Still {
+      objectName: "still"; x: 212; y: 100
+      Item {
+        x: 400
+        Item { z: 1; Picture { objectName: "stillRug"; x: 40; y: 60; width: 200; height: 100; mode: Picture.Stretch; tint: "#808080" } }
+        Picture { objectName: "stillFloor"; width: 400; height: 300; mode: Picture.Stretch }
+        Picture { objectName: "stillMark"; x: 250; y: 200; width: 100; height: 50; mode: Picture.Stretch; opacity: 0.5 }
+      }
+    }
+  })");
+  const auto solid = [](QColor color) {
+    QImage pixels(8, 8, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(color);
+    return Sprite(pixels);
+  };
+  for (const char* side : {"loose", "still"}) {
+    const std::string name(side);
+    player.Find(name + "Floor")->GetComponent<Image>()->SetSprite(solid(Qt::red));
+    player.Find(name + "Rug")->GetComponent<Image>()->SetSprite(solid(QColor(0, 255, 0, 128)));
+    player.Find(name + "Mark")->GetComponent<Image>()->SetSprite(solid(Qt::blue));
+  }
+  StepFrames();
+  const auto same = [&](const char* what) {
+    const Pixels shown;
+    int differing = 0;
+    for (int y = 90; y < 410; ++y) {
+      for (int x = 90; x < 510; ++x) {
+        const QRgb loose = shown.At({float(x), float(y)}), still = shown.At({float(x + 512), float(y)});
+        const int most = std::max({std::abs(qRed(loose) - qRed(still)), std::abs(qGreen(loose) - qGreen(still)),
+                                   std::abs(qBlue(loose) - qBlue(still))});
+        if (most > 0) ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0) << what;
+  };
+  same("at first");
+  const Ref<Node> still = player.Find("still");
+  auto* stilled = dynamic_cast<Platform::StillItem*>(&still->Item());
+  ASSERT_NE(stilled, nullptr);
+  EXPECT_GE(stilled->TileCount(), 2);
+  EXPECT_EQ(TextureOf(*player.Find("stillFloor")), nullptr) << "a part shows itself";
+  const int settled = stilled->TilesPainted();
+  StepFrames();
+  Pixels();
+  EXPECT_EQ(stilled->TilesPainted(), settled) << "painted again with nothing changed";
+
+  // A part that looks otherwise, moves, fades and hides, on both sides alike.
+  const std::vector<std::pair<const char*, std::function<void(Node&)>>> changes{
+      {"look", [&](Node& rug) { rug.GetComponent<Image>()->SetSprite(solid(QColor(255, 255, 0, 200))); }},
+      {"place", [](Node& rug) { rug.SetLocalPosition(rug.LocalPosition() + Vector2{100, 80}); }},
+      {"opacity", [](Node& rug) { rug.SetAlpha(0.5F); }},
+      {"visibility", [](Node& rug) { rug.SetActive(false); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change(*player.Find("looseRug"));
+    change(*player.Find("stillRug"));
+    const int painted = stilled->TilesPainted();
+    StepFrames();
+    same(what);
+    EXPECT_EQ(stilled->TilesPainted(), painted + stilled->TileCount()) << what << ": each tile once";
+  }
+}
+
+TEST_F(Widgets, AStillPaintedAtAnotherScaleThanItShowsMeetsItsTilesWithoutASeam) {
+  // Painted with a third more pixels than it shows, as a map is between two steps of its zoom: the floor crosses the
+  // line between two tiles, and shows as the loose one does, read through the same filter.
+  Show(R"(Item {
+    property real rasterScale: 1.37
+    Picture { objectName: "loose"; x: 100; y: 100; width: 400; height: 300; mode: Picture.Stretch }
+    Still {
+      x: 212; y: 100
+      Picture { objectName: "still"; x: 400; width: 400; height: 300; mode: Picture.Stretch }
+    }
+  })");
+  QImage stripes(40, 30, QImage::Format_ARGB32_Premultiplied);
+  for (int x = 0; x < stripes.width(); ++x) {
+    for (int y = 0; y < stripes.height(); ++y) stripes.setPixelColor(x, y, (x / 4 + y / 3) % 2 ? Qt::red : Qt::blue);
+  }
+  for (const char* name : {"loose", "still"}) player.Find(name)->GetComponent<Image>()->SetSprite(Sprite(stripes));
+  StepFrames();
+  // A seam would part the two tiles in a column; the rows of a stretched picture may fall a texel apart where the
+  // tiles' pixels do not divide their side evenly. The floor's outline is read against what lies beside it.
+  const Pixels shown;
+  int worst = 0;
+  for (int x = 101; x < 499; ++x) {
+    int differing = 0;
+    for (int y = 100; y < 400; ++y) {
+      const QRgb loose = shown.At({float(x), float(y)}), still = shown.At({float(x + 512), float(y)});
+      if (std::max(std::abs(qRed(loose) - qRed(still)), std::abs(qBlue(loose) - qBlue(still))) > 16) ++differing;
+    }
+    worst = std::max(worst, differing);
+  }
+  EXPECT_LE(worst, 2) << "pixels of a column that differ";
 }
 
 TEST_F(Widgets, OneMaterialClearsEachAreaOfItsPicturesOnItsOwn) {
