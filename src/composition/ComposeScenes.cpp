@@ -9,6 +9,7 @@ void ComposeScenes() {
   ComposeRound();
   ComposeResults();
   ComposeClubhouse();
+  ComposeFriendClubhouse();
   ComposeIntroCinematic();
 }
 

@@ -8,6 +8,8 @@ void ComposeLobby();
 void ComposeRound();
 void ComposeResults();
 void ComposeClubhouse();
+/// A friend's clubhouse, keyed by the visit that opens it.
+void ComposeFriendClubhouse();
 void ComposeIntroCinematic();
 
 }  // namespace Plumtide::Composition

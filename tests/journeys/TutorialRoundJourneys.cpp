@@ -1,6 +1,8 @@
 // The tutorial's two rounds, played by taps by a new player against the local server, with Devade's coaching.
 
+#include "game/lobby/ui/CardSelection.h"
 #include "game/lobby/ui/CardSelectionViews.h"
+#include "game/results/ResultsSignals.h"
 #include "game/round/domain/GameServiceModel.h"
 #include "server/core/Account.h"
 #include "server/core/Settings.h"
@@ -26,10 +28,16 @@ TEST_F(TutorialRoundsJourney, ANewPlayerIsCoachedThroughTheFirstRoundAndPlaysThe
   shots = "tutorial-rounds";
   const TutorialRounds rounds(player, true);
   Launch();
+  const Scope playing;
+  int resultsShown = 0;
+  Get<CV::Framework::Core::Signals::ISignalSubscriber>().Subscribe(
+      playing, [&resultsShown](const Plumtide::Scenes::Results::ResultScreenShownSignal&) { ++resultsShown; });
   PassTheOpening(player);
   rounds.PlayTheFirstRound();
   ASSERT_TRUE(StepUntil([&] { return HasClaimed("FirstCoreGame"); }, 30s));
   ContinueFromTheResults(player);
+  // A round of the tutorial is no round that counts: nobody hears how it was placed.
+  EXPECT_EQ(resultsShown, 0);
   FixUpTheBingoHall(player);
   PlayCardSelection();
   rounds.PlayTheSecondRound();
@@ -64,6 +72,7 @@ TEST_F(TutorialRoundsJourney, APlayerWhoLogsOutInTheMiddleOfARoundLeavesNoBallsN
 // The tutorial's lobby on the lobby's own screen, in place of the live one: it asks the server for nothing.
 TEST_F(Journey, TheTutorialsLobbyShowsItsModeDealsTheSecondRoundsCardsAndCountsDownToIt) {
   using Plumtide::Services::FTUE::FtueLobbyService;
+  Plumtide::Scenes::Lobby::CardSelectionPanelPresenter::ForgetShownTips();
   Arrive([](Container& project) {
     project.Bind<Plumtide::Services::FTUE::FtueSecondGameConfig>();
     project.Bind<FtueLobbyService>().NonLazy();
@@ -74,6 +83,9 @@ TEST_F(Journey, TheTutorialsLobbyShowsItsModeDealsTheSecondRoundsCardsAndCountsD
   StepFor(4s);
   EXPECT_EQ(player.TextOf("lobby/cards/modeName"), "Devade's Bingo");
   player.Screenshot("tutorial-lobby");
+  // The live lobby would tell the player to swipe by now; this one's carousel stands still.
+  EXPECT_FALSE(
+      StepUntil([&] { return player.TextOf("lobby").find("Swipe to pick more cards") != std::string::npos; }, 4s));
 
   const auto& before = server.AccountOf(UserId()).Balances;
   player.Tap("lobby/buy");

@@ -1,9 +1,7 @@
 #include "app/states/HubStates.h"
 
 #include "accounts/signals/SignedInSignal.h"
-#include "clubhouse/ClubhouseStrategy.h"
-#include "clubhouse/sections/FriendClubhouseService.h"
-#include "clubhouse/town/TownMapService.h"
+#include "engine/scenes/SceneComposition.h"
 
 using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
 using Plumtide::Services::AppStates::Domain::AppTrigger;
@@ -11,10 +9,16 @@ using Plumtide::Services::AppStates::Domain::AppTrigger;
 namespace Plumtide::Services::AppStates::StateBehaviors {
 namespace {
 
-void BindFriendServices(Container& container, const Scenes::Clubhouse::Signals::VisitFriendClubhouseSignal& visit) {
-  container.Bind<Clubhouse::FriendClubhouseService>(visit.CustomizationGroupPlayerDataDto, visit.PlayerItems).NonLazy();
-  container.Bind<Plumtide::Clubhouse::Town::FriendTownMapService>().Only<Plumtide::Clubhouse::Town::ITownMapService>();
-  container.Bind<Scenes::Clubhouse::Installer::Strategies::FriendClubhouseStrategy>().NonLazy();
+using Scenes::Clubhouse::Signals::VisitFriendClubhouseSignal;
+
+/// Puts the friend's services over the player's own in the clubhouse scene: the composition says which they are, and
+/// they read what the server has said of the friend from the visit.
+void ComposeFriendsClubhouse(Container& container, VisitFriendClubhouseSignal visit) {
+  // The scene keeps what the server has said, not whom to tell of the switch.
+  visit.Finished = nullptr;
+  container.BindInstance(std::make_shared<VisitFriendClubhouseSignal>(std::move(visit)))
+      .Only<VisitFriendClubhouseSignal>();
+  Engine::SceneComposition::Compose<VisitFriendClubhouseSignal>(container);
 }
 
 }  // namespace
@@ -41,15 +45,14 @@ Task<> ClubhouseStateBehavior::EnterToLobbyHandler(Scenes::Clubhouse::Signals::E
   }
 }
 
-Task<> ClubhouseStateBehavior::VisitFriendClubhouseHandler(
-    Scenes::Clubhouse::Signals::VisitFriendClubhouseSignal signal) {
+Task<> ClubhouseStateBehavior::VisitFriendClubhouseHandler(VisitFriendClubhouseSignal signal) {
   _signalFinished = signal.Finished;
   if (!IsOnline() || SceneLoader->LoadInProgress()) co_return signal.Finished(false);
 
   const SceneRequest request{
       .SceneName = SceneNamesConfig->ClubhouseSceneName(),
       .Token = GetCancellationTimeoutToken(RequestTimeout),
-      .ExtraBindingsLate = {this, [signal](Container& container) { BindFriendServices(container, signal); }}};
+      .ExtraBindingsLate = {this, [signal](Container& container) { ComposeFriendsClubhouse(container, signal); }}};
   if (co_await SwitchWhenReady<ClubhouseLoadedSignal>(request, signal.Finished)) {
     Fire(AppTrigger::FriendClubhouseLoaded);
   }

@@ -8,7 +8,8 @@ class Container;
 
 /// What a scene holds of the other features. A feature's scene installer binds its own feature and then asks for the
 /// rest here; the composition above the features says, once at start, which other features each scene holds, so that
-/// no feature needs to know another's installers.
+/// no feature needs to know another's installers. A scene that is opened with data of its own, as a friend's clubhouse,
+/// is keyed by the request that brings the data: its opener binds the request, then composes.
 namespace Plumtide::Engine::SceneComposition {
 
 using Step = void (*)(Platform::Container&);

@@ -13,6 +13,7 @@
 #include "platform/container/Inject.h"
 #include "platform/tweens/Tween.h"
 #include "tutorial/rounds/FtueGameConfig.h"
+#include "tutorial/rounds/IFtueGameService.h"
 
 namespace CV::Framework::Customization {
 class IInventoryManager;
@@ -59,7 +60,11 @@ struct FtueSimulationCard {
 /// Plays a tutorial round on the device, by its script: the cards and first balls are fixed, bots win when the script
 /// says, and every daub and call is judged here at once by the round's game mode. Only the stage's reward is claimed
 /// from the server, when the round is over.
-class FtueGameService final : public Object, public Game::IGameService, public IInitializable, public IDisposable {
+class FtueGameService final : public Object,
+                              public Game::IGameService,
+                              public IFtueGameService,
+                              public IInitializable,
+                              public IDisposable {
  public:
   DESCRIBE_BASES(FtueGameService, IGameService)
 
@@ -78,8 +83,7 @@ class FtueGameService final : public Object, public Game::IGameService, public I
   int GetAmountForCardType(Lobby::Domain::CardType cardType, CurrencyType currencyType,
                            bool isPrizePool) const override;
 
-  /// The first round, whose screen sends no game-starting signal after its start overlay.
-  bool IsFirstGame() const;
+  bool IsFirstGame() const override;
   /// Calls the first ball.
   void StartGame();
   /// Empties the shared round model.

@@ -4,6 +4,7 @@
 #include "platform/container/Inject.h"
 #include "platform/math/Curve.h"
 #include "platform/tweens/Tween.h"
+#include "tutorial/rounds/IFtueLobbyService.h"
 
 namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;
@@ -19,7 +20,11 @@ class IFtueGameConfig;
 /// The lobby of the tutorial's card selection. It shows the tutorial's mode with the server's card packs, and asks
 /// the server nothing: every purchase and roll succeeds at once with what the second round's script deals, and
 /// matchmaking is a fixed countdown after which the stage's script takes over.
-class FtueLobbyService final : public Object, public Lobby::ILobbyService, public IInitializable, public IDisposable {
+class FtueLobbyService final : public Object,
+                               public Lobby::ILobbyService,
+                               public IFtueLobbyService,
+                               public IInitializable,
+                               public IDisposable {
  public:
   DESCRIBE_BASES(FtueLobbyService, ILobbyService)
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/results/IResultService.h"
+#include "tutorial/rounds/IFtueResultService.h"
 
 namespace CV::Framework::Shop::Data::Entities {
 class Bundle;
@@ -12,7 +13,9 @@ using Clubhouse::Catalog::Domain::CurrencyType;
 
 /// What a tutorial round has won, as the round writes it and its results read it. The results scene is given the
 /// round's own holder.
-class FtueResultService final : public Object, public Plumtide::Game::Results::IResultService {
+class FtueResultService final : public Object,
+                                public Plumtide::Game::Results::IResultService,
+                                public IFtueResultService {
  public:
   DESCRIBE_BASES(FtueResultService, IResultService)
 

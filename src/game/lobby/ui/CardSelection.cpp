@@ -12,7 +12,7 @@
 #include "game/lobby/ui/GameModePreview.h"
 #include "game/modes/IGameModeService.h"
 #include "platform/text/Strings.h"
-#include "tutorial/rounds/FtueLobbyService.h"
+#include "tutorial/rounds/IFtueLobbyService.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/IInventoryService.h"
@@ -102,7 +102,7 @@ void CardSelectionPanelPresenter::OnInjected() {
   _lobbyService->PrizeData().Subscribe(_serviceSubscriptions, [this](const auto&) { OnPrizesChanged(); });
   View->InitToPageIndex(SavedEntryIndex());
   // The tutorial's lobby holds the carousel still, and would only be told to swipe it.
-  const bool isTutorialLobby = dynamic_cast<const Services::FTUE::FtueLobbyService*>(_lobbyService.Get()) != nullptr;
+  const bool isTutorialLobby = dynamic_cast<const Services::FTUE::IFtueLobbyService*>(_lobbyService.Get()) != nullptr;
   if (!HasShownSwipeTip && !isTutorialLobby) StartSwipeTipTimer();
 }
 

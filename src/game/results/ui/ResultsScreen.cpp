@@ -21,7 +21,7 @@
 #include "protocol/common/LevelCommands.h"
 #include "shop/catalog/IShopModel.h"
 #include "shop/promotions/IPTDPromotionsManager.h"
-#include "tutorial/rounds/FtueResultService.h"
+#include "tutorial/rounds/IFtueResultService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::Scenes::Results::Signals::ExitFromResultScreenSignal;
@@ -181,7 +181,7 @@ Routine ResultsScreenPresenter::ContinuePlayResults() {
     for (const int rank : ranks) place = place < 0 ? rank : std::min(place, rank);
   }
   // A round of the tutorial is no round that counts.
-  if (dynamic_cast<const Services::FTUE::FtueResultService*>(&*_resultService) != nullptr) co_return;
+  if (dynamic_cast<const Services::FTUE::IFtueResultService*>(&*_resultService) != nullptr) co_return;
   _signalSender->Send(ResultScreenShownSignal{.Place = place});
 }
 

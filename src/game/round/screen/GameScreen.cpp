@@ -32,7 +32,7 @@
 #include "profile/player/IPTDProfileModel.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/IFtueService.h"
-#include "tutorial/rounds/FtueGameService.h"
+#include "tutorial/rounds/IFtueGameService.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/factories/IGenericUiFactory.h"
 
@@ -281,7 +281,7 @@ Task<> GameScreenPresenter::CreateStartOverlay() {
 void GameScreenPresenter::OnStartOverlayEnded() {
   _startOverlay = nullptr;
   // The first round of the tutorial has its own coach, who speaks instead.
-  const auto* tutorialRound = dynamic_cast<const Services::FTUE::FtueGameService*>(&*_gameService);
+  const auto* tutorialRound = dynamic_cast<const Services::FTUE::IFtueGameService*>(&*_gameService);
   if (tutorialRound != nullptr && tutorialRound->IsFirstGame()) return;
   _signalSender->SendEmpty<Signals::VoiceOvers::GameStarting>();
 }
