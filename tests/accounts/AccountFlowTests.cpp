@@ -250,7 +250,7 @@ template <class TFlow, class TFactory, class TFirst>
 void ExpectBehaviorsBetweenIdleAndCompletion(Container& services) {
   using State = typename TFlow::State;
   const auto factory = services.Create<TFactory>();
-  StateMachine<State, typename TFlow::Trigger> machine{State::Idle};
+  StateChart<State, typename TFlow::Trigger> machine{State::Idle};
   factory->Initialize(machine, std::make_shared<typename TFlow::Model>());
   EXPECT_NE(std::dynamic_pointer_cast<TFirst>(factory->CreateBehavior(static_cast<State>(1))), nullptr);
   EXPECT_NE(factory->CreateBehavior(static_cast<State>(static_cast<int>(State::Completion) - 1)), nullptr);

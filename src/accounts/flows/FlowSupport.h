@@ -58,7 +58,7 @@ Task<SsoSignOutEnding> SignOutWithin(Lifetime owner, Task<bool> signOut, Seconds
 template <class TFlow>
 class FlowStateBehavior : public StateBehavior<typename TFlow::State, typename TFlow::Trigger> {
  public:
-  using Machine = StateMachine<typename TFlow::State, typename TFlow::Trigger>;
+  using Machine = StateChart<typename TFlow::State, typename TFlow::Trigger>;
 
   void Initialize(Machine& stateMachine, std::shared_ptr<typename TFlow::Model> flowModel) {
     StateBehavior<typename TFlow::State, typename TFlow::Trigger>::Initialize(stateMachine);
@@ -96,7 +96,7 @@ struct BehaviorOf {
 template <class TFlow>
 class FlowStateBehaviorFactory : public Object {
  public:
-  using Machine = StateMachine<typename TFlow::State, typename TFlow::Trigger>;
+  using Machine = StateChart<typename TFlow::State, typename TFlow::Trigger>;
   using Behavior = FlowStateBehavior<TFlow>;
 
   ~FlowStateBehaviorFactory() override = default;
@@ -159,7 +159,7 @@ class FlowRuns {
   using Trigger = typename TFlow::Trigger;
   using Model = typename TFlow::Model;
   using Result = typename TFlow::Result;
-  using Machine = StateMachine<State, Trigger>;
+  using Machine = StateChart<State, Trigger>;
   using Factory = FlowStateBehaviorFactory<TFlow>;
 
   /// The runs end with their owner, the manager: `FlowRuns<SsoUnlinkingFlow> _runs{this};`.
