@@ -6,7 +6,7 @@
 #include "game/lobby/ui/FriendsPanel.h"
 #include "game/lobby/ui/PowerUpPanel.h"
 #include "social/friends/FriendAvatarComponentView.h"
-#include "social/friends/User.h"
+#include "social/friends/domain/User.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::LiveAmount;

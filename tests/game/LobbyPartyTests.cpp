@@ -4,7 +4,7 @@
 #include "game/lobby/ui/FriendsPanel.h"
 #include "game/lobby/ui/LobbyInstaller.h"
 #include "social/SocialInstaller.h"
-#include "social/friends/Friend.h"
+#include "social/friends/domain/Friend.h"
 #include "social/party/FriendInviteManager.h"
 #include "ui/SharedUiTest.h"
 #include "ui/inventory/InventoryDtos.h"

@@ -1,6 +1,8 @@
 // plumtide-road: plays the game as a new player would, by taps and in real time, against a server that runs on its
 // own: from the splash and the guest's sign-in to the hub, then through the lobby into a round, which it plays to the
 // end, and through the results back home. A second start with --expect finds the same player holding the same.
+// --tutorial plays a new player's tutorial first, and --around spends the time between two rounds in the hub: each of
+// its windows opened and closed, and a trip to the town and back. After each step the resident memory is printed.
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +14,8 @@
 #include "platform/host/Application.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Numbers.h"
+#include "support/journey/TutorialRounds.h"
+#include "support/journey/TutorialTaps.h"
 #include "support/road/RealTime.h"
 #include "support/road/Road.h"
 
@@ -24,6 +28,8 @@ Plays the game by taps in real time against a running server, and ends with 0 wh
   --rounds N       play N rounds (default: 1)
   --keep FILE      after the last round, write the player and what the player holds to FILE
   --expect FILE    only start, and check that the player and what the player holds are those in FILE
+  --tutorial       first play the tutorial, as a new player whom the server leads through it
+  --around         after each round, open and close each window of the hub and travel to the town and back
 
 The game's options (see plumtide --help) name the server and the data folder.
 )";
@@ -32,6 +38,8 @@ struct RoadOptions {
   int Rounds = 1;
   std::optional<Path> Keep;
   std::optional<Path> Expect;
+  bool Tutorial = false;
+  bool Around = false;
 };
 
 RoadOptions road;
@@ -73,10 +81,98 @@ void ReportTaps(const std::vector<TapResponse>& taps) {
                   at(marked, 0.5), at(marked, 1.0), marked.size()));
 }
 
+using SteadyClock = std::chrono::steady_clock;
+
+/// The minutes since the road began.
+double Minutes(SteadyClock::time_point began) {
+  return std::chrono::duration<double>(SteadyClock::now() - began).count() / 60;
+}
+
+/// The resident memory and the data within it, once the hub has stood still for a while: what a window or a scene
+/// let go of goes back a few frames after it has gone.
+std::string SettledMemory() {
+  StepFor(5s);
+  return fmt::format("{:.1f} MB (data {:.1f})", ResidentMegabytes(), DataMegabytes());
+}
+
+/// The whole tutorial by taps, from its film to the welcome letter, and on to the hub.
+void PlayTheTutorial(const Road& road) {
+  const Player& player = road.player;
+  const TutorialRounds rounds(player);
+  player.WaitFor("splash", 90s);
+  PassTheOpening(player);
+  rounds.PlayTheFirstRound();
+  ContinueFromTheResults(player);
+  FixUpTheBingoHall(player);
+  BuyTheTaughtCards(player);
+  rounds.PlayTheSecondRound();
+  ContinueFromTheResults(player);
+  BuyTheTableSet(player, OpenTheBookAtTheTableSet(player));
+  CollectTheFinishedMission(player);
+  SignTheWelcomeLetter(player, "Coral");
+  // The hub loads once the letter has gone.
+  Road::WaitForState(AppState::Clubhouse, 90s);
+  Road::WaitUntilOnline();
+  player.WaitUntilGone("sceneCover", 40s);
+  player.WaitFor("clubhouseHud/play", 20s);
+}
+
+/// What comes up in the hub on its own (What's new, a promotion, a level gained, a prize's walk) is closed as a player
+/// would, until nothing has come for a while. What it cannot close stays, for the next tap to tell of.
+void CloseWhatComesUp(const Road& road) {
+  for (int quiet = 0, waited = 0; quiet < 6 && waited < 40; ++waited) {
+    StepFor(1s);
+    const bool covered = !road.player.CanTap("clubhouseHud/play");
+    road.DismissPopUps();
+    quiet = covered ? 0 : quiet + 1;
+  }
+}
+
+/// Each window of the hub opened by its button and closed by the back key, and a trip to the plaza and back.
+void LookAround(const Road& road) {
+  const Player& player = road.player;
+  struct Window {
+    std::string_view button;
+    std::string_view shown;
+  };
+  for (const Window& window : {
+           Window{"clubhouseHud/inventory", "inventoryPopUp"},
+           Window{"clubhouseHud/friends", "friendList"},
+           Window{"clubhouseHud/inbox", "inbox"},
+           Window{"topBar/settings", "settingsPopUp"},
+           Window{"topBar/level", "profileScreen"},
+           Window{"clubhouseHud/catalog", "catalog/carousel"},
+           Window{"clubhouseHud/missions", "missionsPopUp"},
+       }) {
+    CloseWhatComesUp(road);
+    player.Tap(window.button, 20s);
+    player.WaitFor(window.shown, 20s);
+    StepFor(2s);
+    player.PressBack();
+    player.WaitFor("clubhouseHud/play", 10s);
+  }
+  CloseWhatComesUp(road);
+  player.Tap("compass/compassButton", 10s);
+  StepFor(1s);
+  player.Tap("compass/area200", 10s);
+  StepFor(5s);
+  player.Tap("compass/compassButton", 10s);
+  StepFor(1s);
+  player.Tap("compass/area1", 10s);
+  StepFor(5s);
+}
+
 void Drive() {
   FollowRealTime();
+  const SteadyClock::time_point began = SteadyClock::now();
   const Road player{.TimesTaps = true};
-  player.Arrive();
+  if (road.Tutorial) {
+    PlayTheTutorial(player);
+    CloseWhatComesUp(player);
+    Say(fmt::format("in the hub after the tutorial, {:.1f} minutes in: {}", Minutes(began), SettledMemory()));
+  } else {
+    player.Arrive();
+  }
   Record record{.User = player.UserId(), .Held = player.Held()};
   Say(fmt::format("in the hub as player {} with {} coins and {} diamonds, {:.0f} MB", record.User, record.Held.Coins,
                   record.Held.Diamonds, ResidentMegabytes()));
@@ -99,6 +195,10 @@ void Drive() {
     Say(fmt::format("round {}: {} daubs, {} bingos called, {} coins won; back in the hub with {} coins, {:.1f} MB",
                     round, report.Taps.size(), report.BingosCalled, report.CoinsWon, record.Held.Coins,
                     ResidentMegabytes()));
+    if (road.Around) {
+      LookAround(player);
+      Say(fmt::format("round {}: around the hub, {:.1f} minutes in: {}", round, Minutes(began), SettledMemory()));
+    }
   }
   player.player.Screenshot("road-home");
   ReportTaps(taps);
@@ -123,6 +223,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
       const std::string_view option = argv[i];
       const bool takesValue = option == "--rounds" || option == "--keep" || option == "--expect";
+      if (option == "--tutorial" || option == "--around") {
+        (option == "--tutorial" ? road.Tutorial : road.Around) = true;
+        continue;
+      }
       if (!takesValue) {
         game.push_back(argv[i]);
         continue;

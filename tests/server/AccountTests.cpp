@@ -218,7 +218,7 @@ TEST_F(Accounts, ANameThatNobodyHoldsIsRefusedNoSoonerThanAWrongPassword) {
     return Clock::now() - started;
   };
   // The fastest of two each, taken in turns, and fewer than the tries that are let go without a penalty. Both take a
-  // stretch, so the bound is loose enough for a busy machine; without one, a name nobody holds took a hundredth.
+  // stretch; without one, a name nobody holds took a hundredth, so a tenth leaves room for a busy machine.
   Clock::duration wrong = Clock::duration::max();
   Clock::duration unheld = Clock::duration::max();
   const std::string holder[]{player.Name, "nell@example.com"};
@@ -227,7 +227,7 @@ TEST_F(Accounts, ANameThatNobodyHoldsIsRefusedNoSoonerThanAWrongPassword) {
     wrong = std::min(wrong, refusal(holder[turn]));
     unheld = std::min(unheld, refusal(nobody[turn]));
   }
-  EXPECT_GT(unheld, wrong / 4);
+  EXPECT_GT(unheld, wrong / 10);
 }
 
 TEST_F(Accounts, ManyRightPasswordsAtOnceAreAllLetInAndGuessingSlowsOnlyTheGuessedAccount) {

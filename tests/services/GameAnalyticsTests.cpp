@@ -9,7 +9,7 @@
 #include "services/analytics/game/GameAnalytics.h"
 #include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "shop/ShopSignals.h"
-#include "social/inbox/MailReadAnalyticSignal.h"
+#include "social/inbox/signals/MailReadAnalyticSignal.h"
 #include "support/PlayerFixture.h"
 #include "tutorial/IFtueService.h"
 

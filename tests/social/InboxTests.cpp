@@ -11,8 +11,8 @@
 #include "social/inbox/InboxHandlers.h"
 #include "social/inbox/InboxInstaller.h"
 #include "social/inbox/InboxService.h"
-#include "social/inbox/MailReadAnalyticSignal.h"
 #include "social/inbox/PTDInboxService.h"
+#include "social/inbox/signals/MailReadAnalyticSignal.h"
 #include "support/PlayerFixture.h"
 #include "support/scene/SceneTest.h"
 

@@ -36,12 +36,12 @@
 #include "shop/promotions/IPromotionsManager.h"
 #include "shop/promotions/PromotionSignals.h"
 #include "shop/purchasing/IPurchaseService.h"
-#include "social/friends/FriendLevelUp.h"
-#include "social/friends/FriendListServiceModel.h"
-#include "social/friends/ui/PTDFriendListWindow.h"
+#include "social/friends/IFriendLevelUpService.h"
+#include "social/friends/IFriendListServiceModel.h"
+#include "social/friends/IFriendListWindowOpener.h"
 #include "social/inbox/IInboxService.h"
+#include "social/inbox/IInboxWindowOpener.h"
 #include "social/inbox/InboxFeatureConfig.h"
-#include "social/inbox/ui/PTDInboxWindow.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/inventory/IInventoryService.h"
@@ -445,13 +445,13 @@ void ClubhouseHudPresenter::OnViewedCatalogCollectionsChanged(const ViewedCatalo
 
 void ClubhouseHudPresenter::OnSocialButtonClicked() {
   if (!CV::Framework::FeaturesConfig::FriendListEnabled() || !IsConnectedAndLoggedIn()) return;
-  WindowManager->Open<Services::Friends::PTDFriendListWindowPresenter>(nullptr, true);
+  _friendListWindowOpener->OpenFriendList();
 }
 
 void ClubhouseHudPresenter::OnInboxButtonClicked() {
   if (!IsConnectedAndLoggedIn()) return;
   if (!_inboxFeatureConfig->InboxEnabled() || !_inboxFeatureConfig->NonRewardMailsEnabled()) return;
-  WindowManager->Open<Social::Inbox::PTDInboxWindowController>(nullptr, true);
+  _inboxWindowOpener->OpenInbox();
   MarkMailsAsViewed();
 }
 

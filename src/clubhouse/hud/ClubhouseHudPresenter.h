@@ -45,6 +45,12 @@ namespace CV::Framework::Inbox {
 class IInboxServiceModel;
 class IInboxFeatureConfig;
 }  // namespace CV::Framework::Inbox
+namespace Plumtide::Social::Inbox {
+class IInboxWindowOpener;
+}
+namespace Plumtide::Services::Friends {
+class IFriendListWindowOpener;
+}
 namespace Plumtide::Services::Clubhouse::Catalog {
 struct OpenCatalogSignal;
 }
@@ -232,6 +238,8 @@ class ClubhouseHudPresenter final : public WindowSystem::Windows::WindowControll
   Inject<CV::Framework::Inbox::IInboxServiceModel> _inboxServiceModel;
   Inject<CV::Framework::Inbox::IInboxFeatureConfig> _inboxFeatureConfig;
   Inject<CV::Framework::FriendList::IFriendListServiceModel> _friendListServiceModel;
+  Inject<Services::Friends::IFriendListWindowOpener> _friendListWindowOpener;
+  Inject<Social::Inbox::IInboxWindowOpener> _inboxWindowOpener;
   Inject<CV::Framework::Helpshift::IHelpshiftService> _helpshift;
   Inject<CV::Framework::Helpshift::Models::HelpshiftServiceModel> _helpshiftModel;
   Inject<CV::Framework::Helpshift::Configs::HelpshiftMainConfig> _helpshiftConfig;

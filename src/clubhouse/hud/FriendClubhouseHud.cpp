@@ -4,7 +4,7 @@
 
 #include "game/round/RoundSignals.h"
 #include "social/gifts/GiftConfigs.h"
-#include "social/gifts/GiftServiceModel.h"
+#include "social/gifts/IGiftServiceModel.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 

@@ -9,7 +9,7 @@
 #include "framework/core/windows/WindowView.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
-#include "social/friends/Friend.h"
+#include "social/friends/domain/Friend.h"
 
 namespace CV::Framework::Gifts {
 class IGiftServiceModel;

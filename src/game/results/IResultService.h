@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/OrderedMap.h"
-#include "social/friends/Friend.h"
+#include "social/friends/domain/Friend.h"
 #include "ui/currency/CurrencyType.h"
 
 namespace CV::Framework::Shop::Data::Entities {

@@ -3,7 +3,7 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/messages/MessageBus.h"
 #include "shop/catalog/IShopModel.h"
-#include "social/friends/FriendServiceModel.h"
+#include "social/friends/IFriendshipLevels.h"
 #include "ui/inventory/IInventoryService.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::GameReward;

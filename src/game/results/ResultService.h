@@ -11,7 +11,7 @@ namespace CV::Framework::Shop {
 class IShopModel;
 }
 namespace Plumtide::Services::Friends {
-class FriendServiceModel;
+class IFriendshipLevels;
 }
 namespace Plumtide::Services::Inventory {
 class IInventoryService;
@@ -45,7 +45,7 @@ class ResultService final : public Object, public IResultService, public IInitia
   void FindItemPrize(std::int64_t productId);
   void ApplyFriendships(const std::vector<PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto>& records);
 
-  Inject<Services::Friends::FriendServiceModel> _friendModel;
+  Inject<Services::Friends::IFriendshipLevels> _friendModel;
   Inject<Services::Inventory::IInventoryService> _inventory;
   Inject<IMessageSubscriber> _messageSubscriber;
   Inject<CV::Framework::Shop::IShopModel> _shopModel;

@@ -9,7 +9,7 @@
 #include "missions/core/MissionService.h"
 #include "missions/daily/PTDMissionData.h"
 #include "platform/reactive/ReactiveDictionary.h"
-#include "social/friends/Friend.h"
+#include "social/friends/domain/Friend.h"
 
 namespace CV::Framework::Shop {
 class IShopModel;

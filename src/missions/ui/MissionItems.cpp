@@ -20,7 +20,7 @@
 #include "platform/core/Timer.h"
 #include "platform/tasks/Waits.h"
 #include "platform/text/Dates.h"
-#include "social/friends/FriendAvatarComponentView.h"
+#include "social/friends/IFriendAvatarComponentView.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "ui/inventory/IInventoryService.h"
 

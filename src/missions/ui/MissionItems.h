@@ -23,8 +23,8 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
-#include "social/friends/Friend.h"
-#include "social/friends/FriendAvatarComponentView.h"
+#include "social/friends/IFriendAvatarComponentView.h"
+#include "social/friends/domain/Friend.h"
 #include "ui/currency/CurrencyComponentView.h"
 #include "ui/inventory/ClubItemData.h"
 #include "ui/timers/RichTimerText.h"
@@ -64,7 +64,7 @@ class MissionNpcItem final : public Engine::Components::UI::ComponentView<Servic
  private:
   void OnModelApplied(const Services::Friends::Domain::NpcFriendPtr& npc) override;
 
-  Wired<Services::Friends::FriendAvatarComponentView> _friendAvatarComponentView{this, "friendAvatarComponentView"};
+  Wired<Services::Friends::IFriendAvatarComponentView> _friendAvatarComponentView{this, "friendAvatarComponentView"};
   Wired<Node> _speechBubbleObject{this, "speechBubbleObject"};
   Wired<Label> _speechBubbleText{this, "speechBubbleText"};
 };

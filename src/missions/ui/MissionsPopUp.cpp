@@ -7,7 +7,7 @@
 #include "framework/core/time/Epoch.h"
 #include "missions/daily/MissionConstants.h"
 #include "platform/tasks/Waits.h"
-#include "social/friends/FriendLevelUp.h"
+#include "social/friends/IFriendLevelUpService.h"
 #include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 

@@ -15,7 +15,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "profile/registration/CompleteProfilePopUps.h"
-#include "social/gifts/GiftServiceModel.h"
+#include "social/gifts/IGiftServiceModel.h"
 #include "tutorial/onboarding/IOnboardingManager.h"
 
 namespace CV::Framework::RegistrationBonus {

@@ -10,7 +10,7 @@
 #include "net/rest/WebAuthInfo.h"
 #include "platform/text/Strings.h"
 #include "profile/player/IProfileService.h"
-#include "social/gifts/GiftServiceModel.h"
+#include "social/gifts/IGiftServiceModel.h"
 #include "tutorial/IFtueService.h"
 
 using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;

@@ -16,7 +16,7 @@
 #include "profile/player/IProfileService.h"
 #include "profile/popups/ProfilePopUps.h"
 #include "profile/screen/Rename.h"
-#include "social/friends/User.h"
+#include "social/friends/domain/User.h"
 
 namespace CV::Framework::Avatars {
 class IAvatarService;

@@ -15,7 +15,7 @@
 #include "platform/reactive/ReactiveDictionary.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/widgets/Label.h"
-#include "social/friends/User.h"
+#include "social/friends/domain/User.h"
 #include "ui/lists/ListController.h"
 
 namespace CV::Framework::Core::Signals {

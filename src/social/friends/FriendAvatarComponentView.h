@@ -4,12 +4,9 @@
 
 #include <cstdint>
 
-#include "engine/views/ComponentView.h"
-#include "framework/core/windows/WindowLayer.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
-#include "social/friends/Friend.h"
-#include "ui/topbar/LevelVisualizerComponent.h"
+#include "social/friends/IFriendAvatarComponentView.h"
 
 namespace CV::Framework::Core::Signals {
 class ISignalSender;
@@ -22,7 +19,7 @@ namespace Plumtide::Services::Friends {
 
 using Domain::FriendPtr;
 
-class FriendAvatarComponentView final : public Engine::Components::UI::ComponentView<FriendPtr> {
+class FriendAvatarComponentView final : public IFriendAvatarComponentView {
  public:
   static constexpr float ParticleAmountMultiplier = 0.002f;
   static constexpr float ParticleAmountExponent = 0.7f;
@@ -32,15 +29,13 @@ class FriendAvatarComponentView final : public Engine::Components::UI::Component
   /// How many hearts fly for a rise of experience.
   static int HeartsFor(std::int64_t difference);
 
-  Scenes::Generic::UI::TopBar::LevelVisualizer::LevelImageComponent& LevelFillComponent() const {
+  Scenes::Generic::UI::TopBar::LevelVisualizer::LevelImageComponent& LevelFillComponent() const override {
     return *_levelFillComponent;
   }
-
-  /// Gives how long the bar takes. Without an origin, or for a fall, the bar moves without hearts.
-  Seconds AnimateFriendshipLevel(std::int64_t newExperience, WindowLayer animationLayer, Ref<Node> origin);
-  void SetToExperience(std::int64_t newExperience) { _levelFillComponent->SetToExperience(newExperience); }
-  void Show();
-  void Hide();
+  Seconds AnimateFriendshipLevel(std::int64_t newExperience, WindowLayer animationLayer, Ref<Node> origin) override;
+  void SetToExperience(std::int64_t newExperience) override { _levelFillComponent->SetToExperience(newExperience); }
+  void Show() override;
+  void Hide() override;
 
  private:
   void Start() override;

@@ -13,7 +13,8 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "profile/player/IProfileService.h"
-#include "social/friends/Friend.h"
+#include "social/friends/IFriendLevelUpService.h"
+#include "social/friends/domain/Friend.h"
 #include "ui/currency/CurrencyComponentView.h"
 #include "ui/topbar/TopBarAttaching.h"
 
@@ -83,14 +84,6 @@ class FriendLevelUpPopUpController final
   void OnCloseView(FriendLevelUpPopUpView& /*view*/) override { _viewSubscription.End(); }
 
   Scope _viewSubscription{this};
-};
-
-class IFriendLevelUpService {
- public:
-  virtual ~IFriendLevelUpService() = default;
-
-  /// Ends when there is nothing more to show. A call while a pop-up is open ends at once.
-  virtual Task<> ShowAvailableLevelUpPopUps() = 0;
 };
 
 class FriendLevelUpService final : public Object, public IFriendLevelUpService {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/core/messages/Message.h"
-#include "social/friends/User.h"
+#include "social/friends/domain/User.h"
 
 namespace CV::Framework::Friends {
 

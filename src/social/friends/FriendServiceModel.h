@@ -3,7 +3,9 @@
 #include <map>
 
 #include "platform/tasks/Task.h"
+#include "social/friends/FriendListServiceModel.h"
 #include "social/friends/IFriendServiceModel.h"
+#include "social/friends/IFriendshipLevels.h"
 #include "social/messages/FriendshipLevelDto.h"
 
 namespace CV::Framework::Profile {
@@ -31,9 +33,11 @@ struct FriendLpsConfig final : Config {
 };
 
 /// Mirrors the friend list into real friends, holds the NPC friends, and keeps the friendship levels of both.
-class FriendServiceModel final : public CV::Framework::FriendList::FriendListServiceModel, public IFriendServiceModel {
+class FriendServiceModel final : public CV::Framework::FriendList::FriendListServiceModel,
+                                 public IFriendServiceModel,
+                                 public IFriendshipLevels {
  public:
-  DESCRIBE_BASES(FriendServiceModel, FriendListServiceModel, IFriendServiceModel)
+  DESCRIBE_BASES(FriendServiceModel, FriendListServiceModel, IFriendServiceModel, IFriendshipLevels)
 
   FriendServiceModel();
 
@@ -44,8 +48,7 @@ class FriendServiceModel final : public CV::Framework::FriendList::FriendListSer
   NpcFriendPtr GetNpcFriend(std::int64_t npcId) const override;
   void ClearFriends() override;
 
-  /// Of either kind: the object that level updates go to.
-  FriendPtr GetFriend(std::int64_t id) const { return _allFriends.GetOrDefault(id); }
+  FriendPtr GetFriend(std::int64_t id) const override { return _allFriends.GetOrDefault(id); }
   bool IsNpc(const CV::Framework::Friends::User& user) const { return _npc.ContainsKey(user.UserId); }
 
   /// Replaces an earlier object of that instance, and starts at the first level. The segment may be null.
@@ -53,7 +56,7 @@ class FriendServiceModel final : public CV::Framework::FriendList::FriendListSer
               const CV::Framework::Customization::GameItemUserDataDto& instance, Task<Sprite> avatar,
               const Nio::Segment* segment);
   void SetAvatar(std::int64_t userId, Sprite avatar);
-  void UpdateFriendLevels(const std::vector<FriendshipLevelDto>& records);
+  void UpdateFriendLevels(const std::vector<FriendshipLevelDto>& records) override;
   void UpdateClaimedFriendLevel(std::int64_t friendId, int lastClaimedLevel);
 
  private:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "social/friends/Friend.h"
-#include "social/friends/FriendListServiceModel.h"
+#include "social/friends/IFriendListServiceModel.h"
+#include "social/friends/domain/Friend.h"
 
 namespace Plumtide::Services::Friends {
 
@@ -14,7 +14,7 @@ class IFriendServiceModel : public virtual CV::Framework::FriendList::IFriendLis
   /// By instance id.
   virtual const ReactiveDictionary<std::int64_t, NpcFriendPtr>& Npc() const = 0;
   /// One lasting object for each user of the friend list, which has the avatar. For the friendship level, ask
-  /// FriendServiceModel::GetFriend.
+  /// IFriendshipLevels::GetFriend.
   virtual const ReactiveDictionary<std::int64_t, RealFriendPtr>& PtdFriends() const = 0;
   virtual RealFriendPtr GetUser(std::int64_t userId) const = 0;
   virtual NpcFriendPtr GetNpcByTypeId(int typeId) const = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "social/friends/Friend.h"
 #include "social/friends/IFriendListService.h"
+#include "social/friends/domain/Friend.h"
 
 namespace Plumtide::Services::Friends {
 

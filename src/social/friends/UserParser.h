@@ -1,7 +1,7 @@
 #pragma once
 
 #include "protocol/common/BuddyCommands.h"
-#include "social/friends/User.h"
+#include "social/friends/domain/User.h"
 
 /// Builds users from the server's records. An attribute word with an unknown status throws std::out_of_range.
 namespace CV::Framework::Friends::UserParser {

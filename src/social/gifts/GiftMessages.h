@@ -6,7 +6,7 @@
 
 #include "framework/core/messages/Message.h"
 #include "platform/core/OrderedMap.h"
-#include "social/gifts/Gift.h"
+#include "social/gifts/domain/Gift.h"
 
 namespace CV::Framework::Gifts {
 

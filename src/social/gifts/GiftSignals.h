@@ -6,7 +6,7 @@
 
 #include "net/rest/HttpSignals.h"
 #include "platform/core/OrderedMap.h"
-#include "social/gifts/Gift.h"
+#include "social/gifts/domain/Gift.h"
 
 namespace CV::Framework::Gifts {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "social/gifts/Gift.h"
+#include "social/gifts/domain/Gift.h"
 
 namespace CV::Framework::Gifts {
 

@@ -4,7 +4,7 @@
 
 #include "framework/core/signals/Signal.h"
 #include "platform/core/OrderedMap.h"
-#include "social/inbox/InboxMail.h"
+#include "social/inbox/domain/InboxMail.h"
 
 namespace CV::Framework::Inbox {
 

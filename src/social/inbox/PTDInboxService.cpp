@@ -1,6 +1,6 @@
 #include "social/inbox/PTDInboxService.h"
 
-#include "social/inbox/MailReadAnalyticSignal.h"
+#include "social/inbox/signals/MailReadAnalyticSignal.h"
 
 using Plumtide::Services::Analytics::Signals::Inbox::MailReadAnalyticSignal;
 

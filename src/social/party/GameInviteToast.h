@@ -5,7 +5,7 @@
 #include "platform/container/Inject.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
-#include "social/friends/Friend.h"
+#include "social/friends/domain/Friend.h"
 #include "ui/toasts/ButtonToasts.h"
 
 namespace CV::Framework::Avatars {

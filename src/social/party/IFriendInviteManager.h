@@ -3,7 +3,7 @@
 #include "framework/core/signals/Signal.h"
 #include "platform/reactive/ReactiveCollection.h"
 #include "platform/tasks/Task.h"
-#include "social/party/FriendInParty.h"
+#include "social/party/domain/FriendInParty.h"
 
 namespace Plumtide::Services::Friends::FriendInvite::Signals {
 

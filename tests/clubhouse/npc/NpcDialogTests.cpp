@@ -7,6 +7,7 @@
 #include "clubhouse/npc/dialog/DialogTextHelper.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "platform/json/ConfigAsset.h"
+#include "social/friends/FriendListServiceModel.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "ui/SharedUiTest.h"
 #include "ui/inventory/InventoryDtos.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/journey/Journey.h"
+#include "support/journey/TutorialTaps.h"
 
 namespace Plumtide::Server {
 struct Account;
@@ -41,8 +42,8 @@ class TutorialJourney : public Journey {
   /// The name of a later stage's screenshot, or none while the journey takes none.
   std::string Shot(std::string_view what) const;
   void Shoot(std::string_view what) const;
-  /// The path of the open book's place that shows the item.
-  std::string PlaceOf(std::string_view asset) const;
+  /// Shoot, for the taps that take the pictures.
+  Shooter Shooting() const;
   void ExpectClaimed(const std::string& stage);
 
   const Plumtide::Server::Account& Account() const;

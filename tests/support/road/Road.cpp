@@ -64,15 +64,23 @@ void Require(bool done, std::string_view what) {
 
 }  // namespace
 
-double ResidentMegabytes() {
-  // "VmRSS:    123456 kB"
+namespace {
+
+/// A figure of this process's memory, in megabytes, from a line such as "VmRSS:    123456 kB".
+double StatusMegabytes(std::string_view field) {
   for (const std::string& line : Split(Files::Read("/proc/self/status"), '\n')) {
-    if (!line.starts_with("VmRSS:")) continue;
-    const std::string_view amount = Trim(std::string_view(line).substr(6));
+    if (!line.starts_with(field) || line.size() <= field.size() || line[field.size()] != ':') continue;
+    const std::string_view amount = Trim(std::string_view(line).substr(field.size() + 1));
     return static_cast<double>(TryParse<long>(amount.substr(0, amount.find(' '))).value_or(0)) / 1024;
   }
   return 0;
 }
+
+}  // namespace
+
+double ResidentMegabytes() { return StatusMegabytes("VmRSS"); }
+
+double DataMegabytes() { return StatusMegabytes("RssAnon"); }
 
 std::int64_t ItemsOnTheStage() { return Platform::Subtree(Platform::Stage::Current().Root()).size(); }
 
@@ -85,13 +93,14 @@ void Road::Arrive(Seconds limit) const {
 }
 
 void Road::DismissPopUps() const {
-  for (const std::string_view close :
-       {"rateUs/close", "levelUp/claim", "friendLevelUp/claim", "gameAnnouncement/close"}) {
-    if (player.Sees(close)) player.Tap(close);
+  for (const std::string_view close : {"rateUs/close", "questionnaire/close", "promotion/close", "levelUp/claim",
+                                       "friendLevelUp/claim", "gameAnnouncement/close"}) {
+    // A window may be on its way out on its own: only what a tap would hit now is tapped.
+    if (player.CanTap(close)) player.Tap(close);
   }
   // A prize won in a round comes home in a box, and each of its items waits in the swap menu for its place.
   for (const std::string_view walk : {"swapMenu/swapMenuShowItems", "swapMenu/swapMenuConfirm"}) {
-    if (player.Sees(walk)) player.Tap(walk);
+    if (player.CanTap(walk)) player.Tap(walk);
   }
 }
 

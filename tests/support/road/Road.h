@@ -39,6 +39,9 @@ struct RoundReport {
 
 /// The resident memory of this process, in megabytes.
 double ResidentMegabytes();
+/// The part of it that is the process's own data; the rest is mapped files, which the system shares with other
+/// processes that map them and takes back when it runs short.
+double DataMegabytes();
 /// The items on the stage. They are counted as items, since a node is made for an item when code first asks for it
 /// and lives as long as the item: asking each one for its node would make thousands of nodes that the game never asks
 /// for, some 3,500 in the clubhouse with 7 MB in all, and they would stay for the rest of the scene.
@@ -54,14 +57,15 @@ class Road : public InGame {
   RoundReport PlayRound() const;
 
   Holdings Held() const;
+  /// Closes what comes up in the way, as a player would: the requests for a rating or an opinion, the offers, the
+  /// levels gained, and the walk through what a prize brought home.
+  void DismissPopUps() const;
 
   Player player;
   /// Times each daub from the tap to the frame that shows it. That needs a window that draws its frames.
   bool TimesTaps = false;
 
  private:
-  /// Closes what comes up in the way, as a player would: the requests for a rating, the levels gained.
-  void DismissPopUps() const;
   /// Taps the item once the pop-ups in its way are gone.
   void TapPast(std::string_view path, Seconds limit) const;
   void EnterRound() const;

@@ -4,8 +4,8 @@
 #include "clubhouse/catalog/ICatalogProxy.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/signals/SignalBus.h"
-#include "social/friends/Friend.h"
-#include "social/friends/FriendAvatarComponentView.h"
+#include "social/friends/IFriendAvatarComponentView.h"
+#include "social/friends/domain/Friend.h"
 #include "ui/factories/IClubItemFactory.h"
 
 namespace Plumtide::Scenes::Clubhouse {
@@ -96,10 +96,10 @@ void CatalogItemComponent::OnNullModel() {
   RefreshAnimatorState();
 }
 
-Ref<Services::Friends::FriendAvatarComponentView> CatalogItemComponent::FriendAvatar() {
+Ref<Services::Friends::IFriendAvatarComponentView> CatalogItemComponent::FriendAvatar() {
   if (!_friendAvatarComponentView && *_friendAvatarTemplate && _friendAvatarHolder) {
     _friendAvatarComponentView = _friendAvatarTemplate->Instantiate(_friendAvatarHolder)
-                                     ->GetComponent<Services::Friends::FriendAvatarComponentView>();
+                                     ->GetComponent<Services::Friends::IFriendAvatarComponentView>();
   }
   return _friendAvatarComponentView;
 }

@@ -12,7 +12,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
-#include "social/friends/FriendAvatarComponentView.h"
+#include "social/friends/IFriendAvatarComponentView.h"
 #include "ui/currency/ReactiveCurrencyView.h"
 
 namespace Plumtide::Services::Clubhouse::Catalog::Proxy {
@@ -74,7 +74,7 @@ class CatalogItemComponent final : public Engine::Components::UI::ComponentView<
   void OnUnlockedChanged();
   void RefreshAnimatorState();
   bool IsNpcLocked() const;
-  Ref<Services::Friends::FriendAvatarComponentView> FriendAvatar();
+  Ref<Services::Friends::IFriendAvatarComponentView> FriendAvatar();
 
   Wired<CV::Framework::Localization::Core::LocalizedText> _nameLocalizationText{this, "nameLocalizationText"};
   Wired<Image> _itemImage{this, "itemImage"};
@@ -90,7 +90,7 @@ class CatalogItemComponent final : public Engine::Components::UI::ComponentView<
   /// show one, and an avatar is a good many items.
   Wired<Template> _friendAvatarTemplate{this, "friendAvatarTemplate", Template()};
   Wired<Node> _friendAvatarHolder{this, "friendAvatarHolder", nullptr};
-  Ref<Services::Friends::FriendAvatarComponentView> _friendAvatarComponentView;
+  Ref<Services::Friends::IFriendAvatarComponentView> _friendAvatarComponentView;
   Wired<Node> _npcLevelLockContainer{this, "npcLevelLockContainer"};
   Wired<Label> _npcUnlockLevelText{this, "npcUnlockLevelText", nullptr};
   Wired<Node> _playerLevelLockContainer{this, "playerLevelLockContainer"};

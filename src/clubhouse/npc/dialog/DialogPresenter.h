@@ -3,7 +3,7 @@
 #include "clubhouse/npc/DialogStoryConfig.h"
 #include "clubhouse/npc/dialog/DialogView.h"
 #include "framework/core/windows/WindowController.h"
-#include "social/friends/Friend.h"
+#include "social/friends/domain/Friend.h"
 
 namespace Plumtide::Services::Friends {
 class IFriendServiceModel;

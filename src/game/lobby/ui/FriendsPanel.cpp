@@ -11,7 +11,7 @@
 #include "game/lobby/ui/PartyPopUps.h"
 #include "platform/animation/Tweens.h"
 #include "platform/tasks/Waits.h"
-#include "social/friends/FriendAvatarComponentView.h"
+#include "social/friends/IFriendAvatarComponentView.h"
 #include "social/party/IFriendInviteManager.h"
 
 using Plumtide::PlatformClient::Extensions::FindIndexOf;

@@ -17,8 +17,8 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
-#include "social/friends/FriendAvatarComponentView.h"
-#include "social/party/FriendInParty.h"
+#include "social/friends/IFriendAvatarComponentView.h"
+#include "social/party/domain/FriendInParty.h"
 
 namespace CV::Framework::Core::WindowSystem {
 class IWindowManager;
@@ -27,7 +27,7 @@ namespace CV::Framework::Core::Signals {
 class ISignalSender;
 }  // namespace CV::Framework::Core::Signals
 namespace Plumtide::Services::Friends {
-class FriendAvatarComponentView;
+class IFriendAvatarComponentView;
 }  // namespace Plumtide::Services::Friends
 namespace Plumtide::Services::Friends::FriendInvite {
 class IFriendInviteManager;
@@ -83,7 +83,7 @@ class FriendButtonComponent : public Engine::Components::UI::Buttons::ButtonComp
  protected:
   void OnModelApplied(const FriendInPartyPtr& member) override;
 
-  Wired<Services::Friends::FriendAvatarComponentView> _friendAvatarComponentView{this, "friendAvatarComponentView"};
+  Wired<Services::Friends::IFriendAvatarComponentView> _friendAvatarComponentView{this, "friendAvatarComponentView"};
 };
 
 /// A member in a party slot, with a spinner while the invitation is open.

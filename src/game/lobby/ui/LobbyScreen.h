@@ -18,7 +18,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
-#include "social/party/FriendInParty.h"
+#include "social/party/domain/FriendInParty.h"
 #include "ui/topbar/TopBarAttaching.h"
 #include "ui/topbar/TopBarComponentView.h"
 

@@ -13,7 +13,7 @@
 #include "profile/player/IPTDProfileModel.h"
 #include "shop/ShopSignals.h"
 #include "shop/catalog/IShopModel.h"
-#include "social/inbox/InboxMail.h"
+#include "social/inbox/domain/InboxMail.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/inventory/ClubItemData.h"
 #include "ui/toasts/ErrorToastData.h"

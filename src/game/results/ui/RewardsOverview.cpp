@@ -5,7 +5,7 @@
 #include "engine/core/DynamicInjection.h"
 #include "engine/extensions/NumberUtils.h"
 #include "platform/tasks/Waits.h"
-#include "social/friends/FriendLevelUp.h"
+#include "social/friends/IFriendLevelUpService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

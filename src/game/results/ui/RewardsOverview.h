@@ -12,7 +12,7 @@
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
-#include "social/friends/FriendAvatarComponentView.h"
+#include "social/friends/IFriendAvatarComponentView.h"
 #include "ui/currency/CurrencyType.h"
 
 namespace Plumtide::Scenes::Generic::UI::TopBar {
@@ -102,7 +102,7 @@ class ResultsRewardsOverviewView final : public ResultView<ResultsRewardsOvervie
   Wired<Seconds> _timeBeforeHide{this, "timeBeforeHide", 2s};
   Wired<Seconds> _timeBetweenHideAndNext{this, "timeBetweenHideAndNext", 2s};
   WiredList<ResultsRewardSlot> _rewardSlots{this, "rewardSlots"};
-  WiredList<Services::Friends::FriendAvatarComponentView> _friendViews{this, "friendViews"};
+  WiredList<Services::Friends::IFriendAvatarComponentView> _friendViews{this, "friendViews"};
   Wired<Node> _noRewardsContainer{this, "noRewardsContainer"};
   WiredAnimator _friendsAnimator{this, "friendsAnimator", {.Parameters = {"isVisible"}}};
   WiredAnimator _animator{this, "animator", {.Parameters = {"isVisible"}}};

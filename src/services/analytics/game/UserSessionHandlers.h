@@ -7,7 +7,7 @@
 #include "services/analytics/AnalyticsHandlers.h"
 #include "services/analytics/AppLoadingSignals.h"
 #include "services/analytics/FixedEventName.h"
-#include "social/inbox/MailReadAnalyticSignal.h"
+#include "social/inbox/signals/MailReadAnalyticSignal.h"
 
 namespace Plumtide::Services::Analytics::Handlers {
 

@@ -4,6 +4,7 @@
 // and a friendship level.
 
 #include "social/friendlist/FriendListElement.h"
+#include "social/friends/signals/FriendClickedSignal.h"
 
 namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;
@@ -28,14 +29,6 @@ using Domain::RealFriend;
 
 class IPTDFriendService;
 class IFriendServiceModel;
-
-/// A real friend's row was tapped: the profile screen shows that player.
-struct FriendClickedSignal : Signal {
-  DESCRIBE(FriendClickedSignal, (Signal), (Username, UserId))
-
-  std::string Username;
-  int UserId = 0;
-};
 
 class FriendListElementComponent final : public CV::Framework::FriendList::FriendListElement {
  protected:

@@ -4,7 +4,7 @@
 // that ask for suggestions at once.
 
 #include "social/friendlist/FriendListTabs.h"
-#include "social/friends/Friend.h"
+#include "social/friends/domain/Friend.h"
 
 namespace CV::Framework::Core::Timers {
 class ITimer;

@@ -4,6 +4,7 @@
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/messages/MessageBus.h"
 #include "framework/core/signals/SignalBus.h"
+#include "framework/core/windows/IWindowManager.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "framework/inventory/RewardOverviewWindow.h"
 #include "platform/container/Container.h"
@@ -191,6 +192,8 @@ void PTDFriendListWindowsMapper::Initialize() {
   });
 }
 
+void FriendListWindowOpener::OpenFriendList() { _windowManager->Open<PTDFriendListWindowPresenter>(nullptr, true); }
+
 // The bindings.
 
 void InstallFriendListWindows(Container& container) {
@@ -201,6 +204,7 @@ void InstallFriendListWindows(Container& container) {
   container.Bind<FriendList::RequestsTabFactory>().NonLazy();
   container.Bind<FriendList::FriendListWindowsFactory>().NonLazy();
   container.Bind<PTDFriendListWindowsMapper>().NonLazy();
+  container.Bind<FriendListWindowOpener>();
   container.Bind<FriendList::UserListContainerFactory>().NonLazy();
 }
 

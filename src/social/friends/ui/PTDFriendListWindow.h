@@ -7,8 +7,9 @@
 
 #include "framework/config/localization/LocalizedText.h"
 #include "social/friendlist/FriendListWindow.h"
+#include "social/friends/IFriendListWindowOpener.h"
 #include "social/friends/ui/GameFriendTabs.h"
-#include "social/gifts/Gift.h"
+#include "social/gifts/domain/Gift.h"
 #include "ui/toasts/ToastController.h"
 #include "ui/toasts/ToastModel.h"
 #include "ui/toasts/ToastView.h"
@@ -145,6 +146,16 @@ class PTDFriendListWindowsMapper final : public Object,
  private:
   Inject<FriendList::IFriendListWindowsFactory> _factory;
   Inject<CV::Framework::Core::WindowSystem::IWindowRegistration> _windowRegistration;
+};
+
+class FriendListWindowOpener final : public Object, public IFriendListWindowOpener {
+ public:
+  DESCRIBE_BASES(FriendListWindowOpener, IFriendListWindowOpener)
+
+  void OpenFriendList() override;
+
+ private:
+  Inject<IWindowManager> _windowManager;
 };
 
 /// The game's friend list window, its tabs and lists, for the clubhouse.

@@ -2,7 +2,7 @@
 
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/windows/IWindowRegistration.h"
-#include "social/inbox/InboxMail.h"
+#include "social/inbox/domain/InboxMail.h"
 
 using CV::Framework::Core::WindowSystem::Windows::WindowController;
 

@@ -132,10 +132,13 @@ void PTDInboxWindowMapper::Register() {
       this, [this](Ref<Node> parent) { return _factory->CreateRewardOverview(std::move(parent)); });
 }
 
+void InboxWindowOpener::OpenInbox() { _windowManager->Open<PTDInboxWindowController>(nullptr, true); }
+
 void PtdInboxInstaller::InstallBindings(Container& container) {
   container.BindInstance(LoadConfigAsset<InboxViewConfig>(InboxViewConfig::Path));
   container.Bind<PtdInboxRewardFactory>().NonLazy();
   container.Bind<PTDInboxWindowMapper>().NonLazy();
+  container.Bind<InboxWindowOpener>();
   container.Bind<PtdInboxFactory>().NonLazy();
   container.Bind<PtdMailFactoryManager>().NonLazy();
   container.Bind<ClaimAllWindowMapper>().NonLazy();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "social/inbox/IInboxWindowOpener.h"
 #include "social/inbox/ui/ClaimAllWindow.h"
 #include "social/inbox/ui/InboxWindow.h"
 #include "social/inbox/ui/PTDMailControllerView.h"
@@ -88,6 +89,16 @@ class PTDInboxWindowMapper final : public CV::Framework::Inbox::InboxWindowMappe
   void Register() override;
 
   Inject<PtdInboxFactory> _factory;
+};
+
+class InboxWindowOpener final : public Object, public IInboxWindowOpener {
+ public:
+  DESCRIBE_BASES(InboxWindowOpener, IInboxWindowOpener)
+
+  void OpenInbox() override;
+
+ private:
+  Inject<IWindowManager> _windowManager;
 };
 
 /// The inbox's windows in the clubhouse.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/analytics/AnalyticsSignals.h"
-#include "social/inbox/InboxMail.h"
+#include "social/inbox/domain/InboxMail.h"
 
 namespace Plumtide::Services::Analytics::Signals::Inbox {
 

@@ -1,4 +1,4 @@
-#include "social/friends/Friend.h"
+#include "social/friends/domain/Friend.h"
 
 #include "framework/config/localization/LocalizationManager.h"
 #include "platform/text/Strings.h"

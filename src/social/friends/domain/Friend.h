@@ -8,7 +8,7 @@
 
 #include "platform/assets/Sprite.h"
 #include "platform/reactive/ReactiveProperty.h"
-#include "social/friends/User.h"
+#include "social/friends/domain/User.h"
 
 namespace Nio {
 struct Segment;

@@ -1,4 +1,4 @@
-#include "social/party/FriendInParty.h"
+#include "social/party/domain/FriendInParty.h"
 
 #include "social/friends/IFriendServiceModel.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "protocol/game/FriendType.h"
-#include "social/friends/Friend.h"
+#include "social/friends/domain/Friend.h"
 
 namespace Plumtide::Services::Friends {
 class IFriendServiceModel;

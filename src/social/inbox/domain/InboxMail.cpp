@@ -1,4 +1,4 @@
-#include "social/inbox/InboxMail.h"
+#include "social/inbox/domain/InboxMail.h"
 
 #include "platform/json/JsonMapping.h"
 
