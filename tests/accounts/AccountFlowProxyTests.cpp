@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "accounts/flows/AccountRemovalManager.h"
-#include "accounts/flows/AccountRemovalProxy.h"
-#include "accounts/flows/SignUpWithEmailProxy.h"
-#include "accounts/flows/SigningUpWithEmailStateBehaviors.h"
-#include "accounts/flows/SsoUnlinkingProxy.h"
+#include "accounts/flows/removal/AccountRemovalManager.h"
+#include "accounts/flows/removal/AccountRemovalProxy.h"
+#include "accounts/flows/signup/SignUpWithEmailProxy.h"
+#include "accounts/flows/signup/SigningUpWithEmailStateBehaviors.h"
+#include "accounts/flows/unlinking/SsoUnlinkingProxy.h"
 #include "accounts/users/MockUsersProxy.h"
 #include "accounts/users/UsersSignals.h"
 #include "support/LogWatch.h"

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "accounts/flows/AccountRemovalManager.h"
-#include "accounts/flows/AccountRemovalProxy.h"
-#include "accounts/flows/AccountRemovalStateBehaviors.h"
-#include "accounts/flows/SigningUpWithEmailManager.h"
-#include "accounts/flows/SigningUpWithEmailStateBehaviors.h"
-#include "accounts/flows/SsoUnlinkingProxy.h"
-#include "accounts/flows/SsoUnlinkingStateBehaviors.h"
+#include "accounts/flows/removal/AccountRemovalManager.h"
+#include "accounts/flows/removal/AccountRemovalProxy.h"
+#include "accounts/flows/removal/AccountRemovalStateBehaviors.h"
+#include "accounts/flows/signup/SigningUpWithEmailManager.h"
+#include "accounts/flows/signup/SigningUpWithEmailStateBehaviors.h"
+#include "accounts/flows/unlinking/SsoUnlinkingProxy.h"
+#include "accounts/flows/unlinking/SsoUnlinkingStateBehaviors.h"
 #include "accounts/users/SsoController.h"
 #include "accounts/users/UsersSignals.h"
 #include "support/Frames.h"
@@ -250,7 +250,7 @@ template <class TFlow, class TFactory, class TFirst>
 void ExpectBehaviorsBetweenIdleAndCompletion(Container& services) {
   using State = typename TFlow::State;
   const auto factory = services.Create<TFactory>();
-  StateMachine<State, typename TFlow::Trigger> machine{State::Idle};
+  StateChart<State, typename TFlow::Trigger> machine{State::Idle};
   factory->Initialize(machine, std::make_shared<typename TFlow::Model>());
   EXPECT_NE(std::dynamic_pointer_cast<TFirst>(factory->CreateBehavior(static_cast<State>(1))), nullptr);
   EXPECT_NE(factory->CreateBehavior(static_cast<State>(static_cast<int>(State::Completion) - 1)), nullptr);

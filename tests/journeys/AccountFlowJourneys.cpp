@@ -1,5 +1,5 @@
-#include "accounts/flows/AccountRemovalManager.h"
-#include "accounts/flows/SsoUnlinkingManager.h"
+#include "accounts/flows/removal/AccountRemovalManager.h"
+#include "accounts/flows/unlinking/SsoUnlinkingManager.h"
 #include "accounts/login/ILoginManager.h"
 #include "accounts/login/WebInfo.h"
 #include "accounts/providers/StoredCredentials.h"

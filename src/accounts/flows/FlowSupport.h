@@ -58,7 +58,7 @@ Task<SsoSignOutEnding> SignOutWithin(Lifetime owner, Task<bool> signOut, Seconds
 template <class TFlow>
 class FlowStateBehavior : public StateBehavior<typename TFlow::State, typename TFlow::Trigger> {
  public:
-  using Machine = StateMachine<typename TFlow::State, typename TFlow::Trigger>;
+  using Machine = StateChart<typename TFlow::State, typename TFlow::Trigger>;
 
   void Initialize(Machine& stateMachine, std::shared_ptr<typename TFlow::Model> flowModel) {
     StateBehavior<typename TFlow::State, typename TFlow::Trigger>::Initialize(stateMachine);
@@ -96,7 +96,7 @@ struct BehaviorOf {
 template <class TFlow>
 class FlowStateBehaviorFactory : public Object {
  public:
-  using Machine = StateMachine<typename TFlow::State, typename TFlow::Trigger>;
+  using Machine = StateChart<typename TFlow::State, typename TFlow::Trigger>;
   using Behavior = FlowStateBehavior<TFlow>;
 
   ~FlowStateBehaviorFactory() override = default;
@@ -159,7 +159,7 @@ class FlowRuns {
   using Trigger = typename TFlow::Trigger;
   using Model = typename TFlow::Model;
   using Result = typename TFlow::Result;
-  using Machine = StateMachine<State, Trigger>;
+  using Machine = StateChart<State, Trigger>;
   using Factory = FlowStateBehaviorFactory<TFlow>;
 
   /// The runs end with their owner, the manager: `FlowRuns<SsoUnlinkingFlow> _runs{this};`.
@@ -174,7 +174,7 @@ class FlowRuns {
              Callback<void(Result)> resultCallback) {
     // A run completes inside its own machine's Fire, so it is let go at the next start.
     std::erase_if(_runs, [](const auto& run) { return run->Completed; });
-    const auto run = std::make_shared<Run>(Make<Machine>(State::Idle), std::move(flowModel));
+    const auto run = std::make_shared<FlowRun>(Make<Machine>(State::Idle), std::move(flowModel));
     _runs.push_back(run);
 
     Machine& machine = *run->StateMachine;
@@ -201,7 +201,7 @@ class FlowRuns {
   }
 
  private:
-  struct Run {
+  struct FlowRun {
     std::shared_ptr<Machine> StateMachine;
     std::shared_ptr<Model> FlowModel;
     bool Completed = false;
@@ -209,7 +209,7 @@ class FlowRuns {
 
   /// The results are numbered as the end states that give them, from the seventh state on. A callback that throws is
   /// logged, and the run completes all the same.
-  void Finish(Run& run, State source, const Callback<void(Result)>& resultCallback) {
+  void Finish(FlowRun& run, State source, const Callback<void(Result)>& resultCallback) {
     const auto result = static_cast<Result>(static_cast<int>(source) - 6);
     try {
       if (resultCallback) resultCallback(result);
@@ -221,7 +221,7 @@ class FlowRuns {
   }
 
   ReactiveProperty<State> _state{State::Idle};
-  std::vector<std::shared_ptr<Run>> _runs;
+  std::vector<std::shared_ptr<FlowRun>> _runs;
   Scope _alive;
 };
 

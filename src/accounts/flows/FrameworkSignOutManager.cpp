@@ -1,6 +1,6 @@
 #include "accounts/flows/FrameworkSignOutManager.h"
 
-#include "accounts/flows/AccountRemovalManager.h"
+#include "accounts/flows/removal/AccountRemovalManager.h"
 #include "accounts/login/LoginModel.h"
 #include "accounts/providers/StoredCredentials.h"
 #include "net/rest/WebAuthInfo.h"

@@ -34,7 +34,7 @@ DESCRIBE_ENUM(LoginTrigger, Initialize, QueryPlatformConfig, ConnectToGameServer
               SignOutGameServer, Reconnect, QuerySuggestedRoom, LoginWeb, GetRoomData, FetchRemoteConfig,
               ConnectToWebFailed, StartFastReconnect, FastReconnect, Disconnect)
 
-using LoginStateMachine = StateMachine<LoginState, LoginTrigger>;
+using LoginStateMachine = StateChart<LoginState, LoginTrigger>;
 class LoginStateBehaviorFactory final : public StateMachines::StateBehaviorFactory<LoginState, LoginTrigger> {};
 
 /// Gives the machine its states, their transitions and their behaviours.

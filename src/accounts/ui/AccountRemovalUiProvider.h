@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "accounts/flows/AccountRemovalManager.h"
+#include "accounts/flows/removal/AccountRemovalManager.h"
 #include "framework/core/windows/IWindowManager.h"
 
 namespace Plumtide::Services::AccountRemovalAndSsoUnlinking {

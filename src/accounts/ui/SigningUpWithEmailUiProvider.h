@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "accounts/flows/SigningUpWithEmailManager.h"
+#include "accounts/flows/signup/SigningUpWithEmailManager.h"
 #include "framework/core/windows/IWindowManager.h"
 
 namespace Plumtide::Services::AccountRemovalAndSsoUnlinking {

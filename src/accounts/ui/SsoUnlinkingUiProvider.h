@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "accounts/flows/SsoUnlinkingManager.h"
+#include "accounts/flows/unlinking/SsoUnlinkingManager.h"
 #include "framework/core/windows/IWindowManager.h"
 
 namespace Plumtide::Services::AccountRemovalAndSsoUnlinking {

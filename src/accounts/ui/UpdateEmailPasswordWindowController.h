@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "accounts/flows/SigningUpWithEmailManager.h"
+#include "accounts/flows/signup/SigningUpWithEmailManager.h"
 #include "accounts/ui/WithErrorTooltips.h"
 
 namespace Plumtide::Services::AccountRemovalAndSsoUnlinking {

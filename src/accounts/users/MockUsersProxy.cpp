@@ -1,6 +1,6 @@
 #include "accounts/users/MockUsersProxy.h"
 
-#include "accounts/flows/AccountRemovalProxy.h"
+#include "accounts/flows/removal/AccountRemovalProxy.h"
 #include "framework/core/signals/SignalBus.h"
 
 using CV::Framework::Users::Rest::Requests::UserInfoRequest;

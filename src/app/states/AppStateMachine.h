@@ -30,7 +30,7 @@ namespace Plumtide::Services::AppStates {
 using Domain::AppState;
 using Domain::AppTrigger;
 
-using AppStateMachine = StateMachine<AppState, AppTrigger>;
+using AppStateMachine = StateChart<AppState, AppTrigger>;
 using AppStateBehaviorFactory = StateMachines::StateBehaviorFactory<AppState, AppTrigger>;
 
 }  // namespace Plumtide::Services::AppStates

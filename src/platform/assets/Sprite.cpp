@@ -169,14 +169,14 @@ class Ahead {
 
  private:
   enum class Step { Waiting, Painting, Ready };
-  struct Request {
+  struct PaintRequest {
     Path File;
     QSize Pixels;
     std::optional<Path> Kept;
   };
   struct Entry {
     Step At = Step::Waiting;
-    Request Asked;
+    PaintRequest Asked;
     QImage Image;
     std::chrono::steady_clock::time_point PaintedAt;
   };
@@ -204,7 +204,7 @@ class Ahead {
       Entry& entry = _entries.at(key);
       entry.At = Step::Painting;
       _held += BytesOf(entry.Asked.Pixels);
-      const Request job = entry.Asked;
+      const PaintRequest job = entry.Asked;
       lock.unlock();
       QImage image = PaintedOrKept(job.File, job.Pixels, job.Kept);
       lock.lock();

@@ -13,7 +13,7 @@ namespace Platform {
 namespace Input {
 namespace {
 
-struct State {
+struct TouchState {
   Event<Finger> Down;
   Event<Finger> Moved;
   Event<Finger> Up;

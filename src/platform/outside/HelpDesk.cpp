@@ -138,13 +138,13 @@ void LocalHelpDesk::Login(const std::map<std::string, std::string>& userData) {
   Calls.push_back("Login " + (userData.contains("userId") ? userData.at("userId") : std::string()));
   const auto token = userData.find("userAuthToken");
   if (token == userData.end() || token->second.empty()) {
-    if (_listener.AuthenticationFailed) _listener.AuthenticationFailed(HelpDeskAuthFailure::TokenNotProvided);
+    if (_handlers.AuthenticationFailed) _handlers.AuthenticationFailed(HelpDeskAuthFailure::TokenNotProvided);
     return;
   }
   const std::string userId = userData.contains("userId") ? userData.at("userId") : "";
   const std::string expected = Crypto::ToBase64(Crypto::HmacSha256(AsBytes(HelpDeskIdentityKey()), AsBytes(userId)));
   if (token->second != expected) {
-    if (_listener.AuthenticationFailed) _listener.AuthenticationFailed(HelpDeskAuthFailure::TokenInvalid);
+    if (_handlers.AuthenticationFailed) _handlers.AuthenticationFailed(HelpDeskAuthFailure::TokenInvalid);
     return;
   }
   _userId = userId;
@@ -172,7 +172,7 @@ void LocalHelpDesk::ReceiveMessage(const std::string& body) {
 }
 
 void LocalHelpDesk::Report(const std::string& eventName, Json data) {
-  if (_listener.HandleEvent) _listener.HandleEvent(eventName, data);
+  if (_handlers.HandleEvent) _handlers.HandleEvent(eventName, data);
 }
 
 }  // namespace Platform

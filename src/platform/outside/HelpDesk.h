@@ -22,17 +22,17 @@ enum class HelpDeskAuthFailure { TokenNotProvided, TokenInvalid, Unknown };
 DESCRIBE_ENUM(HelpDeskAuthFailure, TokenNotProvided, TokenInvalid, Unknown)
 
 /// The outside help desk: a live chat with support staff and the questions that are asked often, shown over the
-/// game. Its options and event data are JSON objects. It reports to the listener, perhaps from other threads.
+/// game. Its options and event data are JSON objects. It reports to its event handlers, perhaps from other threads.
 class IHelpDeskSdk {
  public:
-  struct Listener {
+  struct EventHandlers {
     Callback<void(const std::string& eventName, const Json& eventData)> HandleEvent;
     Callback<void(HelpDeskAuthFailure reason)> AuthenticationFailed;
   };
 
   virtual ~IHelpDeskSdk() = default;
   virtual void Install(const std::string& appId, const std::string& domainName, const Json& installConfig) = 0;
-  virtual void SetEventsListener(Listener listener) = 0;
+  virtual void SetEventsListener(EventHandlers handlers) = 0;
   virtual void ShowConversation(const Json& config) = 0;
   virtual void ShowFAQs(const std::optional<Json>& config) = 0;
   virtual void ShowFAQSection(const std::string& sectionId, const std::optional<Json>& config) = 0;
@@ -108,7 +108,7 @@ class LocalHelpDesk final : public Object, public IHelpDeskSdk {
   DESCRIBE_BASES(LocalHelpDesk, IHelpDeskSdk)
 
   void Install(const std::string& appId, const std::string& domainName, const Json& installConfig) override;
-  void SetEventsListener(Listener listener) override { _listener = std::move(listener); }
+  void SetEventsListener(EventHandlers handlers) override { _handlers = std::move(handlers); }
   void ShowConversation(const Json& config) override;
   void ShowFAQs(const std::optional<Json>& config) override;
   void ShowFAQSection(const std::string& sectionId, const std::optional<Json>& config) override;
@@ -146,7 +146,7 @@ class LocalHelpDesk final : public Object, public IHelpDeskSdk {
   Task<> ShowFaqs(std::optional<std::string> sectionId, std::optional<std::string> faqId);
 
   InjectOptional<IHelpDeskScreens> _screens;
-  Listener _listener;
+  EventHandlers _handlers;
   std::optional<std::string> _userId;
   std::vector<HelpDeskLine> _conversation;
   bool _conversationShown = false;

@@ -21,21 +21,21 @@ constexpr int ShortestRun = 8;
 
 enum class Cover { None, Part, Whole };
 
-struct Run {
+struct CoverRun {
   Cover Kind;
   int Begin, End;
 };
 
 /// Turns too short runs into blended ones, and joins neighbours of the same kind.
-std::vector<Run> Simplified(std::vector<Run> runs) {
+std::vector<CoverRun> Simplified(std::vector<CoverRun> runs) {
   for (std::size_t at = 0; at < runs.size(); ++at) {
-    Run& run = runs[at];
+    CoverRun& run = runs[at];
     const bool isShort = run.End - run.Begin < ShortestRun;
     if (run.Kind == Cover::Whole && isShort) run.Kind = Cover::Part;
     if (run.Kind == Cover::None && isShort && at > 0 && at + 1 < runs.size()) run.Kind = Cover::Part;
   }
-  std::vector<Run> joined;
-  for (const Run& run : runs) {
+  std::vector<CoverRun> joined;
+  for (const CoverRun& run : runs) {
     if (!joined.empty() && joined.back().Kind == run.Kind)
       joined.back().End = run.End;
     else
@@ -57,9 +57,9 @@ ImageNode::Blocks ImageNode::Divide(const QImage& given) {
   // their alpha picked out one by one, which is a few times slower: a picture is divided in the frame that first shows
   // it, and the hub's first frame divides a hundred.
   std::vector<QRgb> all(width), any(width);
-  std::vector<Run> runs;
+  std::vector<CoverRun> runs;
   // The blocks that the strip above ended with, and where they are in their list.
-  std::vector<std::pair<Run, std::size_t>> above, below;
+  std::vector<std::pair<CoverRun, std::size_t>> above, below;
   for (int top = 0; top < height; top += StripHeight) {
     const int bottom = std::min(top + StripHeight, height);
     std::ranges::fill(all, ~QRgb(0));
@@ -92,7 +92,7 @@ ImageNode::Blocks ImageNode::Divide(const QImage& given) {
     // software renderer less than as many pixels in thin ones.
     below.clear();
     auto open = above.begin();
-    for (const Run& run : Simplified(runs)) {
+    for (const CoverRun& run : Simplified(runs)) {
       if (run.Kind == Cover::None) continue;
       std::vector<QRect>& kind = run.Kind == Cover::Whole ? blocks.Covering : blocks.Blended;
       while (open != above.end() && open->first.Begin < run.Begin) ++open;

@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view Verbatim = "<noparse>";
 constexpr std::string_view VerbatimEnd = "</noparse>";
 
-class Parser {
+class MarkupParser {
  public:
   std::vector<TextRun> Parse(std::string_view rest) {
     while (!rest.empty()) {
@@ -91,7 +91,7 @@ class Parser {
 
 }  // namespace
 
-std::vector<TextRun> ParseRichText(std::string_view markup) { return Parser().Parse(markup); }
+std::vector<TextRun> ParseRichText(std::string_view markup) { return MarkupParser().Parse(markup); }
 
 std::string EscapeRichText(std::string_view text) {
   std::string escaped;

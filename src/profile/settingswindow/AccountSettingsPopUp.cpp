@@ -1,7 +1,7 @@
 #include "profile/settingswindow/AccountSettingsPopUp.h"
 
 #include "accounts/flows/AccountSettingsConfig.h"
-#include "accounts/flows/IAccountRemovalManager.h"
+#include "accounts/flows/removal/IAccountRemovalManager.h"
 #include "engine/connection/ProjectSignals.h"
 #include "platform/assets/Template.h"
 #include "platform/tasks/Waits.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "accounts/flows/ISsoUnlinkingManager.h"
+#include "accounts/flows/unlinking/ISsoUnlinkingManager.h"
 #include "accounts/users/ISsoInfoService.h"
 #include "engine/buttons/LocalizedButtonHolder.h"
 #include "framework/core/signals/Signal.h"

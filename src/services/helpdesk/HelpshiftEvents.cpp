@@ -72,7 +72,7 @@ void HelpshiftListener::AuthenticationFailedForUser(Platform::HelpDeskAuthFailur
                    }});
 }
 
-Platform::IHelpDeskSdk::Listener HelpshiftListener::AsListener() {
+Platform::IHelpDeskSdk::EventHandlers HelpshiftListener::AsEventHandlers() {
   return {.HandleEvent = {this, &HelpshiftListener::HandleHelpshiftEvent},
           .AuthenticationFailed = {this, &HelpshiftListener::AuthenticationFailedForUser}};
 }

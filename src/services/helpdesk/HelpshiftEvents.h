@@ -168,7 +168,7 @@ class HelpshiftListener final : public Object {
   void HandleHelpshiftEvent(const std::string& eventName, const Json& eventData);
   void AuthenticationFailedForUser(Platform::HelpDeskAuthFailure reason);
   /// What the help desk is given.
-  Platform::IHelpDeskSdk::Listener AsListener();
+  Platform::IHelpDeskSdk::EventHandlers AsEventHandlers();
 
  private:
   void Handle(const std::string& eventName, const Json& eventData);

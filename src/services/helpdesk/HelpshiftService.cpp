@@ -87,7 +87,7 @@ void HelpshiftService::Install() {
   _support = &*_sdk;
   _support->Install(_settings->AndroidAppId(), _settings->DomainName(), installConfig);
   _listener = Make<HelpshiftListener>(*_signalSender);
-  _support->SetEventsListener(_listener->AsListener());
+  _support->SetEventsListener(_listener->AsEventHandlers());
   _signalSubscriber->Subscribe(_serving, [this](const HelpshiftRequestUnreadMessagesSignal& signal) {
     if (_support != nullptr) _support->RequestUnreadMessageCount(signal.IsAsync);
   });

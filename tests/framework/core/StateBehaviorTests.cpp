@@ -57,7 +57,7 @@ struct StateBehaviorTest : testing::Test {
 
   std::shared_ptr<Container> Services = Make<Container>();
   std::shared_ptr<Trace> Heard = Make<Trace>();
-  std::shared_ptr<StateMachine<Link, Step>> Machine = Make<StateMachine<Link, Step>>(Link::Off);
+  std::shared_ptr<StateChart<Link, Step>> Machine = Make<StateChart<Link, Step>>(Link::Off);
   bool Reachable = true;
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 using CommonType = Logger::LogType;
 
-struct State {
+struct FacadeState {
   std::mutex Mutex;
   std::shared_ptr<Logger::ILogMediator> Mediator;
   std::set<CustomLogType> ExcludeTypeList;
@@ -25,16 +25,16 @@ struct State {
 /// Holds the lock for as long as it exists.
 class LockedState {
  public:
-  State* operator->() const { return &TheState(); }
+  FacadeState* operator->() const { return &TheFacadeState(); }
 
  private:
   // Never destroyed: other threads may still log while the process ends.
-  static State& TheState() {
-    static auto* const state = new State;
+  static FacadeState& TheFacadeState() {
+    static auto* const state = new FacadeState;
     return *state;
   }
 
-  std::scoped_lock<std::mutex> _lock{TheState().Mutex};
+  std::scoped_lock<std::mutex> _lock{TheFacadeState().Mutex};
 };
 
 bool Passes(CommonType commonType, CustomLogType logType, LogLevel level) {

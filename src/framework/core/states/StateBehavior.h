@@ -6,7 +6,7 @@
 
 #include "framework/core/Namespaces.h"
 #include "platform/container/Container.h"
-#include "platform/state/StateMachine.h"
+#include "platform/state/StateChart.h"
 
 namespace CV::Framework::Core::StateMachines {
 
@@ -14,7 +14,7 @@ namespace CV::Framework::Core::StateMachines {
 template <class TState, class TTrigger>
 class StateBehavior : public Object {
  public:
-  using Machine = StateMachine<TState, TTrigger>;
+  using Machine = StateChart<TState, TTrigger>;
 
   void Initialize(Machine& stateMachine) {
     _stateMachine = &stateMachine;
@@ -39,7 +39,7 @@ class StateBehavior : public Object {
 template <class TState, class TTrigger>
 class StateBehaviorFactory : public Object, public IDisposable {
  public:
-  using Machine = StateMachine<TState, TTrigger>;
+  using Machine = StateChart<TState, TTrigger>;
 
   void Initialize(Machine& stateMachine) { _stateMachine = &stateMachine; }
 

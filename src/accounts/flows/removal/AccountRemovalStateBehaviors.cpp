@@ -1,6 +1,6 @@
-#include "accounts/flows/AccountRemovalStateBehaviors.h"
+#include "accounts/flows/removal/AccountRemovalStateBehaviors.h"
 
-#include "accounts/flows/SigningUpWithEmailManager.h"
+#include "accounts/flows/signup/SigningUpWithEmailManager.h"
 #include "accounts/users/SsoController.h"
 #include "accounts/users/UsersSignals.h"
 #include "framework/core/signals/SignalBus.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "accounts/flows/SigningUpWithEmailUi.h"
+#include "accounts/flows/signup/SigningUpWithEmailUi.h"
 #include "framework/config/params/Config.h"
 #include "platform/container/Inject.h"
 

@@ -1,6 +1,6 @@
-#include "accounts/flows/SsoUnlinkingStateBehaviors.h"
+#include "accounts/flows/unlinking/SsoUnlinkingStateBehaviors.h"
 
-#include "accounts/flows/SigningUpWithEmailManager.h"
+#include "accounts/flows/signup/SigningUpWithEmailManager.h"
 #include "accounts/users/SsoController.h"
 #include "accounts/users/UsersSignals.h"
 #include "framework/core/signals/SignalBus.h"

@@ -1,8 +1,8 @@
-#include "accounts/flows/SsoUnlinkingManager.h"
+#include "accounts/flows/unlinking/SsoUnlinkingManager.h"
 
 #include <algorithm>
 
-#include "accounts/flows/SsoUnlinkingStateBehaviors.h"
+#include "accounts/flows/unlinking/SsoUnlinkingStateBehaviors.h"
 
 namespace CV::Framework::Users::SsoUnlinking {
 

@@ -1,6 +1,6 @@
-#include "accounts/flows/SigningUpWithEmailManager.h"
+#include "accounts/flows/signup/SigningUpWithEmailManager.h"
 
-#include "accounts/flows/SigningUpWithEmailStateBehaviors.h"
+#include "accounts/flows/signup/SigningUpWithEmailStateBehaviors.h"
 
 namespace CV::Framework::Users::SigningUpWithEmail {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "accounts/flows/SignUpWithEmailProxy.h"
-#include "accounts/flows/SigningUpWithEmailManager.h"
+#include "accounts/flows/signup/SignUpWithEmailProxy.h"
+#include "accounts/flows/signup/SigningUpWithEmailManager.h"
 
 namespace CV::Framework::HttpClient {
 class WebAuthInfo;

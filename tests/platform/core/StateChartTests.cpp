@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "platform/state/StateMachine.h"
+#include "platform/state/StateChart.h"
 #include "support/Frames.h"
 
 namespace Testing {
@@ -11,8 +11,8 @@ DESCRIBE_ENUM(Place, Outside, House, Hall, Kitchen)
 enum class Step { Enter, Cook, Stir, Leave };
 DESCRIBE_ENUM(Step, Enter, Cook, Stir, Leave)
 
-struct StateMachines : testing::Test {
-  StateMachines() {
+struct StateCharts : testing::Test {
+  StateCharts() {
     for (const auto [place, name] : Enumerators<Place>) {
       machine.Configure(place)
           .OnEntry({&machine, [this, name] { trace += fmt::format("+{} ", name); }})
@@ -25,12 +25,12 @@ struct StateMachines : testing::Test {
     machine.Configure(Place::Kitchen).SubstateOf(Place::House).PermitReentry(Step::Stir);
   }
 
-  StateMachine<Place, Step> machine{Place::Outside};
+  StateChart<Place, Step> machine{Place::Outside};
   std::string trace;
   bool unlocked = true;
 };
 
-TEST_F(StateMachines, FinishEachTransitionBeforeTheOneFiredInIt) {
+TEST_F(StateCharts, FinishEachTransitionBeforeTheOneFiredInIt) {
   machine.Configure(Place::House).OnEntry({&machine, [this] { machine.Fire(Step::Cook); }});
   machine.Fire(Step::Enter);
   EXPECT_TRUE(machine.IsInState(Place::House));
@@ -42,7 +42,7 @@ TEST_F(StateMachines, FinishEachTransitionBeforeTheOneFiredInIt) {
             "-Kitchen =Kitchen +Kitchen -Kitchen -House =Outside +Outside ");
 }
 
-TEST_F(StateMachines, RefuseATriggerWhoseGuardFailsAndWorkOn) {
+TEST_F(StateCharts, RefuseATriggerWhoseGuardFailsAndWorkOn) {
   unlocked = false;
   EXPECT_FALSE(machine.CanFire(Step::Enter));
   EXPECT_THROW(machine.Fire(Step::Enter), InvalidTriggerError);

@@ -1,4 +1,4 @@
-#include "accounts/flows/SignUpWithEmailProxy.h"
+#include "accounts/flows/signup/SignUpWithEmailProxy.h"
 
 using CV::Framework::Users::SigningUpWithEmail::Rest::Requests::EncryptedPasswordRequest;
 using CV::Framework::Users::SigningUpWithEmail::Rest::Responses::EncryptedPasswordResponse;

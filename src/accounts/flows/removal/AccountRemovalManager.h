@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "accounts/flows/AccountRemovalUi.h"
-#include "accounts/flows/IAccountRemovalManager.h"
+#include "accounts/flows/removal/AccountRemovalUi.h"
+#include "accounts/flows/removal/IAccountRemovalManager.h"
 #include "framework/config/params/Config.h"
 
 namespace CV::Framework::Users::AccountRemoval {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "accounts/flows/ISsoUnlinkingManager.h"
-#include "accounts/flows/SsoUnlinkingUi.h"
+#include "accounts/flows/unlinking/ISsoUnlinkingManager.h"
+#include "accounts/flows/unlinking/SsoUnlinkingUi.h"
 #include "framework/config/params/Config.h"
 
 namespace CV::Framework::Users::SsoUnlinking {

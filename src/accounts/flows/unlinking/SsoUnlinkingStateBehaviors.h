@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "accounts/flows/SsoUnlinkingManager.h"
-#include "accounts/flows/SsoUnlinkingProxy.h"
+#include "accounts/flows/unlinking/SsoUnlinkingManager.h"
+#include "accounts/flows/unlinking/SsoUnlinkingProxy.h"
 
 namespace CV::Framework::Users::SsoUnlinking::Rest::Responses {
 struct SsoUnlinkResponse;

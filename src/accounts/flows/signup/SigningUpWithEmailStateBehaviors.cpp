@@ -1,6 +1,6 @@
-#include "accounts/flows/SigningUpWithEmailStateBehaviors.h"
+#include "accounts/flows/signup/SigningUpWithEmailStateBehaviors.h"
 
-#include "accounts/flows/AccountRemovalManager.h"
+#include "accounts/flows/removal/AccountRemovalManager.h"
 #include "accounts/users/AccountChecks.h"
 #include "accounts/users/UsersSignals.h"
 #include "framework/core/signals/SignalBus.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "accounts/flows/SsoUnlinkingManager.h"
+#include "accounts/flows/unlinking/SsoUnlinkingManager.h"
 #include "net/rest/AccessTokenProxy.h"
 #include "net/rest/HttpSignals.h"
 

@@ -1,4 +1,4 @@
-#include "accounts/flows/SsoUnlinkingProxy.h"
+#include "accounts/flows/unlinking/SsoUnlinkingProxy.h"
 
 #include "accounts/users/UsersSignals.h"
 #include "net/rest/WebAuthInfo.h"

@@ -21,7 +21,7 @@ struct InvalidTriggerError : std::logic_error {
 /// A transition runs the exit actions from the inside out, changes the state, tells the listeners, and runs the entry
 /// actions from the outside in. A trigger that is fired meanwhile waits until all of that is done.
 template <DescribedEnum TState, DescribedEnum TTrigger>
-class StateMachine : public Object {
+class StateChart : public Object {
  public:
   using Guard = Callback<bool()>;
 
@@ -65,7 +65,7 @@ class StateMachine : public Object {
     }
 
    private:
-    friend class StateMachine;
+    friend class StateChart;
 
     struct Rule {
       TTrigger Trigger;
@@ -85,7 +85,7 @@ class StateMachine : public Object {
     Event<Transition> _exited;
   };
 
-  explicit StateMachine(TState initial) : _state(initial) {}
+  explicit StateChart(TState initial) : _state(initial) {}
 
   Event<Transition> Transitioned;
 

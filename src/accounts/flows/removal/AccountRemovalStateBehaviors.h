@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "accounts/flows/AccountRemovalManager.h"
-#include "accounts/flows/AccountRemovalProxy.h"
 #include "accounts/flows/FrameworkSignOutManager.h"
+#include "accounts/flows/removal/AccountRemovalManager.h"
+#include "accounts/flows/removal/AccountRemovalProxy.h"
 
 namespace CV::Framework::HttpClient {
 class WebAuthInfo;

@@ -1,4 +1,4 @@
-#include "accounts/flows/AccountRemovalProxy.h"
+#include "accounts/flows/removal/AccountRemovalProxy.h"
 
 #include "accounts/users/UsersSignals.h"
 #include "net/rest/WebAuthInfo.h"

@@ -1,6 +1,6 @@
-#include "accounts/flows/AccountRemovalManager.h"
+#include "accounts/flows/removal/AccountRemovalManager.h"
 
-#include "accounts/flows/AccountRemovalStateBehaviors.h"
+#include "accounts/flows/removal/AccountRemovalStateBehaviors.h"
 #include "platform/text/Strings.h"
 
 namespace CV::Framework::Users::AccountRemoval {
