@@ -26,7 +26,7 @@
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/windows/WindowSystemInstaller.h"
-#include "framework/inventory/RewardOverviewWindowFactory.h"
+#include "framework/rewardwindow/RewardOverviewWindowFactory.h"
 #include "platform/scene/ViewTypes.h"
 #include "services/analytics/AppLoadingSignals.h"
 #include "services/analytics/IAnalyticsSignalSender.h"

@@ -1,6 +1,6 @@
 #include "ui/SharedUiInstaller.h"
 
-#include "framework/inventory/RewardOverviewWindowFactory.h"
+#include "framework/rewardwindow/RewardOverviewWindowFactory.h"
 #include "platform/container/Container.h"
 #include "platform/scene/ViewTypes.h"
 #include "ui/dialogs/DialogView.h"

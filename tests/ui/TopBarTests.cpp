@@ -1,6 +1,6 @@
 #include "engine/audio/AudioSignals.h"
 #include "framework/core/features/FeaturesConfig.h"
-#include "framework/inventory/RewardOverviewWindowFactory.h"
+#include "framework/rewardwindow/RewardOverviewWindowFactory.h"
 #include "platform/scene/ViewTypes.h"
 #include "support/scene/TopBarServices.h"
 #include "ui/SharedUiTest.h"

@@ -6,7 +6,7 @@
 #include <ranges>
 #include <string>
 
-#include "framework/inventory/BundleContent.h"
+#include "framework/rewardwindow/BundleContent.h"
 
 namespace Plumtide::PlatformClient::Extensions::ShopExtensions {
 

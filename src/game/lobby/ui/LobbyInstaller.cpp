@@ -7,7 +7,7 @@
 #include "framework/core/windows/IWindowManager.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "framework/core/windows/WindowSystemInstaller.h"
-#include "framework/inventory/RewardOverviewWindowFactory.h"
+#include "framework/rewardwindow/RewardOverviewWindowFactory.h"
 #include "game/lobby/ILobbyService.h"
 #include "game/lobby/ui/CardSelection.h"
 #include "game/lobby/ui/CardSelectionViews.h"

@@ -5,7 +5,7 @@
 #include "framework/core/CurrentContainer.h"
 #include "framework/core/windows/IWindowManager.h"
 #include "framework/core/windows/WindowSystemInstaller.h"
-#include "framework/inventory/RewardOverviewWindowFactory.h"
+#include "framework/rewardwindow/RewardOverviewWindowFactory.h"
 #include "game/rateus/PtdRateUsInstaller.h"
 #include "game/results/ui/ResultsScreen.h"
 #include "game/results/ui/ResultsUIFactory.h"

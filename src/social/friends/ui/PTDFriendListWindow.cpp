@@ -6,7 +6,7 @@
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/IWindowManager.h"
 #include "framework/core/windows/IWindowRegistration.h"
-#include "framework/inventory/RewardOverviewWindow.h"
+#include "framework/rewardwindow/RewardOverviewWindow.h"
 #include "platform/container/Container.h"
 #include "platform/outside/FacebookService.h"
 #include "platform/scene/ViewTypes.h"

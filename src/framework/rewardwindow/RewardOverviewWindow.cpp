@@ -1,6 +1,6 @@
-#include "framework/inventory/RewardOverviewWindow.h"
+#include "framework/rewardwindow/RewardOverviewWindow.h"
 
-#include "framework/inventory/RewardOverviewWindowFactory.h"
+#include "framework/rewardwindow/RewardOverviewWindowFactory.h"
 
 namespace CV::Framework::Inventory::UI::RewardOverview {
 

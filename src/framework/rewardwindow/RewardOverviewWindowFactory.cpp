@@ -1,4 +1,4 @@
-#include "framework/inventory/RewardOverviewWindowFactory.h"
+#include "framework/rewardwindow/RewardOverviewWindowFactory.h"
 
 #include "framework/core/windows/IWindowRegistration.h"
 #include "platform/container/Container.h"

@@ -6,7 +6,7 @@
 
 #include "framework/core/windows/WindowController.h"
 #include "framework/core/windows/WindowView.h"
-#include "framework/inventory/BundleContent.h"
+#include "framework/rewardwindow/BundleContent.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 

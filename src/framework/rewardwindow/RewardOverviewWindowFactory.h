@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/assets/ViewFactory.h"
-#include "framework/inventory/RewardOverviewWindow.h"
+#include "framework/rewardwindow/RewardOverviewWindow.h"
 
 namespace CV::Framework::Inventory::UI::RewardOverview {
 
