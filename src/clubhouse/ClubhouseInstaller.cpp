@@ -32,10 +32,10 @@
 #include "services/analytics/IAnalyticsSignalSender.h"
 #include "services/support/ISupportService.h"
 #include "services/support/config/PTDEmailSettings.h"
+#include "ui/bag/ClubItemInfo.h"
+#include "ui/bag/InventoryPopUpController.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/effects/StencilIndexManager.h"
-#include "ui/inventory/ClubItemInfo.h"
-#include "ui/inventory/InventoryPopUpController.h"
 #include "ui/rewardoverview/PtdRewardOverviewWindow.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;

@@ -16,7 +16,7 @@
 #include "support/FakeInventory.h"
 #include "support/ShopCatalog.h"
 #include "ui/SharedUiTest.h"
-#include "ui/inventory/InventoryDtos.h"
+#include "ui/bag/InventoryDtos.h"
 
 using CV::Framework::Shop::Data::Conversion::EntityFactory;
 using CV::Framework::Shop::Data::Conversion::ShopModelConverter;

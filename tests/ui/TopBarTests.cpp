@@ -4,8 +4,8 @@
 #include "platform/scene/ViewTypes.h"
 #include "support/scene/TopBarServices.h"
 #include "ui/SharedUiTest.h"
+#include "ui/bag/InventoryPopUpController.h"
 #include "ui/dialogs/DialogController.h"
-#include "ui/inventory/InventoryPopUpController.h"
 #include "ui/rewardoverview/PtdRewardOverviewWindow.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 

@@ -8,8 +8,8 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/animation/Tweens.h"
 #include "platform/tasks/Waits.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/factories/IGenericUiFactory.h"
-#include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;

@@ -15,9 +15,9 @@
 #include "shop/purchasing/IPurchaseService.h"
 #include "shop/ui/ShopRewardOverview.h"
 #include "shop/ui/ShopWindow.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/factories/IGenericUiFactory.h"
-#include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::WindowState;

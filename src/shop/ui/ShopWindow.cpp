@@ -18,8 +18,8 @@
 #include "shop/ui/ShopHelper.h"
 #include "shop/ui/ShopRewardOverview.h"
 #include "shop/ui/ShopTiles.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/dialogs/DialogController.h"
-#include "ui/inventory/IInventoryService.h"
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 

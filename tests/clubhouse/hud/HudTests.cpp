@@ -25,7 +25,7 @@
 #include "support/scene/TopBarServices.h"
 #include "tutorial/onboarding/OnboardingInstaller.h"
 #include "ui/SharedUiTest.h"
-#include "ui/inventory/InventoryPopUpController.h"
+#include "ui/bag/InventoryPopUpController.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;

@@ -23,9 +23,9 @@
 #include "platform/scene/ViewTypes.h"
 #include "platform/tasks/Waits.h"
 #include "social/party/IFriendInviteManager.h"
+#include "ui/bag/InventoryPopUpController.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/factories/IGenericUiFactory.h"
-#include "ui/inventory/InventoryPopUpController.h"
 
 using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowFactory;
 using Plumtide::Scenes::Generic::UI::Inventory::InstallInventoryPopUp;

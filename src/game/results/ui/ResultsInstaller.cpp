@@ -11,8 +11,8 @@
 #include "game/results/ui/ResultsUIFactory.h"
 #include "game/results/ui/ResultsUIMapper.h"
 #include "platform/scene/ViewTypes.h"
+#include "ui/bag/InventoryPopUpController.h"
 #include "ui/dialogs/DialogInstaller.h"
-#include "ui/inventory/InventoryPopUpController.h"
 
 using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowFactory;
 using Plumtide::Scenes::Generic::UI::Inventory::InstallInventoryPopUp;

@@ -14,7 +14,7 @@
 #include "missions/ui/MissionAudioSignals.h"
 #include "platform/tasks/Waits.h"
 #include "social/friends/IFriendServiceModel.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 namespace Plumtide::Scenes::Generic::Missions::MissionItems {
 namespace {

@@ -17,7 +17,7 @@
 #include "social/gifts/GiftMessages.h"
 #include "social/gifts/GiftSignals.h"
 #include "social/messages/FriendshipBusMessages.h"
-#include "ui/inventory/ShopExtensions.h"
+#include "ui/bag/ShopExtensions.h"
 #include "ui/rewardoverview/PtdGiftRewardOverviewController.h"
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/toasts/IToastManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/windows/WindowController.h"
-#include "ui/inventory/InventoryPopUpView.h"
+#include "ui/bag/InventoryPopUpView.h"
 
 namespace CV::Framework::Core::Signals {
 class ISignalSender;

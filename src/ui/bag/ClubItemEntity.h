@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/reactive/ReactiveProperty.h"
-#include "ui/inventory/ClubItemData.h"
+#include "ui/bag/ClubItemData.h"
 
 namespace Plumtide::Services::Clubhouse::Catalog::Domain {
 

@@ -1,4 +1,4 @@
-#include "ui/inventory/ClubItemInfo.h"
+#include "ui/bag/ClubItemInfo.h"
 
 #include "platform/input/Input.h"
 #include "ui/factories/IClubItemFactory.h"

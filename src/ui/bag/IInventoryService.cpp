@@ -1,4 +1,4 @@
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 #include "platform/text/Strings.h"
 

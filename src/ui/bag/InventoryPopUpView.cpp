@@ -1,4 +1,4 @@
-#include "ui/inventory/InventoryPopUpView.h"
+#include "ui/bag/InventoryPopUpView.h"
 
 #include <array>
 

@@ -8,7 +8,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
-#include "ui/inventory/ClubItemData.h"
+#include "ui/bag/ClubItemData.h"
 
 namespace Plumtide::Scenes::Generic::UI::Inventory::Domain {
 

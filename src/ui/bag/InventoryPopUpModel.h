@@ -4,8 +4,8 @@
 
 #include "framework/core/windows/WindowModel.h"
 #include "platform/reactive/ReactiveDictionary.h"
+#include "ui/bag/ClubItemData.h"
 #include "ui/currency/ReactiveCostData.h"
-#include "ui/inventory/ClubItemData.h"
 #include "ui/topbar/TopBarAttaching.h"
 
 namespace Plumtide::Scenes::Generic::UI::Inventory {

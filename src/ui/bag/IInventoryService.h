@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/reactive/ReactiveDictionary.h"
+#include "ui/bag/ClubItemEntity.h"
 #include "ui/currency/ReactiveCostData.h"
-#include "ui/inventory/ClubItemEntity.h"
 
 namespace CV::Framework::Customization::InventoryPart {
 struct CollectableComponentDto;

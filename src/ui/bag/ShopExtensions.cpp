@@ -1,9 +1,9 @@
-#include "ui/inventory/ShopExtensions.h"
+#include "ui/bag/ShopExtensions.h"
 
 #include <algorithm>
 
 #include "framework/core/CurrentContainer.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 namespace Plumtide::PlatformClient::Extensions::ShopExtensions {
 namespace {

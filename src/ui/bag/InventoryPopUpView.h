@@ -4,8 +4,8 @@
 
 #include "framework/core/windows/WindowView.h"
 #include "platform/widgets/Toggle.h"
-#include "ui/inventory/InventoryItemComponentView.h"
-#include "ui/inventory/InventoryPopUpModel.h"
+#include "ui/bag/InventoryItemComponentView.h"
+#include "ui/bag/InventoryPopUpModel.h"
 
 namespace Plumtide::Scenes::Generic::Factories {
 class IClubItemFactory;

@@ -1,12 +1,12 @@
-#include "ui/inventory/InventoryPopUpController.h"
+#include "ui/bag/InventoryPopUpController.h"
 
 #include "engine/audio/GenericAudioSignals.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "platform/container/Container.h"
+#include "ui/bag/IInventoryService.h"
+#include "ui/bag/InventoryDtos.h"
 #include "ui/factories/IGenericUiFactory.h"
-#include "ui/inventory/IInventoryService.h"
-#include "ui/inventory/InventoryDtos.h"
 #include "ui/tooltip/TextTooltipView.h"
 
 using Plumtide::Scenes::Generic::Factories::IGenericUiFactory;
