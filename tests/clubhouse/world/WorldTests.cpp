@@ -13,7 +13,7 @@
 #include "engine/scenes/IPTDSceneLoader.h"
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/windows/IWindowManagerFactory.h"
-#include "platform/audio/AudioListener.h"
+#include "platform/sound/AudioListener.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/world/Listener.h"
 #include "support/FakeClubhouse.h"

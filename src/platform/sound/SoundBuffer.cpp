@@ -1,10 +1,10 @@
-#include "platform/audio/SoundBuffer.h"
+#include "platform/sound/SoundBuffer.h"
 
 #include <AL/al.h>
 #include <AL/alext.h>
 #include <sndfile.hh>
 
-#include "platform/audio/AudioDevice.h"
+#include "platform/sound/AudioDevice.h"
 
 namespace Platform {
 namespace {

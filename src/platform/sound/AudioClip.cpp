@@ -1,8 +1,8 @@
-#include "platform/audio/AudioClip.h"
+#include "platform/sound/AudioClip.h"
 
 #include <fmt/format.h>
 
-#include "platform/audio/SoundBuffer.h"
+#include "platform/sound/SoundBuffer.h"
 #include "platform/core/EngineLog.h"
 #include "platform/json/Json.h"
 

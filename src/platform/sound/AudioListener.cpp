@@ -1,4 +1,4 @@
-#include "platform/audio/AudioListener.h"
+#include "platform/sound/AudioListener.h"
 
 namespace Platform::AudioListener {
 namespace {

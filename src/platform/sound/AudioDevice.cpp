@@ -1,4 +1,4 @@
-#include "platform/audio/AudioDevice.h"
+#include "platform/sound/AudioDevice.h"
 
 #include <stdexcept>
 

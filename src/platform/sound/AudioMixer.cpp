@@ -1,4 +1,4 @@
-#include "platform/audio/AudioMixer.h"
+#include "platform/sound/AudioMixer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/audio/AudioDevice.h"
-#include "platform/audio/AudioListener.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/sound/AudioDevice.h"
+#include "platform/sound/AudioListener.h"
+#include "platform/sound/AudioSource.h"
 #include "support/Frames.h"
 #include "support/LogWatch.h"
 

@@ -1,4 +1,4 @@
-#include "platform/audio/AudioSource.h"
+#include "platform/sound/AudioSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 
 #include <AL/al.h>
 
-#include "platform/audio/AudioDevice.h"
-#include "platform/audio/AudioListener.h"
-#include "platform/audio/SoundBuffer.h"
+#include "platform/sound/AudioDevice.h"
+#include "platform/sound/AudioListener.h"
+#include "platform/sound/SoundBuffer.h"
 #include "platform/core/FrameLoop.h"
 
 namespace Platform {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioMixer.h"
+#include "platform/sound/AudioClip.h"
+#include "platform/sound/AudioMixer.h"
 #include "platform/core/Object.h"
 #include "platform/math/Curve.h"
 #include "platform/math/Geometry.h"
