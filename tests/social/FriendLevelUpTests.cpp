@@ -1,6 +1,6 @@
 #include "clubhouse/npc/NpcFactory.h"
 #include "clubhouse/npc/NpcInstaller.h"
-#include "engine/audio/AudioSignals.h"
+#include "engine/audiosignals/AudioSignals.h"
 #include "framework/assets/IResourceManager.h"
 #include "profile/player/LevelStrategy.h"
 #include "protocol/common/LevelCommands.h"

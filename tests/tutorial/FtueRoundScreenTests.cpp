@@ -9,7 +9,7 @@
 #include "clubhouse/customization/InventoryManager.h"
 #include "clubhouse/customization/InventoryMessages.h"
 #include "clubhouse/npc/NpcFactory.h"
-#include "engine/audio/IMusicManager.h"
+#include "engine/audiosignals/IMusicManager.h"
 #include "framework/core/persistence/PersistenceDataService.h"
 #include "game/round/GameUIFactory.h"
 #include "game/round/RoundAudioSignals.h"

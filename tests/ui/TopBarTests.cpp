@@ -1,4 +1,4 @@
-#include "engine/audio/AudioSignals.h"
+#include "engine/audiosignals/AudioSignals.h"
 #include "framework/core/features/FeaturesConfig.h"
 #include "framework/rewardwindow/RewardOverviewWindowFactory.h"
 #include "platform/scene/ViewTypes.h"

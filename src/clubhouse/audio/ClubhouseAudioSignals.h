@@ -2,7 +2,7 @@
 
 // The sounds of the clubhouse: building, the catalog and deliveries.
 
-#include "engine/audio/IAudioSignal.h"
+#include "engine/audiosignals/IAudioSignal.h"
 
 namespace Plumtide::Scenes::Clubhouse::Signals {
 

@@ -1,7 +1,7 @@
 #include "shop/promotions/PromotionsManager.h"
 
 #include "clubhouse/audio/ClubhouseAudioSignals.h"
-#include "engine/audio/GenericAudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
 #include "engine/core/Loader.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"

@@ -4,7 +4,7 @@
 
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/audio/ClubhouseAudioSignals.h"
-#include "engine/audio/GenericAudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
 #include "engine/extensions/NumberUtils.h"
 #include "engine/extensions/ScrollRectExtensions.h"
 #include "framework/config/localization/LocalizationManager.h"

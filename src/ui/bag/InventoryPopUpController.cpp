@@ -1,6 +1,6 @@
 #include "ui/bag/InventoryPopUpController.h"
 
-#include "engine/audio/GenericAudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "platform/container/Container.h"

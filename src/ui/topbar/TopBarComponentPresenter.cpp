@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/AudioSignals.h"
-#include "engine/audio/GenericAudioSignals.h"
+#include "engine/audiosignals/AudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/profile/IProfileManager.h"

@@ -9,7 +9,7 @@
 #include "clubhouse/townmap/TownMapInstaller.h"
 #include "clubhouse/world/ClubItemView.h"
 #include "clubhouse/world/WorldPresenter.h"
-#include "engine/audio/IMusicManager.h"
+#include "engine/audiosignals/IMusicManager.h"
 #include "engine/scenes/IPTDSceneLoader.h"
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/windows/IWindowManagerFactory.h"

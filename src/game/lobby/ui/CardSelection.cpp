@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/GenericAudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/IWindowManager.h"

@@ -5,8 +5,8 @@
 
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
-#include "engine/audio/AudioSignals.h"
-#include "engine/audio/IMusicManager.h"
+#include "engine/audiosignals/AudioSignals.h"
+#include "engine/audiosignals/IMusicManager.h"
 #include "engine/extensions/Extensions.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/shared/IUserModel.h"

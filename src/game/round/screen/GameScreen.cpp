@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "clubhouse/ClubhouseSignals.h"
-#include "engine/audio/AudioSignals.h"
-#include "engine/audio/GenericAudioSignals.h"
-#include "engine/audio/IMusicManager.h"
+#include "engine/audiosignals/AudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
+#include "engine/audiosignals/IMusicManager.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/IWindowManagerFactory.h"

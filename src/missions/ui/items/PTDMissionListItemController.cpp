@@ -6,7 +6,7 @@
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/catalog/CatalogSignals.h"
 #include "clubhouse/npc/INpcFactory.h"
-#include "engine/audio/GenericAudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
 #include "framework/core/shared/IUserModel.h"
 #include "missions/daily/DailyMissions.h"
 #include "missions/daily/MissionConstants.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/IMusicManager.h"
+#include "engine/audiosignals/IMusicManager.h"
 #include "platform/container/Inject.h"
 #include "platform/tasks/Task.h"
 

@@ -2,7 +2,7 @@
 
 // The sounds of buttons and rewards, and the music tracks. A track is not sent, but given to IMusicManager.
 
-#include "engine/audio/IAudioSignal.h"
+#include "engine/audiosignals/IAudioSignal.h"
 
 namespace Plumtide::Engine::Audio::Signals {
 

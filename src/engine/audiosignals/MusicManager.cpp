@@ -1,4 +1,4 @@
-#include "engine/audio/MusicManager.h"
+#include "engine/audiosignals/MusicManager.h"
 
 #include "framework/audio/IAudioManager.h"
 

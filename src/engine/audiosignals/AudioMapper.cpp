@@ -1,4 +1,4 @@
-#include "engine/audio/AudioMapper.h"
+#include "engine/audiosignals/AudioMapper.h"
 
 #include "framework/audio/IAudioManager.h"
 #include "platform/core/EngineLog.h"

@@ -1,4 +1,4 @@
-#include "engine/audio/GenericAudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
 
 #include <stdexcept>
 

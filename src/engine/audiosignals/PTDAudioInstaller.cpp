@@ -1,6 +1,6 @@
-#include "engine/audio/PTDAudioInstaller.h"
+#include "engine/audiosignals/PTDAudioInstaller.h"
 
-#include "engine/audio/PTDAudioManager.h"
+#include "engine/audiosignals/PTDAudioManager.h"
 #include "framework/audio/AudioCache.h"
 #include "framework/audio/AudioFactory.h"
 #include "platform/container/Container.h"

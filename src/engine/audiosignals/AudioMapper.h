@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/IAudioSignal.h"
+#include "engine/audiosignals/IAudioSignal.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Inject.h"
 

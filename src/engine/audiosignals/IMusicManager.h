@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/audio/IAudioSignal.h"
+#include "engine/audiosignals/IAudioSignal.h"
 #include "platform/core/TypeId.h"
 
 namespace Plumtide::Engine::Audio {

@@ -2,7 +2,7 @@
 
 // The sounds that several screens share. Stingers are the short musical phrases that mark a success.
 
-#include "engine/audio/IAudioSignal.h"
+#include "engine/audiosignals/IAudioSignal.h"
 
 namespace Plumtide::Scenes::Generic::Signals::Audio {
 
