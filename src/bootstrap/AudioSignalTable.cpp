@@ -1,6 +1,6 @@
 #include "bootstrap/AudioSignalTable.h"
 
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "engine/audiosignals/AudioSignals.h"
 #include "engine/audiosignals/GenericAudioSignals.h"
 #include "game/lobby/LobbyAudioSignals.h"

@@ -1,5 +1,5 @@
 #include "bootstrap/AudioSignalTable.h"
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "engine/audiosignals/AudioSignals.h"
 #include "engine/audiosignals/GenericAudioSignals.h"
 #include "engine/audiosignals/MusicManager.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "clubhouse/ClubhouseSignals.h"
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/buildmode/IItemSwapMenuManager.h"
 #include "clubhouse/catalog/ICatalogProxy.h"
 #include "clubhouse/catalog/ICatalogService.h"

@@ -1,6 +1,6 @@
 #include "clubhouse/utility/UtilityItemBubble.h"
 
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "clubhouse/utility/IUtilityItemService.h"
 #include "engine/core/DynamicInjection.h"

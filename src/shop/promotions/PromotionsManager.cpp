@@ -1,6 +1,6 @@
 #include "shop/promotions/PromotionsManager.h"
 
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "engine/audiosignals/GenericAudioSignals.h"
 #include "engine/core/Loader.h"
 #include "framework/core/logging/CVLog.h"

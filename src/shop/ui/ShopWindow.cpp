@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "app/connection/IConnectionMonitorService.h"
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "engine/audiosignals/GenericAudioSignals.h"
 #include "engine/extensions/NumberUtils.h"
 #include "engine/extensions/ScrollRectExtensions.h"

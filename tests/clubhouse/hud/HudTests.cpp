@@ -1,6 +1,6 @@
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/buildmode/ItemSwapMenuManager.h"
 #include "clubhouse/factory/ClubhouseFactory.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"

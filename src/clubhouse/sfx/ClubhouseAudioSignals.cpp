@@ -1,4 +1,4 @@
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 
 #include <string_view>
 
