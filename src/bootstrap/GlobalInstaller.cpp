@@ -78,7 +78,7 @@
 #include "profile/registration/RegistrationBonusInstaller.h"
 #include "profile/registration/RegistrationBonusPropertyUserConfig.h"
 #include "profile/screen/ProfileScreen.h"
-#include "profile/settings/SettingsService.h"
+#include "profile/animationsettings/SettingsService.h"
 #include "profile/settingswindow/SettingsManager.h"
 #include "protocol/client/PTProtocolVersionProvider.h"
 #include "protocol/client/PlumtideNetClient.h"

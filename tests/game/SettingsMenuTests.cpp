@@ -8,7 +8,7 @@
 #include "game/round/screen/RoundScreenViews.h"
 #include "game/settings/GameSettingsMenu.h"
 #include "profile/player/AccountInfo.h"
-#include "profile/settings/SettingsService.h"
+#include "profile/animationsettings/SettingsService.h"
 #include "support/FakeFtue.h"
 #include "ui/SharedUiTest.h"
 

@@ -21,7 +21,7 @@
 #include "game/round/screen/RoundScreenViews.h"
 #include "platform/json/Json.h"
 #include "profile/player/PTDProfileModel.h"
-#include "profile/settings/SettingsService.h"
+#include "profile/animationsettings/SettingsService.h"
 #include "shop/catalog/ShopConfig.h"
 #include "shop/catalog/ShopModel.h"
 #include "support/FakeAvatars.h"

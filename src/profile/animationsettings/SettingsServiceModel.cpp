@@ -1,6 +1,6 @@
-#include "profile/settings/SettingsServiceModel.h"
+#include "profile/animationsettings/SettingsServiceModel.h"
 
-#include "profile/settings/SettingsService.h"
+#include "profile/animationsettings/SettingsService.h"
 
 namespace Plumtide::Services::Settings {
 

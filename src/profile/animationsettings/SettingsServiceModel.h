@@ -5,7 +5,7 @@
 #include "framework/settings/SettingsService.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reflection/Describe.h"
-#include "profile/settings/IPTDSettingsServiceModel.h"
+#include "profile/animationsettings/IPTDSettingsServiceModel.h"
 
 namespace Plumtide::Services::Settings {
 
