@@ -6,7 +6,7 @@
 #include "game/round/GameUIFactory.h"
 #include "game/round/screen/GameUIMapper.h"
 #include "game/round/screen/RoundScreenViews.h"
-#include "game/settings/GameSettingsMenu.h"
+#include "game/settingsmenu/GameSettingsMenu.h"
 #include "profile/player/AccountInfo.h"
 #include "profile/animationsettings/SettingsService.h"
 #include "support/FakeFtue.h"

@@ -19,7 +19,7 @@
 #include "game/lobby/ui/PartyPopUps.h"
 #include "game/lobby/ui/PowerUpPanel.h"
 #include "game/rateus/PtdRateUsInstaller.h"
-#include "game/settings/GameSettingsMenu.h"
+#include "game/settingsmenu/GameSettingsMenu.h"
 #include "platform/scene/ViewTypes.h"
 #include "platform/tasks/Waits.h"
 #include "social/party/IFriendInviteManager.h"

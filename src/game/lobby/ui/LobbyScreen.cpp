@@ -22,7 +22,7 @@
 #include "game/lobby/ui/ILobbyUIFactory.h"
 #include "game/lobby/ui/PowerUpPanel.h"
 #include "game/modes/GameModeClientConfig.h"
-#include "game/settings/GameSettingsMenu.h"
+#include "game/settingsmenu/GameSettingsMenu.h"
 #include "platform/animation/Tweens.h"
 #include "platform/container/Container.h"
 #include "platform/tasks/Waits.h"

@@ -24,7 +24,7 @@
 #include "game/round/screen/GameOverlayComponent.h"
 #include "game/round/screen/GameScreenInputHandler.h"
 #include "game/round/screen/RollingCounterComponent.h"
-#include "game/settings/GameSettingsMenu.h"
+#include "game/settingsmenu/GameSettingsMenu.h"
 #include "platform/container/Container.h"
 #include "platform/core/Random.h"
 #include "platform/tasks/Waits.h"

@@ -1,4 +1,4 @@
-#include "game/settings/GameSettingsMenu.h"
+#include "game/settingsmenu/GameSettingsMenu.h"
 
 #include "framework/core/signals/SignalBus.h"
 #include "framework/settings/ISettingsServiceModel.h"

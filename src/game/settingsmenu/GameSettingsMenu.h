@@ -2,7 +2,7 @@
 
 #include "framework/core/windows/WindowController.h"
 #include "framework/core/windows/WindowView.h"
-#include "game/settings/IGameSettingsMenuPresenter.h"
+#include "game/settingsmenu/IGameSettingsMenuPresenter.h"
 #include "platform/widgets/Toggle.h"
 
 namespace CV::Framework::Core::Signals {
