@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "game/round/patterns/PatternVisualizerComponentView.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 
 namespace CV::Framework::Core::Signals {
 class ISignalSender;
@@ -52,8 +52,8 @@ class PatternVisualizerComponentPresenter final
 
   Ref<Node> _cardCanvas;
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
-  std::vector<std::shared_ptr<Timer>> _bingoWaitTweens;
-  std::optional<Timer> _waitForNextTween;
+  std::vector<std::shared_ptr<ScheduledCall>> _bingoWaitTweens;
+  std::optional<ScheduledCall> _waitForNextTween;
 };
 
 }  // namespace Plumtide::Scenes::Game::UI::PatternVisualizer

@@ -6,7 +6,7 @@
 
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/time/Epoch.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 
 namespace CV::Framework::Missions::Core {
 

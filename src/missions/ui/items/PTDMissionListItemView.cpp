@@ -5,7 +5,7 @@
 #include "framework/core/logging/CVLog.h"
 #include "missions/daily/MissionConstants.h"
 #include "missions/ui/items/MissionTimerComponent.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/tasks/Waits.h"
 #include "ui/bag/IInventoryService.h"
 

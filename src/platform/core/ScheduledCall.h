@@ -9,9 +9,9 @@ namespace Platform {
 
 /// The handle of a delayed or repeated call. The call ends with its action's owner; dropping the handle does not
 /// end it.
-class Timer {
+class ScheduledCall {
  public:
-  Timer() = default;
+  ScheduledCall() = default;
 
   bool IsRunning() const;
   /// Time since the start, or since the latest repetition.
@@ -19,18 +19,18 @@ class Timer {
   void Cancel();
 
  private:
-  friend Timer After(Seconds delay, Action action, TimeKind kind);
-  friend Timer Every(Seconds interval, Action action, TimeKind kind);
+  friend ScheduledCall After(Seconds delay, Action action, TimeKind kind);
+  friend ScheduledCall Every(Seconds interval, Action action, TimeKind kind);
   struct State;
 
-  Timer(Seconds interval, bool repeats, Action action, TimeKind kind);
+  ScheduledCall(Seconds interval, bool repeats, Action action, TimeKind kind);
 
   std::shared_ptr<State> _state;
 };
 
 /// Calls the action once, in the first update at which the delay has passed.
-Timer After(Seconds delay, Action action, TimeKind kind = TimeKind::Scaled);
+ScheduledCall After(Seconds delay, Action action, TimeKind kind = TimeKind::Scaled);
 /// Calls the action after each interval, at most once a frame.
-Timer Every(Seconds interval, Action action, TimeKind kind = TimeKind::Scaled);
+ScheduledCall Every(Seconds interval, Action action, TimeKind kind = TimeKind::Scaled);
 
 }  // namespace Platform

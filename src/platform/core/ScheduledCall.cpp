@@ -1,16 +1,16 @@
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 
 #include "platform/core/FrameLoop.h"
 
 namespace Platform {
 
-struct Timer::State {
+struct ScheduledCall::State {
   Seconds Interval;
   Deadline Due;
   Subscription Updates;
 };
 
-Timer::Timer(Seconds interval, bool repeats, Action action, TimeKind kind)
+ScheduledCall::ScheduledCall(Seconds interval, bool repeats, Action action, TimeKind kind)
     : _state(std::make_shared<State>(interval, Deadline(interval, kind))) {
   _state->Updates = FrameLoop::On(Phase::Update).Subscribe(action.Owner(), [state = _state, repeats, action, kind] {
     if (!state->Due.HasPassed()) return;
@@ -25,16 +25,18 @@ Timer::Timer(Seconds interval, bool repeats, Action action, TimeKind kind)
   });
 }
 
-bool Timer::IsRunning() const { return _state && _state->Updates.IsActive(); }
+bool ScheduledCall::IsRunning() const { return _state && _state->Updates.IsActive(); }
 
-Seconds Timer::Elapsed() const { return _state ? _state->Interval - _state->Due.Remaining() : Seconds(); }
+Seconds ScheduledCall::Elapsed() const { return _state ? _state->Interval - _state->Due.Remaining() : Seconds(); }
 
-void Timer::Cancel() {
+void ScheduledCall::Cancel() {
   if (_state) _state->Updates.Dispose();
 }
 
-Timer After(Seconds delay, Action action, TimeKind kind) { return {delay, false, std::move(action), kind}; }
+ScheduledCall After(Seconds delay, Action action, TimeKind kind) { return {delay, false, std::move(action), kind}; }
 
-Timer Every(Seconds interval, Action action, TimeKind kind) { return {interval, true, std::move(action), kind}; }
+ScheduledCall Every(Seconds interval, Action action, TimeKind kind) {
+  return {interval, true, std::move(action), kind};
+}
 
 }  // namespace Platform
