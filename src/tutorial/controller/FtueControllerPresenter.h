@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "tutorial/IFtueService.h"
-#include "tutorial/framework/TutorialControllerPresenter.h"
+#include "tutorial/controller/TutorialControllerPresenter.h"
 
 namespace Plumtide::Scenes::FTUE {
 

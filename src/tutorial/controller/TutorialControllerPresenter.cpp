@@ -1,4 +1,4 @@
-#include "tutorial/framework/TutorialControllerPresenter.h"
+#include "tutorial/controller/TutorialControllerPresenter.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "tutorial/framework/TutorialControllerPresenter.h"
+#include "tutorial/controller/TutorialControllerPresenter.h"
 
 namespace Plumtide::Scenes::Onboarding {
 
