@@ -10,7 +10,7 @@
 #include "game/round/bags/RewardBagManager.h"
 #include "game/round/dispenser/BallDispenser.h"
 #include "game/round/highscores/HighScoreComponentView.h"
-#include "game/round/patterns/PatternVisualizerComponentView.h"
+#include "game/round/patternvisualizer/PatternVisualizerComponentView.h"
 #include "game/round/powerups/PowerUpComponentView.h"
 #include "game/round/screen/RollingCounterComponent.h"
 #include "platform/animation/Animator.h"

@@ -1,4 +1,4 @@
-#include "game/round/patterns/PatternVisualizerComponentView.h"
+#include "game/round/patternvisualizer/PatternVisualizerComponentView.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/round/patterns/PatternVisualizerComponentPresenter.h"
+#include "game/round/patternvisualizer/PatternVisualizerComponentPresenter.h"
 
 #include "framework/core/signals/SignalBus.h"
 #include "game/round/RoundAudioSignals.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "game/round/patterns/PatternVisualizerComponentView.h"
+#include "game/round/patternvisualizer/PatternVisualizerComponentView.h"
 #include "platform/core/ScheduledCall.h"
 
 namespace CV::Framework::Core::Signals {

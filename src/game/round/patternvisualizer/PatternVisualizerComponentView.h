@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/round/patterns/PatternVisualizerComponentModel.h"
+#include "game/round/patternvisualizer/PatternVisualizerComponentModel.h"
 #include "platform/assets/Template.h"
 #include "platform/container/Inject.h"
 #include "platform/tweens/Tween.h"
