@@ -1,4 +1,4 @@
-#include "missions/ui/items/PTDMissionListItemController.h"
+#include "missions/ui/listitems/PTDMissionListItemController.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "missions/ui/items/MissionNpcItem.h"
+#include "missions/ui/listitems/MissionNpcItem.h"
 
 #include "framework/core/windows/WindowLayer.h"
 

@@ -1,10 +1,10 @@
-#include "missions/ui/items/PTDMissionListItemView.h"
+#include "missions/ui/listitems/PTDMissionListItemView.h"
 
 #include <algorithm>
 
 #include "framework/core/logging/CVLog.h"
 #include "missions/daily/MissionConstants.h"
-#include "missions/ui/items/MissionTimerComponent.h"
+#include "missions/ui/listitems/MissionTimerComponent.h"
 #include "platform/core/ScheduledCall.h"
 #include "platform/tasks/Waits.h"
 #include "ui/bag/IInventoryService.h"

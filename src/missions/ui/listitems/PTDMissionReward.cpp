@@ -1,4 +1,4 @@
-#include "missions/ui/items/PTDMissionReward.h"
+#include "missions/ui/listitems/PTDMissionReward.h"
 
 #include <string>
 

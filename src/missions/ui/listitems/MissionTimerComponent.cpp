@@ -1,4 +1,4 @@
-#include "missions/ui/items/MissionTimerComponent.h"
+#include "missions/ui/listitems/MissionTimerComponent.h"
 
 #include <utility>
 

@@ -10,7 +10,7 @@
 #include "missions/daily/PTDMissionData.h"
 #include "missions/ui/IMissionNpcItem.h"
 #include "missions/ui/MissionListItem.h"
-#include "missions/ui/items/PTDMissionReward.h"
+#include "missions/ui/listitems/PTDMissionReward.h"
 #include "platform/animation/WiredAnimator.h"
 #include "platform/core/Lifetime.h"
 #include "platform/widgets/Button.h"

@@ -9,7 +9,7 @@
 #include "framework/core/mvc/Controller.h"
 #include "missions/core/MissionService.h"
 #include "missions/ui/MissionListItem.h"
-#include "missions/ui/items/PTDMissionListItemView.h"
+#include "missions/ui/listitems/PTDMissionListItemView.h"
 #include "platform/core/Event.h"
 
 namespace Plumtide::Services::Friends {
