@@ -21,7 +21,7 @@
 #include "clubhouse/catalog/CatalogService.h"
 #include "clubhouse/customization/CustomizationInstaller.h"
 #include "clubhouse/delivery/DeliveryItemsService.h"
-#include "clubhouse/events/GameEventManager.h"
+#include "clubhouse/gameevents/GameEventManager.h"
 #include "clubhouse/hud/ViewedNewNotificationsData.h"
 #include "clubhouse/items/ClubItemFactory.h"
 #include "clubhouse/npc/NpcFactory.h"

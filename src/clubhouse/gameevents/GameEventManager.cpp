@@ -1,4 +1,4 @@
-#include "clubhouse/events/GameEventManager.h"
+#include "clubhouse/gameevents/GameEventManager.h"
 
 #include "clubhouse/npc/INpcDialogService.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
