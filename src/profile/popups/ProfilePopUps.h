@@ -15,7 +15,7 @@
 #include "framework/core/windows/IWindowRegistration.h"
 #include "framework/core/windows/WindowController.h"
 #include "framework/core/windows/WindowView.h"
-#include "framework/profile/IProfileManager.h"
+#include "framework/profilemanager/IProfileManager.h"
 #include "platform/assets/Sprite.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/widgets/Button.h"

@@ -8,7 +8,7 @@
 
 #include "framework/core/windows/WindowController.h"
 #include "framework/core/windows/WindowView.h"
-#include "framework/profile/IProfileManager.h"
+#include "framework/profilemanager/IProfileManager.h"
 #include "platform/container/Lifecycle.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/widgets/Image.h"

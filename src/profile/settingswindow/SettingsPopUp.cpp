@@ -4,7 +4,7 @@
 #include "accounts/ui/IRegisterGuestWindowOpener.h"
 #include "accounts/users/ISsoInfoService.h"
 #include "framework/core/signals/SignalBus.h"
-#include "framework/profile/IProfileManager.h"
+#include "framework/profilemanager/IProfileManager.h"
 #include "framework/settings/ISettingsServiceModel.h"
 #include "profile/animationsettings/SettingsService.h"
 #include "profile/animationsettings/SettingsServiceModel.h"
