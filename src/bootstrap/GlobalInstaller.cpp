@@ -72,7 +72,7 @@
 #include "platform/tasks/Task.h"
 #include "platform/tasks/Waits.h"
 #include "profile/ProfileInstaller.h"
-#include "profile/animationsettings/SettingsService.h"
+#include "profile/animationsettings/PTDSettingsService.h"
 #include "profile/avatars/PtdBotAvatarService.h"
 #include "profile/levelup/LevelUpUISettings.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"

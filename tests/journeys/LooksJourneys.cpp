@@ -20,7 +20,7 @@
 #include "framework/core/windows/IWindowManager.h"
 #include "platform/host/Screen.h"
 #include "platform/widgets/InputField.h"
-#include "profile/animationsettings/SettingsService.h"
+#include "profile/animationsettings/PTDSettingsService.h"
 #include "profile/popups/ProfilePopUps.h"
 #include "server/core/Settings.h"
 #include "server/core/Store.h"

@@ -1,9 +1,9 @@
-#include "profile/animationsettings/SettingsService.h"
+#include "profile/animationsettings/PTDSettingsService.h"
 
 #include "framework/core/persistence/IPersistenceDataService.h"
 #include "platform/container/Container.h"
 #include "platform/device/SystemInfo.h"
-#include "profile/animationsettings/SettingsServiceModel.h"
+#include "profile/animationsettings/PTDSettingsServiceModel.h"
 
 using CV::Framework::Settings::DeviceSettingsAdapterFactory;
 using CV::Framework::Settings::SettingsService;

@@ -1,6 +1,6 @@
-#include "profile/animationsettings/SettingsServiceModel.h"
+#include "profile/animationsettings/PTDSettingsServiceModel.h"
 
-#include "profile/animationsettings/SettingsService.h"
+#include "profile/animationsettings/PTDSettingsService.h"
 
 namespace Plumtide::Services::Settings {
 
