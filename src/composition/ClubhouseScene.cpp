@@ -8,7 +8,7 @@
 #include "missions/ui/MissionsInstaller.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
 #include "profile/popups/ProfilePopUps.h"
-#include "profile/screen/ProfileScreen.h"
+#include "profile/profilescreen/ProfileScreen.h"
 #include "profile/settingswindow/SettingsManager.h"
 #include "services/support/config/PTDEmailSettings.h"
 #include "shop/promotions/PromotionWindows.h"

@@ -1,4 +1,4 @@
-#include "profile/screen/ProfileScreen.h"
+#include "profile/profilescreen/ProfileScreen.h"
 
 #include <algorithm>
 
@@ -13,9 +13,9 @@
 #include "profile/avatars/FbAvatarLoaders.h"
 #include "profile/avatars/IAvatarService.h"
 #include "profile/player/IPTDProfileModel.h"
+#include "profile/profilescreen/ChangeAvatarDialog.h"
 #include "profile/registration/CompleteProfilePopUps.h"
 #include "profile/registration/RegistrationBonusManager.h"
-#include "profile/screen/ChangeAvatarDialog.h"
 #include "profile/settingswindow/AccountSettingsPopUp.h"
 #include "social/friends/IFriendListServiceModel.h"
 #include "social/friends/IPTDFriendService.h"

@@ -1,4 +1,4 @@
-#include "profile/screen/ChangeAvatarDialog.h"
+#include "profile/profilescreen/ChangeAvatarDialog.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
-#include "profile/screen/IUserRenameService.h"
+#include "profile/profilescreen/IUserRenameService.h"
 
 namespace CV::Framework::Users::Rest::Response {
 struct UserRenameResponseSignal;

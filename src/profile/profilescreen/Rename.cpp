@@ -1,4 +1,4 @@
-#include "profile/screen/Rename.h"
+#include "profile/profilescreen/Rename.h"
 
 #include "accounts/users/UsersSignals.h"
 #include "engine/core/PtdFactory.h"

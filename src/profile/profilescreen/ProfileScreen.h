@@ -15,7 +15,7 @@
 #include "platform/widgets/Label.h"
 #include "profile/player/IProfileService.h"
 #include "profile/popups/ProfilePopUps.h"
-#include "profile/screen/Rename.h"
+#include "profile/profilescreen/Rename.h"
 #include "social/friends/domain/User.h"
 
 namespace CV::Framework::Avatars {
