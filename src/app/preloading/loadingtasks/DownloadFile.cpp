@@ -1,4 +1,4 @@
-#include "app/preloading/tasks/DownloadFile.h"
+#include "app/preloading/loadingtasks/DownloadFile.h"
 
 using CV::Framework::SplashScreen::Preloading::Domain::DownloadFile;
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/preloading/tasks/ILoadingProgressElement.h"
+#include "app/preloading/loadingtasks/ILoadingProgressElement.h"
 #include "framework/assets/IResourceManager.h"
 
 namespace CV::Framework::SplashScreen::Preloading::Domain {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/preloading/tasks/DownloadFile.h"
-#include "app/preloading/tasks/LoginManagerInitializeAndRestoreProgress.h"
+#include "app/preloading/loadingtasks/DownloadFile.h"
+#include "app/preloading/loadingtasks/LoginManagerInitializeAndRestoreProgress.h"
 
 namespace CV::Framework::SplashScreen::Preloading::Factories {
 

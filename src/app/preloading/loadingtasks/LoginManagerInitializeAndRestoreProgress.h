@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/preloading/tasks/ILoadingProgressElement.h"
+#include "app/preloading/loadingtasks/ILoadingProgressElement.h"
 #include "framework/core/shared/SharedLoginModel.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Inject.h"

@@ -1,4 +1,4 @@
-#include "app/preloading/tasks/LoadingTaskManager.h"
+#include "app/preloading/loadingtasks/LoadingTaskManager.h"
 
 #include "framework/assets/IResourceManager.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/preloading/tasks/ILoadingProgressElement.h"
+#include "app/preloading/loadingtasks/ILoadingProgressElement.h"
 
 namespace CV::Framework::AssetsManager {
 class IResourceManager;

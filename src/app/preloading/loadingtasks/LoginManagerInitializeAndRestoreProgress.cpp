@@ -1,4 +1,4 @@
-#include "app/preloading/tasks/LoginManagerInitializeAndRestoreProgress.h"
+#include "app/preloading/loadingtasks/LoginManagerInitializeAndRestoreProgress.h"
 
 #include <stdexcept>
 
