@@ -83,7 +83,7 @@
 #include "protocol/client/PTProtocolVersionProvider.h"
 #include "protocol/client/PlumtideNetClient.h"
 #include "protocol/client/PlumtideNetFactory.h"
-#include "services/analytics/game/GameAnalytics.h"
+#include "services/analytics/gameanalytics/GameAnalytics.h"
 #include "services/cache/CacheSystemInstaller.h"
 #include "services/crashlytics/CrashlyticsManager.h"
 #include "services/firebase/FirebaseCloudMessaging.h"

@@ -1,10 +1,10 @@
-#include "services/analytics/game/GameAnalytics.h"
+#include "services/analytics/gameanalytics/GameAnalytics.h"
 
 #include "platform/outside/AttributionService.h"
 #include "services/analytics/NetworkMessageTransmitter.h"
-#include "services/analytics/game/AppsFlyerHandlers.h"
-#include "services/analytics/game/EngineHandlers.h"
-#include "services/analytics/game/UserSessionHandlers.h"
+#include "services/analytics/gameanalytics/AppsFlyerHandlers.h"
+#include "services/analytics/gameanalytics/EngineHandlers.h"
+#include "services/analytics/gameanalytics/UserSessionHandlers.h"
 #include "services/analytics/milestone/MilestoneHandlers.h"
 #include "services/attribution/AppsFlyerInitializer.h"
 
