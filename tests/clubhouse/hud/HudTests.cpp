@@ -14,7 +14,7 @@
 #include "framework/config/user/UserConfigDelivery.h"
 #include "framework/core/features/FeaturesConfig.h"
 #include "game/announcement/GameAnnouncementService.h"
-#include "missions/core/MissionService.h"
+#include "missions/service/MissionService.h"
 #include "missions/ui/MissionsUiContracts.h"
 #include "services/helpdesk/HelpshiftService.h"
 #include "social/friends/FriendListServiceModel.h"

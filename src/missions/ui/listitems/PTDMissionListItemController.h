@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/core/mvc/Controller.h"
-#include "missions/core/MissionService.h"
+#include "missions/service/MissionService.h"
 #include "missions/ui/MissionListItem.h"
 #include "missions/ui/listitems/PTDMissionListItemView.h"
 #include "platform/core/Event.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "missions/core/domain/MissionData.h"
+#include "missions/service/domain/MissionData.h"
 #include "missions/ui/MissionsUiContracts.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"

@@ -1,4 +1,4 @@
-#include "missions/core/MissionsConfig.h"
+#include "missions/service/MissionsConfig.h"
 
 #include "framework/core/logging/CVLog.h"
 #include "platform/text/Numbers.h"

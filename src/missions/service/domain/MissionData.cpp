@@ -1,4 +1,4 @@
-#include "missions/core/domain/MissionData.h"
+#include "missions/service/domain/MissionData.h"
 
 #include <algorithm>
 

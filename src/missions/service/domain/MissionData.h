@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "framework/core/time/TimerPool.h"
-#include "missions/core/domain/MissionTypes.h"
+#include "missions/service/domain/MissionTypes.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Time.h"
 #include "platform/reactive/ReactiveProperty.h"

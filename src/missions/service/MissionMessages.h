@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/core/messages/Message.h"
-#include "missions/core/domain/MissionData.h"
+#include "missions/service/domain/MissionData.h"
 
 namespace CV::Framework::Missions::Core {
 

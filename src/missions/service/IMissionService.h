@@ -1,7 +1,7 @@
 #pragma once
 
-#include "missions/core/domain/MissionData.h"
-#include "missions/core/domain/MissionTypes.h"
+#include "missions/service/domain/MissionData.h"
+#include "missions/service/domain/MissionTypes.h"
 
 namespace CV::Framework::Missions::Core {
 

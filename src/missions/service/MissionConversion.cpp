@@ -1,4 +1,4 @@
-#include "missions/core/MissionConversion.h"
+#include "missions/service/MissionConversion.h"
 
 #include <algorithm>
 

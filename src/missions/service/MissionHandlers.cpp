@@ -1,7 +1,7 @@
-#include "missions/core/MissionHandlers.h"
+#include "missions/service/MissionHandlers.h"
 
-#include "missions/core/MissionConversion.h"
-#include "missions/core/MissionMessages.h"
+#include "missions/service/MissionConversion.h"
+#include "missions/service/MissionMessages.h"
 #include "net/handlers/CopyHandler.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "protocol/common/LoginCommands.h"

@@ -1,4 +1,4 @@
-#include "missions/core/MissionService.h"
+#include "missions/service/MissionService.h"
 
 #include <algorithm>
 

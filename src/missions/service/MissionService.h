@@ -5,10 +5,10 @@
 #include "framework/core/clearable/IClearable.h"
 #include "framework/core/messages/MessageBus.h"
 #include "framework/core/signals/SignalBus.h"
-#include "missions/core/IMissionService.h"
-#include "missions/core/MissionMessages.h"
-#include "missions/core/MissionSignals.h"
-#include "missions/core/MissionsConfig.h"
+#include "missions/service/IMissionService.h"
+#include "missions/service/MissionMessages.h"
+#include "missions/service/MissionSignals.h"
+#include "missions/service/MissionsConfig.h"
 #include "platform/container/Inject.h"
 
 namespace CV::Framework::Missions::Core {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/core/logging/CVLog.h"
-#include "missions/core/domain/MissionData.h"
+#include "missions/service/domain/MissionData.h"
 #include "platform/container/Inject.h"
 #include "protocol/common/MissionCommands.h"
 

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "framework/core/signals/Signal.h"
-#include "missions/core/domain/MissionData.h"
+#include "missions/service/domain/MissionData.h"
 
 namespace CV::Framework::Missions::Core {
 
