@@ -7,7 +7,7 @@
 #include "game/rateus/PtdRateUsInstaller.h"
 #include "missions/ui/MissionsInstaller.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
-#include "profile/popups/ProfilePopUps.h"
+#include "profile/profilepopups/ProfilePopUps.h"
 #include "profile/profilescreen/ProfileScreen.h"
 #include "profile/settingswindow/SettingsManager.h"
 #include "services/support/config/PTDEmailSettings.h"

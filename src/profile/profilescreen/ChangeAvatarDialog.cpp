@@ -8,7 +8,7 @@
 #include "profile/avatars/FbAvatarLoaders.h"
 #include "profile/avatars/IAvatarService.h"
 #include "profile/avatars/IPtdBotAvatarService.h"
-#include "profile/popups/ProfilePopUps.h"
+#include "profile/profilepopups/ProfilePopUps.h"
 
 namespace Plumtide::Profile::Screen {
 namespace {

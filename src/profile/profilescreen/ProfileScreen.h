@@ -14,7 +14,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "profile/player/IProfileService.h"
-#include "profile/popups/ProfilePopUps.h"
+#include "profile/profilepopups/ProfilePopUps.h"
 #include "profile/profilescreen/Rename.h"
 #include "social/friends/domain/User.h"
 

@@ -1,4 +1,4 @@
-#include "profile/popups/ProfilePopUps.h"
+#include "profile/profilepopups/ProfilePopUps.h"
 
 #include "framework/core/shared/IUserModel.h"
 #include "net/rest/WebAuthInfo.h"
