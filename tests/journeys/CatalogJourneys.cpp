@@ -230,7 +230,7 @@ TEST_F(Catalog, AnItemIsBoughtWithTwoTapsAndComesAsADelivery) {
 }
 
 // The truck that brings a purchase sends the bottom bar away, and with it the catalog's button: a click that still
-// comes from it, as from a tutorial that clicks it, opens nothing over the delivery.
+// comes from the button opens nothing over the delivery.
 TEST_F(Catalog, TheCatalogButtonOpensNothingOnceTheBottomBarMakesWayForADelivery) {
   Open();
   OpenBook();
