@@ -5,7 +5,7 @@
 #include "bootstrap/GlobalInstaller.h"
 #include "net/connection/NetworkConfig.h"
 #include "platform/assets/KeptPixels.h"
-#include "platform/audio/AudioDevice.h"
+#include "platform/sound/AudioDevice.h"
 #include "platform/device/DesktopKeyService.h"
 #include "platform/device/ScreenSaver.h"
 #include "platform/host/Application.h"

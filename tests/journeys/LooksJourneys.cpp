@@ -21,7 +21,7 @@
 #include "platform/host/Screen.h"
 #include "platform/widgets/InputField.h"
 #include "profile/popups/ProfilePopUps.h"
-#include "profile/settings/SettingsService.h"
+#include "profile/animationsettings/SettingsService.h"
 #include "server/core/Settings.h"
 #include "server/core/Store.h"
 #include "server/economy/Mailbox.h"

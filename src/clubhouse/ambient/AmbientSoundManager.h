@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/windows/IWindowManager.h"
-#include "platform/audio/AudioMixer.h"
+#include "platform/sound/AudioMixer.h"
 #include "platform/scene/Wired.h"
 
 namespace CV::Framework::Audio {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/buildmode/IItemSwapMenuManager.h"
 #include "clubhouse/buildmode/ItemSwapMenuPresenter.h"
 #include "clubhouse/characters/CharacterAnimations.h"

@@ -1,6 +1,6 @@
 #include "clubhouse/hud/SectionUnlockFlow.h"
 
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
@@ -11,8 +11,8 @@
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/factories/IGenericUiFactory.h"
-#include "ui/inventory/IInventoryService.h"
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/toasts/IToastManager.h"
 #include "ui/tooltip/TextTooltipView.h"

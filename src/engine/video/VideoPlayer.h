@@ -7,7 +7,7 @@
 #include "framework/audio/IChannel.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/Template.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/sound/AudioSource.h"
 #include "platform/scene/Wired.h"
 
 namespace Plumtide::Engine {

@@ -1,6 +1,6 @@
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/buildmode/ItemSwapMenuManager.h"
 #include "clubhouse/factory/ClubhouseFactory.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
@@ -25,7 +25,7 @@
 #include "support/scene/TopBarServices.h"
 #include "tutorial/onboarding/OnboardingInstaller.h"
 #include "ui/SharedUiTest.h"
-#include "ui/inventory/InventoryPopUpController.h"
+#include "ui/bag/InventoryPopUpController.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <list>
 
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/catalog/CatalogSignals.h"
 #include "framework/core/extensions/EnumerableExtensions.h"
 #include "framework/core/signals/SignalBus.h"

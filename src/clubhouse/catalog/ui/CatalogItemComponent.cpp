@@ -1,6 +1,6 @@
 #include "clubhouse/catalog/ui/CatalogItemComponent.h"
 
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/catalog/ICatalogProxy.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/signals/SignalBus.h"
