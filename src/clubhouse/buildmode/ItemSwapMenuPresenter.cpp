@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "clubhouse/ClubhouseSignals.h"
-#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/buildmode/IItemSwapMenuManager.h"
 #include "clubhouse/catalog/ICatalogProxy.h"
 #include "clubhouse/catalog/ICatalogService.h"
@@ -13,6 +12,7 @@
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/utility/UtilityItemBubble.h"
 #include "clubhouse/world/ClubItemView.h"
 #include "clubhouse/world/CustomizableSection.h"

@@ -1,11 +1,11 @@
 #include "clubhouse/hud/SectionUnlockFlow.h"
 
-#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "engine/core/DynamicInjection.h"

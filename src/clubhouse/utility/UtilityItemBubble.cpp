@@ -1,7 +1,7 @@
 #include "clubhouse/utility/UtilityItemBubble.h"
 
-#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/utility/IUtilityItemService.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/logging/CVLog.h"

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "platform/sound/SoundBuffer.h"
 #include "platform/core/EngineLog.h"
 #include "platform/json/Json.h"
+#include "platform/sound/SoundBuffer.h"
 
 namespace Platform {
 

@@ -7,10 +7,10 @@
 
 #include <AL/al.h>
 
+#include "platform/core/FrameLoop.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/AudioListener.h"
 #include "platform/sound/SoundBuffer.h"
-#include "platform/core/FrameLoop.h"
 
 namespace Platform {
 namespace {

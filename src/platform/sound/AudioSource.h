@@ -3,11 +3,11 @@
 #include <memory>
 #include <optional>
 
-#include "platform/sound/AudioClip.h"
-#include "platform/sound/AudioMixer.h"
 #include "platform/core/Object.h"
 #include "platform/math/Curve.h"
 #include "platform/math/Geometry.h"
+#include "platform/sound/AudioClip.h"
+#include "platform/sound/AudioMixer.h"
 
 namespace Platform {
 
