@@ -7,6 +7,7 @@
 #include "clubhouse/catalog/CatalogSignals.h"
 #include "clubhouse/npc/INpcFactory.h"
 #include "engine/audiosignals/GenericAudioSignals.h"
+#include "framework/core/logging/CVLog.h"
 #include "framework/core/shared/IUserModel.h"
 #include "missions/daily/DailyMissions.h"
 #include "missions/daily/MissionConstants.h"
@@ -29,7 +30,6 @@ void PTDMissionListItemController::OnApplyView(PTDMissionListItemView& view) {
 }
 
 void PTDMissionListItemController::OnAddListeners(PTDMissionListItemView& view) {
-  view.GiveAwayButtonClickEvent.Subscribe(_listening, [this] { OnGiveAwayButtonClicked(); });
   view.ChangedScaleEvent.Subscribe(_listening, [this] { ChangedScale.Raise(); });
 }
 
@@ -107,7 +107,16 @@ void ObtainGameItemMissionListItemController::GoToMission() {
       Services::Clubhouse::Catalog::OpenCatalogSignal{.ClubItemIdToOpenTo = mission ? mission->SourceKey : 0});
 }
 
-void PTDMissionListItemController::OnGiveAwayButtonClicked() {
+void GiveAwayMissionListItemController::OnAddListeners(PTDMissionListItemView& view) {
+  PTDMissionListItemController::OnAddListeners(view);
+  auto* giveAway = dynamic_cast<GiveAwayMissionListItemView*>(&view);
+  if (!giveAway) {
+    return CVLog::LogError(MissionsUI::LogType::MissionsCoreUI, "A give-away mission's row has no give-away view");
+  }
+  giveAway->GiveAwayButtonClickEvent.Subscribe(_listening, [this] { OnGiveAwayButtonClicked(); });
+}
+
+void GiveAwayMissionListItemController::OnGiveAwayButtonClicked() {
   Model->CurrentMissionState = MissionState::Waiting;
   Signals::GiveAwayClickSignal signal;
   signal.MissionData = Model->CachedMissionData;

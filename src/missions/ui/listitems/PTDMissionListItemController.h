@@ -86,7 +86,6 @@ class PTDMissionListItemController
 
  private:
   Task<> ShowGiver(Core::MissionPtr mission);
-  void OnGiveAwayButtonClicked();
 
   Inject<Core::IDailyMissionService> _dailyMissionService;
   Inject<MissionsUI::IDailyMissionManager> _dailyMissionManager;
@@ -103,7 +102,14 @@ class PTDMissionListItemController
 
 class CommonMissionListItemController final : public PTDMissionListItemController {};
 
-class GiveAwayMissionListItemController final : public PTDMissionListItemController {};
+/// Its view's give-away button hands the currency over.
+class GiveAwayMissionListItemController final : public PTDMissionListItemController {
+ protected:
+  void OnAddListeners(PTDMissionListItemView& view) override;
+
+ private:
+  void OnGiveAwayButtonClicked();
+};
 
 /// Its mission button opens the catalog at the item.
 class ObtainGameItemMissionListItemController final : public PTDMissionListItemController {

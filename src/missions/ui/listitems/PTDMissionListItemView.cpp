@@ -33,7 +33,6 @@ bool PTDMissionListItemModel::IsDeleteMissionAvailable() const {
 
 void PTDMissionListItemView::OnStartEvent() {
   MissionListItemView::OnStartEvent();
-  if (_giveAwayButton) _giveAwayButton->Clicked.Subscribe(this, [this] { OnGiveAwayClicked(); });
 
   // The row grows into its place.
   Node& scaled = *_scaled;
@@ -70,7 +69,6 @@ void PTDMissionListItemView::PlayClose(Action closed) {
 
 void PTDMissionListItemView::OnApplyModel(PTDMissionListItemModel& model) {
   MissionListItemView::OnApplyModel(model);
-  model.CurrentCurrencyCount.Changed().Subscribe(_listening, [this](std::int64_t) { RefreshGiveAway(); });
   if (Objective() == 0) SetProgress(0);
 }
 
@@ -106,7 +104,6 @@ void PTDMissionListItemView::OnStateChanged(MissionState state) {
 void PTDMissionListItemView::ShowMissionStartState() {
   _collectButton->GetNode().SetActive(false);
   _missionButton->GetNode().SetActive(false);
-  if (_giveAwayButton) _giveAwayButton->GetNode().SetActive(false);
   ShowDeleteButton(true);
   if (_deleteMissionButton) _deleteMissionButton->SetInteractable(false);
   SetButtonsEnabled(true);
@@ -117,14 +114,12 @@ void PTDMissionListItemView::ShowMissionInProcessState() {
   _missionButton->GetNode().SetActive(true);
   ShowDeleteButton(true);
   SetButtonsEnabled(true);
-  RefreshGiveAway();
   _itemAnimator->SetTrigger("idle");
 }
 
 void PTDMissionListItemView::ShowMissionCompletedState() {
   _collectButton->GetNode().SetActive(true);
   _missionButton->GetNode().SetActive(false);
-  if (_giveAwayButton) _giveAwayButton->GetNode().SetActive(false);
   ShowDeleteButton(false);
   SetButtonsEnabled(true);
   SetLoading(false);
@@ -145,15 +140,10 @@ void PTDMissionListItemView::ShowSpeechBubbleLater() {
 void PTDMissionListItemView::ShowMissionCollectedState() {
   _collectButton->GetNode().SetActive(false);
   _missionButton->GetNode().SetActive(false);
-  if (_giveAwayButton) _giveAwayButton->GetNode().SetActive(false);
   ShowDeleteButton(false);
   SetButtonsEnabled(false);
   SetLoading(false);
   _itemAnimator->SetTrigger("collect");
-}
-
-void PTDMissionListItemView::OnSetEnableButtons(bool enabled) {
-  if (_giveAwayButton) _giveAwayButton->SetInteractable(enabled && !_isPredicting);
 }
 
 void PTDMissionListItemView::ShowDeleteButton(bool shown) {
@@ -162,33 +152,6 @@ void PTDMissionListItemView::ShowDeleteButton(bool shown) {
     return;
   }
   _deleteMissionButton->GetNode().SetActive(shown);
-}
-
-// While in process, a give-away shows its button as long as the player has some of the component.
-void PTDMissionListItemView::RefreshGiveAway() {
-  if (Kind() != MissionItemKind::GiveAway || !_giveAwayButton) return;
-  if (*Model->CurrentMissionState != MissionState::InProcess) return;
-  const bool has = *Model->CurrentCurrencyCount > 0;
-  _giveAwayButton->GetNode().SetActive(has);
-  _missionButton->GetNode().SetActive(!has);
-}
-
-void PTDMissionListItemView::OnGiveAwayClicked() {
-  const auto& mission = Model->CachedMissionData;
-  if (!mission) return;
-  const auto predicted = static_cast<std::int32_t>(
-      std::min<std::int64_t>(mission->Objective(), *Model->CurrentCurrencyCount + *mission->Progress()));
-  _isPredicting = true;
-  _giveAwayButton->SetInteractable(false);
-  UpdateProgress(Model->PreviousProgress(), predicted,
-                 {this, [this, predicted] {
-                    _isPredicting = false;
-                    _giveAwayButton->SetInteractable(true);
-                    if (Model->CachedMissionData && predicted >= Model->CachedMissionData->Objective())
-                      ShowMissionCompletedState();
-                  }});
-  Model->SetPreviousProgress();
-  GiveAwayButtonClickEvent.Raise();
 }
 
 CV::Framework::Localization::Core::TextArguments PTDMissionListItemView::GetKeyValuePairListForDescription() const {
@@ -231,6 +194,64 @@ void PTDMissionListItemView::SetMissionIcon() {
 void PTDMissionListItemView::SetLoading(bool loading) {
   _collectButtonText->SetActive(!loading);
   _collectLoadingObject->SetActive(loading);
+}
+
+// The give-away's row.
+
+void GiveAwayMissionListItemView::OnStartEvent() {
+  PTDMissionListItemView::OnStartEvent();
+  _giveAwayButton->Clicked.Subscribe(this, [this] { OnGiveAwayClicked(); });
+}
+
+void GiveAwayMissionListItemView::OnApplyModel(PTDMissionListItemModel& model) {
+  PTDMissionListItemView::OnApplyModel(model);
+  model.CurrentCurrencyCount.Changed().Subscribe(_listening, [this](std::int64_t) { RefreshGiveAway(); });
+}
+
+void GiveAwayMissionListItemView::OnStateChanged(MissionState state) {
+  PTDMissionListItemView::OnStateChanged(state);
+  switch (state) {
+    case MissionState::None:
+    case MissionState::InProcess:
+      return RefreshGiveAway();
+    case MissionState::Start:
+    case MissionState::Completed:
+    case MissionState::Collected:
+      return _giveAwayButton->GetNode().SetActive(false);
+    case MissionState::Waiting:
+      return;
+  }
+}
+
+void GiveAwayMissionListItemView::OnSetEnableButtons(bool enabled) {
+  _giveAwayButton->SetInteractable(enabled && !_isPredicting);
+}
+
+// While in process, the row shows its button as long as the player has some of the currency, else the way to get
+// more.
+void GiveAwayMissionListItemView::RefreshGiveAway() {
+  if (*Model->CurrentMissionState != MissionState::InProcess) return;
+  const bool has = *Model->CurrentCurrencyCount > 0;
+  _giveAwayButton->GetNode().SetActive(has);
+  _missionButton->GetNode().SetActive(!has);
+}
+
+void GiveAwayMissionListItemView::OnGiveAwayClicked() {
+  const auto& mission = Model->CachedMissionData;
+  if (!mission) return;
+  _predictedProgress = static_cast<std::int32_t>(
+      std::min<std::int64_t>(mission->Objective(), *Model->CurrentCurrencyCount + *mission->Progress()));
+  _isPredicting = true;
+  _giveAwayButton->SetInteractable(false);
+  UpdateProgress(Model->PreviousProgress(), _predictedProgress,
+                 {this, [this] {
+                    _isPredicting = false;
+                    _giveAwayButton->SetInteractable(true);
+                    if (Model->CachedMissionData && _predictedProgress >= Model->CachedMissionData->Objective())
+                      OnStateChanged(MissionState::Completed);
+                  }});
+  Model->SetPreviousProgress();
+  GiveAwayButtonClickEvent.Raise();
 }
 
 }  // namespace Plumtide::Scenes::Generic::Missions::MissionItems

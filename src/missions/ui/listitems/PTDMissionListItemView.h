@@ -35,17 +35,13 @@ class PTDMissionListItemModel final : public MissionsUI::MissionListItemModel {
   ReactiveProperty<std::int64_t> CurrentCurrencyCount;
 };
 
-enum class MissionItemKind { Common, GiveAway, ObtainGameItem };
-
 /// The look of a row, for all three kinds.
 class PTDMissionListItemView : public MissionsUI::MissionListItemView<PTDMissionListItemModel> {
  public:
   static constexpr Seconds ScaleTime = 150ms;
 
-  Event<> GiveAwayButtonClickEvent;
   Event<> ChangedScaleEvent;
 
-  virtual MissionItemKind Kind() const { return MissionItemKind::Common; }
   Ref<Button> CollectButton() const { return _collectButton; }
   Ref<Node> NpcAvatarRoot() const { return _npcAvatarRoot; }
   Ref<IMissionNpcItem> NpcItem;
@@ -63,25 +59,21 @@ class PTDMissionListItemView : public MissionsUI::MissionListItemView<PTDMission
   void OnApplyModel(PTDMissionListItemModel& model) override;
   void OnStartEvent() override;
   void OnDestroyEvent() override;
+  void OnStateChanged(MissionState state) override;
 
  private:
-  void OnStateChanged(MissionState state) override;
   void OnEndOfLifeTimestampUpdated(std::int32_t endOfLife) override;
   void OnMissionRewardsUpdated(const std::vector<Core::MissionRewardPtr>& rewards) override;
   void OnDeleteAvailableUpdated(bool available) override;
   CV::Framework::Localization::Core::TextArguments GetKeyValuePairListForDescription() const override;
   void OnCollectButtonClick() override;
-  void OnSetEnableButtons(bool enabled) override;
   void ShowMissionStartState();
   void ShowMissionInProcessState();
   void ShowMissionCompletedState();
   void ShowMissionCollectedState();
   void ShowDeleteButton(bool shown);
-  void RefreshGiveAway();
   void SetLoading(bool loading);
-  void OnGiveAwayClicked();
 
-  Wired<Button> _giveAwayButton{this, "giveAwayButton", nullptr};
   Wired<Node> _missionIconParent{this, "missionIconParent"};
   WiredList<PTDMissionReward> _rewardList{this, "rewardList", {}};
   WiredAnimator _itemAnimator{
@@ -96,19 +88,32 @@ class PTDMissionListItemView : public MissionsUI::MissionListItemView<PTDMission
   Scope _speechBubbleWait{this};
   Scope _scaleTween{this};
   float _fullScale = 1;
-  bool _isPredicting = false;
 };
 
 class CommonMissionListItemView final : public PTDMissionListItemView {};
 
+/// The row of a mission that asks the player to hand over some of a currency. While the mission runs and the player
+/// has some, its own button stands in the mission button's place; a tap hands over what the player has, and the bar
+/// moves at once to what that will make of the progress.
 class GiveAwayMissionListItemView final : public PTDMissionListItemView {
  public:
-  MissionItemKind Kind() const override { return MissionItemKind::GiveAway; }
+  Event<> GiveAwayButtonClickEvent;
+
+ protected:
+  void OnStartEvent() override;
+  void OnApplyModel(PTDMissionListItemModel& model) override;
+  void OnStateChanged(MissionState state) override;
+  void OnSetEnableButtons(bool enabled) override;
+
+ private:
+  void RefreshGiveAway();
+  void OnGiveAwayClicked();
+
+  Wired<Button> _giveAwayButton{this, "giveAwayButton"};
+  bool _isPredicting = false;
+  std::int32_t _predictedProgress = 0;
 };
 
-class ObtainGameItemMissionListItemView final : public PTDMissionListItemView {
- public:
-  MissionItemKind Kind() const override { return MissionItemKind::ObtainGameItem; }
-};
+class ObtainGameItemMissionListItemView final : public PTDMissionListItemView {};
 
 }  // namespace Plumtide::Scenes::Generic::Missions::MissionItems
