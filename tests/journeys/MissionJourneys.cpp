@@ -1,7 +1,7 @@
 // The townspeople's daily missions, by taps on the hub's missions button, against the real server.
 
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
-#include "missions/core/MissionService.h"
+#include "missions/service/MissionService.h"
 #include "missions/ui/MissionsInstaller.h"
 #include "platform/widgets/Button.h"
 #include "server/core/Account.h"

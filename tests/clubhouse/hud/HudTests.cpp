@@ -14,7 +14,7 @@
 #include "framework/config/user/UserConfigDelivery.h"
 #include "framework/core/features/FeaturesConfig.h"
 #include "game/announcement/GameAnnouncementService.h"
-#include "missions/core/MissionService.h"
+#include "missions/service/MissionService.h"
 #include "missions/ui/MissionsUiContracts.h"
 #include "profile/registration/IRegistrationBonusManager.h"
 #include "services/helpdesk/HelpshiftService.h"
