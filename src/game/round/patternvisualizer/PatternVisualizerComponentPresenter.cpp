@@ -37,7 +37,7 @@ void PatternVisualizerComponentPresenter::VisualizeNextOfSet(std::shared_ptr<Pat
   PlaySoundForPattern(pattern);
   if (patterns->empty()) return;
 
-  auto wait = std::make_shared<Timer>();
+  auto wait = std::make_shared<ScheduledCall>();
   const auto next = [this, wait, patterns, card, asBingos] {
     std::erase(_bingoWaitTweens, wait);
     VisualizeNextOfSet(patterns, card, asBingos);
