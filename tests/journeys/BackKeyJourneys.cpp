@@ -1,5 +1,6 @@
 // The back key (Escape on a keyboard), pressed by a player over what the hub opens.
 
+#include "platform/device/Browser.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
 
@@ -70,6 +71,44 @@ TEST_F(BackKey, AnswersTheStoresSheetBeforeTheShopBehindIt) {
   EXPECT_TRUE(player.Sees("shop/scroll"));
   player.PressBack();
   player.WaitUntilGone("shop/scroll");
+}
+
+TEST_F(BackKey, StepsBackThroughTheHelpDeskOneScreenAtATime) {
+  ArriveAtTheMap();
+  player.Tap("topBar/settings");
+  player.WaitFor("settingsPopUp");
+  StepFor(500ms);
+  player.Tap("settingsPopUp/help");
+  player.WaitFor("helpPopUp/question");
+  StepFor(500ms);
+
+  // The live chat stands over the help window: the key closes the chat, and the windows behind it stay.
+  player.Tap("helpPopUp/liveChat");
+  player.WaitFor("helpDesk");
+  player.Type("helpDesk/message", "Where are my cards?");
+  StepFor(500ms);
+  player.PressBack();
+  EXPECT_TRUE(StepUntil([&] { return !player.Sees("helpDesk"); }, 3s));
+  StepFor(500ms);
+  EXPECT_TRUE(player.Sees("helpPopUp/liveChat"));
+
+  // Without a mail program the help window shows where to write: the key puts that away before the window.
+  Platform::Browser::Intercept({Lifetime::Forever(), [](const std::string&) {}}, false);
+  player.Tap("helpPopUp/support");
+  player.WaitFor("helpPopUp/mailUnavailable", 10s);
+  StepFor(500ms);
+  Platform::Browser::Intercept({});
+  player.PressBack();
+  StepFor(500ms);
+  EXPECT_FALSE(player.Sees("helpPopUp/mailUnavailable"));
+  EXPECT_TRUE(player.Sees("helpPopUp/support"));
+
+  player.PressBack();
+  player.WaitUntilGone("helpPopUp");
+  StepFor(500ms);
+  EXPECT_TRUE(player.Sees("settingsPopUp"));
+  player.PressBack();
+  player.WaitUntilGone("settingsPopUp");
 }
 
 TEST_F(BackKey, TakesTheLevelUpsGiftAsItsOnlyButtonDoes) {
