@@ -1,6 +1,8 @@
 // The back key (Escape on a keyboard), pressed by a player over what the hub opens.
 
 #include "platform/device/Browser.h"
+#include "server/core/Account.h"
+#include "server/core/Secrets.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
 
@@ -109,6 +111,27 @@ TEST_F(BackKey, StepsBackThroughTheHelpDeskOneScreenAtATime) {
   EXPECT_TRUE(player.Sees("settingsPopUp"));
   player.PressBack();
   player.WaitUntilGone("settingsPopUp");
+}
+
+TEST_F(BackKey, CallsOffTheSignInServicesQuestionBeforeTheWindowsBehindIt) {
+  ArriveAtTheMap();
+  const int account = UserId();
+  player.Tap("topBar/level");
+  player.WaitFor("profileScreen");
+  StepFor(600ms);
+  player.Tap("profileScreen/accountSettings");
+  player.WaitFor("accountSettings/connectToFacebook");
+  StepFor(800ms);
+  player.Tap("accountSettings/connectToFacebook");
+  player.WaitFor("consent");
+  StepFor(500ms);
+
+  // The question stands over every window: the key answers it as its cancel button, and the windows behind it stay.
+  player.PressBack();
+  EXPECT_TRUE(StepUntil([&] { return !player.Sees("consent"); }, 3s));
+  StepFor(1s);
+  EXPECT_TRUE(player.Sees("accountSettings/connectToFacebook"));
+  EXPECT_TRUE(server.AccountOf(account).Secrets.Identities.empty());
 }
 
 TEST_F(BackKey, TakesTheLevelUpsGiftAsItsOnlyButtonDoes) {
