@@ -472,6 +472,21 @@ TEST_F(Lobby, AnInvitationThatComesInTheLobbyShowsOnceAndMakesThePlayerAGuestThe
   player.Screenshot("party-joined-in-lobby");
 }
 
+TEST_F(Lobby, AnInvitationFromALongNameIsCutAtAReadableSize) {
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  // The longest name that may be chosen, of the widest letter.
+  const std::string longest(20, 'W');
+  server->Change(host.Id, [&](Server::Account& account) { account.Name = longest; });
+  BefriendAndInvite(host);
+  player.WaitFor("inviteToast");
+  StepFor(1s);
+  EXPECT_EQ(player.TextOf("inviteToast/name"), longest);
+  // The shot fails on a text that is squeezed past reading.
+  player.checksTexts = true;
+  player.Screenshot("party-invite-toast-long-name");
+}
+
 // Both are in the party at once: the host over the wire, the guest in the game.
 TEST_F(Lobby, CardsLeftBehindAreLostAndAPartyFormsAgainAfterBothLeft) {
   using namespace Nio;
