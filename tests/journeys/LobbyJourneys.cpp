@@ -580,6 +580,18 @@ TEST_F(Lobby, AGermanGameReadsTheNamesOfThePacksInGerman) {
   EXPECT_THAT(player.TextOf("lobby/pack0"), testing::HasSubstr("Basis"));
   EXPECT_THAT(player.TextOf("lobby/pack0"), testing::Not(testing::HasSubstr("Basic")));
   player.Screenshot("lobby-packs-de");
+
+  // Back in the clubhouse, a short drop, after which the game signs in again at once, without telling its language
+  // anew; and then to the lobby again.
+  player.Tap("topBar/settings");
+  WaitForState(AppState::Clubhouse, 40s);
+  const int signIns = CountLogged("LoginOkSync {\"Login\"");
+  server->Get<Server::Sockets>().CutAll();
+  ASSERT_TRUE(StepUntil([&] { return CountLogged("LoginOkSync {\"Login\"") > signIns; }, 20s));
+  WaitUntilOnline();
+  TapPlay();
+  EXPECT_THAT(player.TextOf("lobby/pack0"), testing::HasSubstr("Basis"));
+  player.Screenshot("lobby-packs-de-after-a-drop");
 }
 
 TEST_F(Lobby, ItHoldsAtEveryShapeAndInGerman) {
