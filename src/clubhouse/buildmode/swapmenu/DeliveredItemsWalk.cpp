@@ -1,7 +1,6 @@
 #include "clubhouse/buildmode/swapmenu/DeliveredItemsWalk.h"
 
 #include "clubhouse/ClubhouseSignals.h"
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
 #include "clubhouse/buildmode/IItemSwapMenuManager.h"
 #include "clubhouse/buildmode/swapmenu/SectionFlyIn.h"
 #include "clubhouse/buildmode/swapmenu/SpotCommit.h"
@@ -9,6 +8,7 @@
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/world/ClubItemView.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/ItemSpot.h"

@@ -7,7 +7,7 @@
 #include "clubhouse/world/ClubItemView.h"
 #include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/ItemSpot.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 namespace {

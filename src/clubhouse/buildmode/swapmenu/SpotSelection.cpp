@@ -11,8 +11,8 @@
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/ItemSpot.h"
 #include "framework/core/logging/PTDLogType.h"
-#include "ui/inventory/IInventoryService.h"
-#include "ui/inventory/InventoryDtos.h"
+#include "ui/bag/IInventoryService.h"
+#include "ui/bag/InventoryDtos.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 namespace {

@@ -1,9 +1,9 @@
 #include "clubhouse/buildmode/swapmenu/SwapMenuChoice.h"
 
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
 #include "clubhouse/buildmode/swapmenu/SpotCommit.h"
 #include "clubhouse/buildmode/swapmenu/SpotPreviews.h"
 #include "clubhouse/catalog/domain/CatalogEntities.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/ItemSpot.h"
 #include "ui/topbar/TopBarComponentPresenter.h"

@@ -1,6 +1,6 @@
 #include "social/friends/ui/FriendLevelUpPopUp.h"
 
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 
