@@ -2,7 +2,7 @@
 
 #include "clubhouse/customization/CustomizationMessages.h"
 #include "clubhouse/customization/InventoryMessages.h"
-#include "engine/audio/IAudioSignal.h"
+#include "engine/audiosignals/IAudioSignal.h"
 #include "framework/config/params/ParamMessages.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/DebugLogStrategy.h"

@@ -10,7 +10,7 @@
 #include "server/economy/Wallet.h"
 #include "social/friends/FriendAvatarComponentView.h"
 #include "support/journey/WithFaults.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr;
 using Plumtide::Services::Clubhouse::Catalog::Proxy::ICatalogProxy;

@@ -21,7 +21,7 @@
 #include "support/journey/Journey.h"
 #include "support/journey/PlayedScenes.h"
 #include "support/server/WirePlayer.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

@@ -12,7 +12,7 @@
 #include "social/inbox/IInboxWindowOpener.h"
 #include "social/inbox/InboxFeatureConfig.h"
 #include "social/party/IFriendInviteManager.h"
-#include "ui/inventory/InventoryPopUpController.h"
+#include "ui/bag/InventoryPopUpController.h"
 
 using Plumtide::Scenes::Generic::UI::Inventory::InventoryPopUpController;
 using Plumtide::Services::Friends::FriendInvite::Signals::InviteAcceptedSignal;

@@ -15,8 +15,8 @@
 #include "shop/catalog/IShopModel.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "social/party/IFriendInviteManager.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/factories/IClubItemFactory.h"
-#include "ui/inventory/IInventoryService.h"
 
 using CV::Framework::Shop::Data::Entities::Bundle;
 using CV::Framework::Shop::Data::Entities::FirstOfType;

@@ -4,7 +4,7 @@
 
 #include "missions/core/MissionMessages.h"
 #include "missions/daily/MissionToastSignals.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 namespace Plumtide::Services::Missions {
 

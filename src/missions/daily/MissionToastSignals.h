@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/audio/IAudioSignal.h"
+#include "engine/audiosignals/IAudioSignal.h"
 #include "engine/core/SignalWithCallBack.h"
 #include "framework/core/signals/Signal.h"
 #include "missions/core/domain/MissionData.h"

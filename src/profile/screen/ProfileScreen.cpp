@@ -20,9 +20,9 @@
 #include "social/friends/IFriendListServiceModel.h"
 #include "social/friends/IPTDFriendService.h"
 #include "social/friends/signals/FriendClickedSignal.h"
+#include "ui/bag/IInventoryService.h"
+#include "ui/bag/InventoryPopUpController.h"
 #include "ui/factories/IClubItemFactory.h"
-#include "ui/inventory/IInventoryService.h"
-#include "ui/inventory/InventoryPopUpController.h"
 
 using Plumtide::Scenes::Generic::UI::Inventory::InventoryPopUpController;
 

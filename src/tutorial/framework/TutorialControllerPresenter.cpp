@@ -6,7 +6,7 @@
 #include "engine/extensions/Extensions.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/windows/IWindowManager.h"
-#include "game/settings/IGameSettingsMenuPresenter.h"
+#include "game/settingsmenu/IGameSettingsMenuPresenter.h"
 #include "profile/settingswindow/IPTDSettingsPopUpController.h"
 #include "tutorial/stage/IFtueFactory.h"
 #include "ui/dialogs/DialogController.h"

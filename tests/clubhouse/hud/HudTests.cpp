@@ -1,6 +1,5 @@
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
 #include "clubhouse/buildmode/ItemSwapMenuManager.h"
 #include "clubhouse/factory/ClubhouseFactory.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
@@ -9,6 +8,7 @@
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
 #include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/unboxing/UnBoxing.h"
 #include "engine/scenes/IPTDSceneLoader.h"
 #include "framework/config/user/UserConfigDelivery.h"
@@ -25,7 +25,7 @@
 #include "support/scene/TopBarServices.h"
 #include "tutorial/onboarding/OnboardingInstaller.h"
 #include "ui/SharedUiTest.h"
-#include "ui/inventory/InventoryPopUpController.h"
+#include "ui/bag/InventoryPopUpController.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "clubhouse/ClubhouseSignals.h"
-#include "engine/audio/AudioSignals.h"
-#include "engine/audio/GenericAudioSignals.h"
-#include "engine/audio/IMusicManager.h"
+#include "engine/audiosignals/AudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
+#include "engine/audiosignals/IMusicManager.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/IWindowManagerFactory.h"
@@ -24,7 +24,7 @@
 #include "game/round/screen/GameOverlayComponent.h"
 #include "game/round/screen/GameScreenInputHandler.h"
 #include "game/round/screen/RollingCounterComponent.h"
-#include "game/settings/GameSettingsMenu.h"
+#include "game/settingsmenu/GameSettingsMenu.h"
 #include "platform/container/Container.h"
 #include "platform/core/Random.h"
 #include "platform/tasks/Waits.h"

@@ -6,7 +6,7 @@
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/catalog/CatalogSignals.h"
 #include "clubhouse/npc/INpcFactory.h"
-#include "engine/audio/GenericAudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
 #include "framework/core/shared/IUserModel.h"
 #include "missions/daily/DailyMissions.h"
 #include "missions/daily/MissionConstants.h"
@@ -14,7 +14,7 @@
 #include "missions/ui/MissionAudioSignals.h"
 #include "platform/tasks/Waits.h"
 #include "social/friends/IFriendServiceModel.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 namespace Plumtide::Scenes::Generic::Missions::MissionItems {
 namespace {

@@ -7,7 +7,7 @@
 #include "missions/ui/items/MissionTimerComponent.h"
 #include "platform/core/Timer.h"
 #include "platform/tasks/Waits.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 using CV::Framework::Missions::Core::UI::MissionTimerComponent;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;

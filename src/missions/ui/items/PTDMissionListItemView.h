@@ -14,8 +14,8 @@
 #include "platform/animation/WiredAnimator.h"
 #include "platform/core/Lifetime.h"
 #include "platform/widgets/Button.h"
+#include "ui/bag/ClubItemData.h"
 #include "ui/currency/CurrencyComponentView.h"
-#include "ui/inventory/ClubItemData.h"
 
 namespace Plumtide::Scenes::Generic::Missions::MissionItems {
 

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/DynamicInjection.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
