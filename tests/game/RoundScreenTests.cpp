@@ -14,7 +14,7 @@
 #include "game/round/screen/GameScreen.h"
 #include "game/round/screen/GameUIMapper.h"
 #include "game/round/screen/RoundScreenViews.h"
-#include "profile/animationsettings/SettingsService.h"
+#include "profile/animationsettings/PTDSettingsService.h"
 #include "support/FakeFtue.h"
 #include "support/ScriptedRound.h"
 #include "ui/SharedUiTest.h"

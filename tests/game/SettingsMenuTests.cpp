@@ -7,7 +7,7 @@
 #include "game/round/screen/GameUIMapper.h"
 #include "game/round/screen/RoundScreenViews.h"
 #include "game/settingsmenu/GameSettingsMenu.h"
-#include "profile/animationsettings/SettingsService.h"
+#include "profile/animationsettings/PTDSettingsService.h"
 #include "profile/player/AccountInfo.h"
 #include "support/FakeFtue.h"
 #include "ui/SharedUiTest.h"

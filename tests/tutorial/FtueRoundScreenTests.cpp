@@ -20,7 +20,7 @@
 #include "game/round/screen/GameUIMapper.h"
 #include "game/round/screen/RoundScreenViews.h"
 #include "platform/json/Json.h"
-#include "profile/animationsettings/SettingsService.h"
+#include "profile/animationsettings/PTDSettingsService.h"
 #include "profile/player/PTDProfileModel.h"
 #include "shop/catalog/ShopConfig.h"
 #include "shop/catalog/ShopModel.h"

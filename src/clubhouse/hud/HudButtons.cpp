@@ -38,8 +38,9 @@ void HudButtons::FollowView(ClubhouseHudView& view) {
 
 void HudButtons::FollowRegistrationBonus(ClubhouseHudView& view) {
   if (!_registrationBonusManager) return;
-  view.RegistrationButtonClicked.Subscribe(_viewSubscriptions,
-                                           [this] { _registrationBonusManager->ShowRegistrationBonusPopup(); });
+  view.RegistrationButtonClicked.Subscribe(_viewSubscriptions, [this] {
+    if (IsConnectedAndLoggedIn()) _registrationBonusManager->ShowRegistrationBonusPopup();
+  });
   const auto refresh = [this] {
     using CV::Framework::RegistrationBonus::FTRBState;
     const FTRBState state = *_registrationBonusManager->State();

@@ -10,7 +10,7 @@
 #include "game/modes/IGameModeService.h"
 #include "game/modes/messages/GameModesSync.h"
 #include "game/round/messages/RoundSyncs.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/tasks/Waits.h"
 #include "shop/catalog/IShopModel.h"
 #include "social/friends/IFriendServiceModel.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "missions/core/MissionMessages.h"
 #include "missions/daily/MissionToastSignals.h"
+#include "missions/service/MissionMessages.h"
 #include "ui/bag/IInventoryService.h"
 
 namespace Plumtide::Services::Missions {

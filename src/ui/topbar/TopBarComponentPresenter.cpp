@@ -7,7 +7,7 @@
 #include "engine/audiosignals/GenericAudioSignals.h"
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
-#include "framework/profile/IProfileManager.h"
+#include "framework/profilemanager/IProfileManager.h"
 #include "framework/settings/ISettingsManager.h"
 #include "ui/bag/IInventoryService.h"
 #include "ui/bag/InventoryPopUpController.h"

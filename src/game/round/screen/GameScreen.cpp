@@ -17,7 +17,7 @@
 #include "game/round/cards/MovingDauberComponent.h"
 #include "game/round/dispenser/BallDispenser.h"
 #include "game/round/highscores/HighScoreComponentPresenter.h"
-#include "game/round/patterns/PatternVisualizerComponentPresenter.h"
+#include "game/round/patternvisualizer/PatternVisualizerComponentPresenter.h"
 #include "game/round/powerups/MovingPowerUpComponent.h"
 #include "game/round/powerups/PowerUpComponentPresenter.h"
 #include "game/round/powerups/PowerUpEffectComponent.h"
