@@ -3,7 +3,7 @@
 #include "net/codec/Protocol.h"
 #include "net/codec/ValueMsg.h"
 #include "net/codec/WireTypes.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "protocol/game/PlumtideProtocol.h"
 #include "server/core/Sockets.h"
 #include "server/core/Store.h"

@@ -6,7 +6,7 @@
 #include "net/codec/Protocol.h"
 #include "net/codec/ValueMsg.h"
 #include "platform/core/EngineLog.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/network/WebSocket.h"
 #include "platform/network/WebSocketServer.h"
 #include "protocol/game/PlumtidePlayerMsgFactory.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/EngineLog.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/network/Traffic.h"
 #include "platform/tasks/Waits.h"
 #include "platform/text/Strings.h"

@@ -1,8 +1,8 @@
 #include "bootstrap/AudioSignalTable.h"
 
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
-#include "engine/audio/AudioSignals.h"
-#include "engine/audio/GenericAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
+#include "engine/audiosignals/AudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
 #include "game/lobby/LobbyAudioSignals.h"
 #include "game/results/ResultsAudioSignals.h"
 #include "game/round/RoundAudioSignals.h"

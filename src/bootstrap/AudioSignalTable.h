@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/AudioMapper.h"
+#include "engine/audiosignals/AudioMapper.h"
 
 namespace Plumtide {
 

@@ -2,7 +2,7 @@
 
 #include "clubhouse/customization/CustomizationMessages.h"
 #include "clubhouse/customization/InventoryMessages.h"
-#include "engine/audio/IAudioSignal.h"
+#include "engine/audiosignals/IAudioSignal.h"
 #include "framework/config/params/ParamMessages.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/DebugLogStrategy.h"
@@ -12,7 +12,7 @@
 #include "framework/core/logging/remote/Sender.h"
 #include "framework/core/messages/LogFormatterResolver.h"
 #include "game/modes/messages/GameModesSync.h"
-#include "missions/core/MissionSignals.h"
+#include "missions/service/MissionSignals.h"
 #include "platform/container/Container.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/text/Strings.h"

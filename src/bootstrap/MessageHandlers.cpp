@@ -9,7 +9,7 @@
 #include "game/lobby/messages/LobbyHandlers.h"
 #include "game/modes/messages/GameModeHandlers.h"
 #include "game/round/messages/RoundHandlers.h"
-#include "missions/core/MissionHandlers.h"
+#include "missions/service/MissionHandlers.h"
 #include "profile/player/ProfileMessages.h"
 #include "protocol/handlers/ConfigHandlers.h"
 #include "services/analytics/NetworkMessageTransmitter.h"

@@ -5,13 +5,13 @@
 #include "bootstrap/GlobalInstaller.h"
 #include "net/connection/NetworkConfig.h"
 #include "platform/assets/KeptPixels.h"
-#include "platform/audio/AudioDevice.h"
 #include "platform/device/DesktopKeyService.h"
 #include "platform/device/ScreenSaver.h"
 #include "platform/host/Application.h"
 #include "platform/host/Stage.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/network/Tls.h"
+#include "platform/sound/AudioDevice.h"
 #include "platform/storage/CompiledTemplates.h"
 
 namespace Plumtide {

@@ -10,11 +10,11 @@
 #include "clubhouse/townmap/ITownMapUiFactory.h"
 #include "clubhouse/townmap/popups/TownTradePopUp.h"
 #include "framework/core/windows/IWindowRegistration.h"
+#include "ui/bag/InventoryPopUpController.h"
+#include "ui/bag/InventoryPopUpView.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/factories/IGenericUiFactory.h"
-#include "ui/inventory/InventoryPopUpController.h"
-#include "ui/inventory/InventoryPopUpView.h"
 #include "ui/rewardoverview/PtdGiftRewardOverviewController.h"
 
 namespace Plumtide::Scenes::Clubhouse::Mapper {

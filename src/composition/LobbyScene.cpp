@@ -7,7 +7,7 @@
 #include "game/lobby/ui/LobbyInstaller.h"
 #include "missions/ui/MissionsInstaller.h"
 #include "profile/levelup/PTDLevelUpInstaller.h"
-#include "profile/screen/ProfileScreen.h"
+#include "profile/profilescreen/ProfileScreen.h"
 #include "profile/settingswindow/SettingsManager.h"
 #include "shop/promotions/PromotionWindows.h"
 #include "shop/ui/ShopFactory.h"

@@ -1,8 +1,9 @@
 #include "ui/SharedUiInstaller.h"
 
-#include "framework/inventory/RewardOverviewWindowFactory.h"
+#include "framework/rewardwindow/RewardOverviewWindowFactory.h"
 #include "platform/container/Container.h"
 #include "platform/scene/ViewTypes.h"
+#include "ui/bag/InventoryPopUpView.h"
 #include "ui/dialogs/DialogView.h"
 #include "ui/dialogs/NativeWindow.h"
 #include "ui/effects/Effects.h"
@@ -10,7 +11,6 @@
 #include "ui/factories/GenericUiFactory.h"
 #include "ui/highlight/HandPointerComponent.h"
 #include "ui/highlight/HighlightGlowComponent.h"
-#include "ui/inventory/InventoryPopUpView.h"
 #include "ui/layout/CanvasNestedColorChanger.h"
 #include "ui/layout/CustomVerticalLayout.h"
 #include "ui/lists/ListSamples.h"

@@ -17,7 +17,7 @@
 #include "net/rest/WebAuthInfo.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/scene/Scene.h"
-#include "profile/settings/SettingsService.h"
+#include "profile/animationsettings/PTDSettingsService.h"
 #include "protocol/client/PlumtideNetClient.h"
 #include "protocol/client/PlumtideNetFactory.h"
 

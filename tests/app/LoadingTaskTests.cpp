@@ -1,5 +1,5 @@
-#include "app/preloading/tasks/DownloadFile.h"
-#include "app/preloading/tasks/LoadingTaskManager.h"
+#include "app/preloading/loadingtasks/DownloadFile.h"
+#include "app/preloading/loadingtasks/LoadingTaskManager.h"
 #include "engine/scenes/SceneTransitionUtils.h"
 #include "support/scene/SceneTest.h"
 

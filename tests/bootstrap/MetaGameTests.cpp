@@ -10,7 +10,7 @@
 #include "server/economy/Wallet.h"
 #include "shop/ShopSignals.h"
 #include "tutorial/IFtueService.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 using Plumtide::PlatformClient::Messages::Sync::Town::Domain::TownMapTradeStatus;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;

@@ -1,4 +1,4 @@
-#include "clubhouse/events/GameEventManager.h"
+#include "clubhouse/gameevents/GameEventManager.h"
 #include "clubhouse/sections/IClubHouseService.h"
 #include "engine/scenes/SceneNameConfig.h"
 #include "platform/json/ConfigAsset.h"

@@ -1,4 +1,4 @@
-#include "engine/audio/GenericAudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
 #include "engine/core/Loader.h"
 #include "engine/windows/WindowCloser.h"
 #include "framework/core/mvc/ViewManager.h"

@@ -7,7 +7,7 @@
 #include "social/friends/domain/Friend.h"
 #include "social/party/FriendInviteManager.h"
 #include "ui/SharedUiTest.h"
-#include "ui/inventory/InventoryDtos.h"
+#include "ui/bag/InventoryDtos.h"
 
 using Plumtide::Services::Friends::Domain::FriendInParty;
 using Plumtide::Services::Friends::Domain::FriendInPartyPtr;

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/audio/AudioSignals.h"
+#include "engine/audiosignals/AudioSignals.h"
 #include "game/RoundStage.h"
 #include "game/round/RoundAudioSignals.h"
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "clubhouse/ClubhouseSignals.h"
-#include "engine/audio/GenericAudioSignals.h"
-#include "engine/audio/IMusicManager.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
+#include "engine/audiosignals/IMusicManager.h"
 #include "framework/core/persistence/PersistenceDataService.h"
 #include "game/round/GameUIFactory.h"
 #include "game/round/RoundAudioSignals.h"
@@ -14,7 +14,7 @@
 #include "game/round/screen/GameScreen.h"
 #include "game/round/screen/GameUIMapper.h"
 #include "game/round/screen/RoundScreenViews.h"
-#include "profile/settings/SettingsService.h"
+#include "profile/animationsettings/PTDSettingsService.h"
 #include "support/FakeFtue.h"
 #include "support/ScriptedRound.h"
 #include "ui/SharedUiTest.h"

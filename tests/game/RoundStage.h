@@ -8,7 +8,7 @@
 #include "game/round/RoundViews.h"
 #include "game/round/bags/RewardBagManager.h"
 #include "game/round/cards/CardComponentPresenter.h"
-#include "game/round/patterns/PatternVisualizerComponentPresenter.h"
+#include "game/round/patternvisualizer/PatternVisualizerComponentPresenter.h"
 #include "profile/player/PTDProfileModel.h"
 #include "support/LogWatch.h"
 #include "ui/SharedUiTest.h"

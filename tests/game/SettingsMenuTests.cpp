@@ -6,9 +6,9 @@
 #include "game/round/GameUIFactory.h"
 #include "game/round/screen/GameUIMapper.h"
 #include "game/round/screen/RoundScreenViews.h"
-#include "game/settings/GameSettingsMenu.h"
+#include "game/settingsmenu/GameSettingsMenu.h"
+#include "profile/animationsettings/PTDSettingsService.h"
 #include "profile/player/AccountInfo.h"
-#include "profile/settings/SettingsService.h"
 #include "support/FakeFtue.h"
 #include "ui/SharedUiTest.h"
 

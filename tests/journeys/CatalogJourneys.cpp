@@ -10,7 +10,7 @@
 #include "server/economy/Wallet.h"
 #include "social/friends/FriendAvatarComponentView.h"
 #include "support/journey/WithFaults.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr;
 using Plumtide::Services::Clubhouse::Catalog::Proxy::ICatalogProxy;
@@ -227,6 +227,29 @@ TEST_F(Catalog, AnItemIsBoughtWithTwoTapsAndComesAsADelivery) {
   player.WaitFor("deliveryTruckBody", 10s);
   StepFor(2s);
   player.Screenshot("catalog-delivery-truck");
+}
+
+// The truck that brings a purchase sends the bottom bar away, and with it the catalog's button: a click that still
+// comes from the button opens nothing over the delivery.
+TEST_F(Catalog, TheCatalogButtonOpensNothingOnceTheBottomBarMakesWayForADelivery) {
+  Open();
+  OpenBook();
+  player.Tap("furnitureBook/page2/place1/buy");
+  StepFor(500ms);
+  player.Tap("furnitureBook/page2/place1/confirm");
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("furnitureBook/page2/place1/bought"); }, 5s));
+  StepFor(1s);
+  player.Tap("furnitureBook/delivery");
+  player.WaitUntilGone("catalog/carousel");
+  player.WaitFor("deliveryTruckBody", 10s);
+  StepFor(1s);
+  auto& hud = Get<ClubhouseHudPresenter>();
+  ASSERT_FALSE(*hud.HudModel().IsBottomBarVisible);
+  hud.HudView()->CatalogButtonClicked.Raise();
+  StepFor(1s);
+  EXPECT_FALSE(hud.CatalogPresenter());
+  EXPECT_FALSE(player.Sees("catalog/carousel"));
+  player.Screenshot("catalog-button-during-delivery");
 }
 
 // A bought piece that the player can no longer afford leaves no choice behind: its place is not chosen any more, so

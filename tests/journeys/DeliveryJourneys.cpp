@@ -23,7 +23,7 @@
 #include "server/economy/Wallet.h"
 #include "shop/ShopSignals.h"
 #include "support/journey/WithFaults.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

@@ -17,7 +17,7 @@
 #include "social/gifts/GiftConfigs.h"
 #include "support/journey/Journey.h"
 #include "support/journey/PlayedScenes.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

@@ -7,8 +7,8 @@
 #include "server/economy/Wallet.h"
 #include "social/inbox/IInboxService.h"
 #include "support/journey/Journey.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/currency/CurrencyType.h"
-#include "ui/inventory/IInventoryService.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 

@@ -8,7 +8,7 @@
 #include "server/core/Account.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 

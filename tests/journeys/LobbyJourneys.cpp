@@ -21,7 +21,7 @@
 #include "support/journey/Journey.h"
 #include "support/journey/PlayedScenes.h"
 #include "support/server/WirePlayer.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
@@ -132,6 +132,38 @@ TEST_F(Lobby, ThePrizeTheBuyButtonAndTheModesButtonLieSideBySide) {
     StepFrames(3);
     EXPECT_TRUE(apart("lobby/packPrize", "lobby/buy")) << width << "x" << height;
     EXPECT_TRUE(apart("lobby/buy", "lobby/changeMode")) << width << "x" << height;
+  }
+}
+
+TEST_F(Lobby, TheSwipeTipLeavesTheButtonsAndThePriceOfThePackInView) {
+  EnterLobby();
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("lobby/tip"); }, 8s));
+  EXPECT_THAT(player.TextOf("lobby/tip"), testing::HasSubstr("Swipe to pick more cards"));
+  const auto panel = player.Find("lobby/cards")->GetComponent<Scenes::Lobby::CardSelectionPanelView>();
+  const auto& carousel = *player.Find("lobby/carousel")->GetComponent<Pager>();
+  const auto overlap = [&](std::string_view a, std::string_view b) {
+    const Rect one = player.Find(a)->ScreenRect();
+    const Rect other = player.Find(b)->ScreenRect();
+    return one.Min.X < other.Max().X && other.Min.X < one.Max().X && one.Min.Y < other.Max().Y &&
+           other.Min.Y < one.Max().Y;
+  };
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}}) {
+    Stage::Current().Resize(width, height);
+    for (const std::string language : {"en", "de"}) {
+      SCOPED_TRACE(fmt::format("{} {}x{}", language, width, height));
+      CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage(language);
+      // It shows for a few seconds only.
+      panel->ShowSwipeTip();
+      StepFor(500ms);
+      const std::string price = fmt::format("lobby/pack{}/price", carousel.CurrentPage());
+      for (const std::string_view part : {"lobby/tip", "lobby/tipPointer"}) {
+        for (const std::string& button :
+             {std::string("lobby/buy"), std::string("lobby/changeMode"), std::string("lobby/packPrize"), price}) {
+          EXPECT_FALSE(overlap(part, button)) << part << " covers " << button;
+        }
+      }
+      player.Screenshot(fmt::format("lobby-swipe-tip-{}-{}x{}", language, width, height));
+    }
   }
 }
 

@@ -1,7 +1,7 @@
 // The townspeople's daily missions, by taps on the hub's missions button, against the real server.
 
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
-#include "missions/core/MissionService.h"
+#include "missions/service/MissionService.h"
 #include "missions/ui/MissionsInstaller.h"
 #include "platform/widgets/Button.h"
 #include "server/core/Account.h"
@@ -9,7 +9,7 @@
 #include "server/economy/Wallet.h"
 #include "support/journey/WithFaults.h"
 #include "support/road/Road.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
@@ -249,10 +249,20 @@ TEST_F(Missions, AGiveAwayHandsOverGoodsAndShowsTheCurrencyItAsksFor) {
   ArriveWith({{Supplies, 0}, {Cloth, 0}, {Daubs, 0}});
   const auto supplies = Balance("Supplies");
   const std::int64_t giveAway = OnServer()[0].LogId;
+  server->Change(UserId(), [&](Account& account) {
+    ASSERT_TRUE(server->Get<Server::Wallet>().Take(account, {{"BoltOfCloth", Balance("BoltOfCloth")}}));
+  });
   OpenMissions();
   const std::string row = RowOf(giveAway);
   EXPECT_TRUE(player.Sees(row + "/askedCurrency"));
   EXPECT_FALSE(player.Sees(row + "/missionPicture"));
+  // A give-away of what the player has none of leads to where it is won, as a common mission does.
+  for (const std::int64_t other : {OnServer()[1].LogId, OnServer()[2].LogId}) {
+    EXPECT_TRUE(player.Sees(RowOf(other) + "/go")) << other;
+    EXPECT_FALSE(player.Sees(RowOf(other) + "/give")) << other;
+  }
+  EXPECT_FALSE(player.Sees(row + "/go"));
+  player.Screenshot("missions_give_away");
   player.Tap(row + "/give");
   ASSERT_TRUE(StepUntil([&] { return OnServer()[0].GrantId != 0; }, 10s));
   EXPECT_EQ(Balance("Supplies"), supplies - 20);

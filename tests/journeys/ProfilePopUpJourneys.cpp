@@ -7,7 +7,7 @@
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 #include "platform/widgets/Image.h"
-#include "profile/popups/ProfilePopUps.h"
+#include "profile/profilepopups/ProfilePopUps.h"
 #include "server/core/Account.h"
 #include "support/journey/Journey.h"
 

@@ -30,7 +30,7 @@
 #include "social/party/IFriendInviteManager.h"
 #include "support/Frames.h"
 #include "support/journey/Journey.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;

@@ -7,7 +7,7 @@
 #include "platform/device/Browser.h"
 #include "platform/device/Clipboard.h"
 #include "platform/widgets/Toggle.h"
-#include "profile/settings/SettingsServiceModel.h"
+#include "profile/animationsettings/PTDSettingsServiceModel.h"
 #include "server/core/Sockets.h"
 #include "support/journey/Journey.h"
 

@@ -12,7 +12,7 @@
 #include "platform/world/Camera.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

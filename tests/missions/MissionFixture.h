@@ -2,9 +2,9 @@
 
 #include "framework/core/time/Epoch.h"
 #include "framework/core/time/TimerPool.h"
-#include "missions/core/MissionHandlers.h"
-#include "missions/core/MissionService.h"
 #include "missions/daily/DailyMissions.h"
+#include "missions/service/MissionHandlers.h"
+#include "missions/service/MissionService.h"
 #include "support/PlayerFixture.h"
 
 namespace Testing {

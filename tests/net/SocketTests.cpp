@@ -7,7 +7,7 @@
 #include "net/connection/ConnectionSignals.h"
 #include "net/connection/FrameReader.h"
 #include "net/connection/WebSocketFactory.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/crypto/Gzip.h"
 #include "platform/network/WebSocketServer.h"
 #include "platform/text/Encoding.h"

@@ -3,7 +3,7 @@
 #include "framework/core/pause/PauseManager.h"
 #include "framework/core/persistence/PersistenceDataService.h"
 #include "framework/settings/ISettingsManager.h"
-#include "profile/settings/SettingsService.h"
+#include "profile/animationsettings/PTDSettingsService.h"
 #include "profile/settingswindow/SettingsManager.h"
 #include "ui/SharedUiTest.h"
 

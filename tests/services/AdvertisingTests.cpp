@@ -1,4 +1,4 @@
-#include "framework/config/remote/IRemoteConfigManager.h"
+#include "framework/config/remoteconfig/IRemoteConfigManager.h"
 #include "framework/core/features/FeaturesConfig.h"
 #include "net/rest/HttpSignals.h"
 #include "platform/json/ConfigAsset.h"

@@ -6,7 +6,7 @@
 #include "profile/player/IProfileService.h"
 #include "services/analytics/AppLoadingSignals.h"
 #include "services/analytics/FtueAnalyticsSignals.h"
-#include "services/analytics/game/GameAnalytics.h"
+#include "services/analytics/gameanalytics/GameAnalytics.h"
 #include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "shop/ShopSignals.h"
 #include "social/inbox/signals/MailReadAnalyticSignal.h"

@@ -5,7 +5,7 @@
 #include "framework/core/persistence/PersistenceDataService.h"
 #include "framework/core/shared/UserSignals.h"
 #include "framework/core/time/Epoch.h"
-#include "missions/core/domain/MissionData.h"
+#include "missions/service/domain/MissionData.h"
 #include "platform/core/EngineLog.h"
 #include "platform/device/DesktopNotifier.h"
 #include "platform/host/Application.h"

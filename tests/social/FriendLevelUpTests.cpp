@@ -1,6 +1,6 @@
 #include "clubhouse/npc/NpcFactory.h"
 #include "clubhouse/npc/NpcInstaller.h"
-#include "engine/audio/AudioSignals.h"
+#include "engine/audiosignals/AudioSignals.h"
 #include "framework/assets/IResourceManager.h"
 #include "profile/player/LevelStrategy.h"
 #include "protocol/common/LevelCommands.h"
@@ -16,7 +16,7 @@
 #include "support/FakeInventory.h"
 #include "support/ShopCatalog.h"
 #include "ui/SharedUiTest.h"
-#include "ui/inventory/InventoryDtos.h"
+#include "ui/bag/InventoryDtos.h"
 
 using CV::Framework::Shop::Data::Conversion::EntityFactory;
 using CV::Framework::Shop::Data::Conversion::ShopModelConverter;

@@ -1,4 +1,4 @@
-#include "framework/config/remote/IRemoteConfigManager.h"
+#include "framework/config/remoteconfig/IRemoteConfigManager.h"
 #include "framework/core/CurrentContainer.h"
 #include "framework/core/shared/LoginSignals.h"
 #include "framework/core/time/Epoch.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 namespace Testing {
 

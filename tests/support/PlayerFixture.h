@@ -12,7 +12,7 @@
 #include "support/Frames.h"
 #include "support/ShopCatalog.h"
 #include "support/WireTest.h"
-#include "ui/inventory/InventoryDtos.h"
+#include "ui/bag/InventoryDtos.h"
 
 namespace Testing {
 

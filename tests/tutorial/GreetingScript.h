@@ -8,7 +8,7 @@
 
 #include "platform/widgets/Button.h"
 #include "support/FakeStories.h"
-#include "tutorial/framework/FtueControllerPresenter.h"
+#include "tutorial/controller/FtueControllerPresenter.h"
 
 namespace Testing {
 

@@ -3,7 +3,7 @@
 
 #include "framework/core/CurrentContainer.h"
 #include "support/FakeInventory.h"
-#include "ui/inventory/ShopExtensions.h"
+#include "ui/bag/ShopExtensions.h"
 
 namespace Plumtide::PlatformClient::Extensions::ShopExtensions {
 namespace {

@@ -5,7 +5,7 @@
 #include "accounts/web/LoginWebSignals.h"
 #include "framework/core/persistence/IPersistenceDataService.h"
 #include "net/client/IPlatformNetClient.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/tasks/Waits.h"
 
 using CV::Framework::Login::PlatformClient::Messages::Notify::LoadedNotify;

@@ -7,7 +7,7 @@
 #include "framework/core/application/AppUpdateUrlResolver.h"
 #include "framework/core/windows/IWindowManager.h"
 #include "platform/core/EngineLog.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/device/Browser.h"
 #include "platform/host/Application.h"
 #include "platform/text/Numbers.h"

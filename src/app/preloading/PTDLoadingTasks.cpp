@@ -3,7 +3,7 @@
 #include "accounts/login/ILoginManager.h"
 #include "accounts/login/LoginFlowSignals.h"
 #include "framework/config/localization/LocalizationManager.h"
-#include "framework/config/remote/IRemoteConfigManager.h"
+#include "framework/config/remoteconfig/IRemoteConfigManager.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/text/Strings.h"
 #include "tutorial/IFtueService.h"

@@ -2,8 +2,8 @@
 
 // The game's loading tasks: the framework's, in the player's language, and with a guest account on the first run.
 
-#include "app/preloading/tasks/LoadingProgressElementFactory.h"
-#include "app/preloading/tasks/LoadingTaskManager.h"
+#include "app/preloading/loadingtasks/LoadingProgressElementFactory.h"
+#include "app/preloading/loadingtasks/LoadingTaskManager.h"
 
 namespace CV::Framework::Core::Signals {
 class ISignalSender;

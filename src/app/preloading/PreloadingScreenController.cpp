@@ -1,6 +1,6 @@
 #include "app/preloading/PreloadingScreenController.h"
 
-#include "app/preloading/tasks/LoadingProgressElementFactory.h"
+#include "app/preloading/loadingtasks/LoadingProgressElementFactory.h"
 #include "engine/scenes/SceneTransitionUtils.h"
 #include "platform/container/Container.h"
 #include "platform/host/Application.h"

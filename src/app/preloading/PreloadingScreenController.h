@@ -2,7 +2,7 @@
 
 #include "accounts/ui/config/LoginTemplates.h"
 #include "app/preloading/PreloadingScreenView.h"
-#include "app/preloading/tasks/LoadingTaskManager.h"
+#include "app/preloading/loadingtasks/LoadingTaskManager.h"
 #include "framework/core/ISceneNamesConfig.h"
 #include "framework/core/windows/WindowController.h"
 #include "ui/dialogs/DialogParameters.h"

@@ -1,7 +1,7 @@
 #include "app/preloading/PreloadingScreenInstaller.h"
 
 #include "app/preloading/PreloadingScreenController.h"
-#include "app/preloading/tasks/LoadingProgressElementFactory.h"
+#include "app/preloading/loadingtasks/LoadingProgressElementFactory.h"
 #include "framework/core/CurrentContainer.h"
 #include "framework/core/clearable/ClearableManager.h"
 #include "framework/core/windows/WindowSystemInstaller.h"

@@ -1,6 +1,6 @@
 #include "app/preloading/PreloadingScreenView.h"
 
-#include "app/preloading/tasks/ILoadingProgressElement.h"
+#include "app/preloading/loadingtasks/ILoadingProgressElement.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/text/Strings.h"

@@ -3,7 +3,7 @@
 #include "clubhouse/ambient/AmbientSoundSettings.h"
 #include "clubhouse/sections/domain/PtdSectionEntity.h"
 #include "engine/views/ComponentView.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/world/Collider.h"
 
 namespace CV::Framework::Audio {
@@ -32,7 +32,7 @@ class AmbientSoundController final
   AmbientSoundSettings _ambientSoundSettings;
   int _currentAmountOfPlayingSounds = 0;
   bool _isInRange = false;
-  Timer _playSoundWait;
+  ScheduledCall _playSoundWait;
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse::AmbientSounds

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/core/windows/IWindowManager.h"
-#include "platform/audio/AudioMixer.h"
 #include "platform/scene/Wired.h"
+#include "platform/sound/AudioMixer.h"
 
 namespace CV::Framework::Audio {
 class IAudioManager;

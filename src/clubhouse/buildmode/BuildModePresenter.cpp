@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
 #include "clubhouse/buildmode/IItemSwapMenuManager.h"
 #include "clubhouse/buildmode/ItemSwapMenuPresenter.h"
 #include "clubhouse/characters/CharacterAnimations.h"
@@ -10,6 +9,7 @@
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/world/ClubItemView.h"
 #include "clubhouse/world/CustomizableSection.h"
 #include "clubhouse/world/IWorldMapPresenter.h"

@@ -3,7 +3,7 @@
 #include "clubhouse/buildmode/IItemSwapMenuManager.h"
 #include "platform/container/Inject.h"
 #include "platform/tasks/Task.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 namespace Plumtide::Services::Clubhouse::Catalog {
 class ICatalogServiceModel;

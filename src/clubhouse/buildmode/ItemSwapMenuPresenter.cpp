@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "clubhouse/ClubhouseSignals.h"
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
 #include "clubhouse/buildmode/IItemSwapMenuManager.h"
 #include "clubhouse/catalog/ICatalogProxy.h"
 #include "clubhouse/catalog/ICatalogService.h"
@@ -13,6 +12,7 @@
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/map/CameraController.h"
 #include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/utility/UtilityItemBubble.h"
 #include "clubhouse/world/ClubItemView.h"
 #include "clubhouse/world/CustomizableSection.h"
@@ -22,10 +22,10 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/tasks/Waits.h"
 #include "shop/ShopSignals.h"
+#include "ui/bag/InventoryDtos.h"
 #include "ui/events/GameEventSignal.h"
 #include "ui/factories/IClubItemFactory.h"
 #include "ui/factories/IGenericUiFactory.h"
-#include "ui/inventory/InventoryDtos.h"
 #include "ui/particles/ParticleEmitSettings.h"
 #include "ui/particles/TargetedParticleEmitter.h"
 #include "ui/toasts/ErrorToastData.h"

@@ -8,7 +8,7 @@
 #include "clubhouse/buildmode/ItemSwapMenuView.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Inject.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 namespace CV::Framework::ToastNotifications::Managers {
 class IToastManager;

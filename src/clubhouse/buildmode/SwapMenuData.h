@@ -10,8 +10,8 @@
 #include "platform/core/Callback.h"
 #include "platform/core/Lifetime.h"
 #include "platform/reactive/ReactiveProperty.h"
+#include "ui/bag/ClubItemEntity.h"
 #include "ui/currency/ReactiveCostData.h"
-#include "ui/inventory/ClubItemEntity.h"
 
 namespace Plumtide::Services::Clubhouse::Catalog::Domain::Entity {
 class CatalogItemEntity;

@@ -2,7 +2,7 @@
 
 #include "clubhouse/catalog/ICatalogService.h"
 #include "shop/catalog/domain/ShopEntities.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 namespace Plumtide::Services::Clubhouse::Catalog {
 

@@ -9,7 +9,7 @@
 
 #include "engine/assets/AssetReference.h"
 #include "platform/crypto/Crypto.h"
-#include "ui/inventory/CatalogItemLocationConfig.h"
+#include "ui/bag/CatalogItemLocationConfig.h"
 
 namespace Plumtide::Services::Clubhouse::Catalog {
 

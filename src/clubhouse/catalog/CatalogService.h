@@ -11,7 +11,7 @@
 #include "protocol/game/PrizePoolConfig.h"
 #include "shop/IShopService.h"
 #include "shop/catalog/IShopModel.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 namespace Plumtide::Services::Friends {
 class IFriendServiceModel;

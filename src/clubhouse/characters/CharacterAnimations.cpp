@@ -12,7 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/tasks/Waits.h"
-#include "profile/settings/IPTDSettingsServiceModel.h"
+#include "profile/animationsettings/IPTDSettingsServiceModel.h"
 #include "tutorial/IFtueService.h"
 
 using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
-#include "ui/inventory/InventoryDtos.h"
+#include "ui/bag/InventoryDtos.h"
 
 namespace CV::Framework::Customization {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/messages/Message.h"
-#include "ui/inventory/InventoryDtos.h"
+#include "ui/bag/InventoryDtos.h"
 
 namespace CV::Framework::Customization {
 

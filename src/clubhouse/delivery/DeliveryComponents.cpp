@@ -1,6 +1,6 @@
 #include "clubhouse/delivery/DeliveryComponents.h"
 
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 namespace {

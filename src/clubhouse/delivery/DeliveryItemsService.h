@@ -9,7 +9,7 @@
 #include "platform/container/Inject.h"
 #include "shop/catalog/IShopModel.h"
 #include "social/inbox/InboxMessages.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 namespace Plumtide::Services::Clubhouse::Delivery {
 using CV::Framework::Clearable::IClearable;

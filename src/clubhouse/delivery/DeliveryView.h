@@ -7,7 +7,7 @@
 #include "platform/reactive/ReactiveCollection.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/world/Camera.h"
-#include "ui/inventory/ClubItemData.h"
+#include "ui/bag/ClubItemData.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 

@@ -6,7 +6,7 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/tasks/Task.h"
 #include "social/inbox/domain/InboxMail.h"
-#include "ui/inventory/ClubItemData.h"
+#include "ui/bag/ClubItemData.h"
 
 namespace Plumtide::Services::Clubhouse::Delivery::Helpers::PTDRewardMailHelper {
 

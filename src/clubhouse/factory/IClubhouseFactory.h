@@ -4,7 +4,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/scene/Node.h"
 #include "platform/tasks/Task.h"
-#include "ui/inventory/ClubItemData.h"
+#include "ui/bag/ClubItemData.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 

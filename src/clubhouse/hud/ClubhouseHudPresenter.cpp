@@ -56,7 +56,7 @@ void ClubhouseHudPresenter::OnInjected() {
   _rewardClaim = _container->Create<SectionRewardClaim>(Model);
   _sectionUnlock = _container->Create<SectionUnlockFlow>(Model, *this);
   _deliveries = _container->Create<HudDeliveries>(Model, *this);
-  _catalog = _container->Create<HudCatalog>();
+  _catalog = _container->Create<HudCatalog>(Model);
   _promotions = _container->Create<HudPromotions>(Model);
   _buttons = _container->Create<HudButtons>(Model, *_markers);
   WindowManager->ActiveWindowChangedEvent.Subscribe(_subscriptions,

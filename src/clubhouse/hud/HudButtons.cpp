@@ -12,7 +12,7 @@
 #include "social/inbox/IInboxWindowOpener.h"
 #include "social/inbox/InboxFeatureConfig.h"
 #include "social/party/IFriendInviteManager.h"
-#include "ui/inventory/InventoryPopUpController.h"
+#include "ui/bag/InventoryPopUpController.h"
 
 using Plumtide::Scenes::Generic::UI::Inventory::InventoryPopUpController;
 using Plumtide::Services::Friends::FriendInvite::Signals::InviteAcceptedSignal;
@@ -38,8 +38,9 @@ void HudButtons::FollowView(ClubhouseHudView& view) {
 
 void HudButtons::FollowRegistrationBonus(ClubhouseHudView& view) {
   if (!_registrationBonusManager) return;
-  view.RegistrationButtonClicked.Subscribe(_viewSubscriptions,
-                                           [this] { _registrationBonusManager->ShowRegistrationBonusPopup(); });
+  view.RegistrationButtonClicked.Subscribe(_viewSubscriptions, [this] {
+    if (IsConnectedAndLoggedIn()) _registrationBonusManager->ShowRegistrationBonusPopup();
+  });
   const auto refresh = [this] {
     using CV::Framework::RegistrationBonus::FTRBState;
     const FTRBState state = *_registrationBonusManager->State();

@@ -17,7 +17,7 @@ std::shared_ptr<IWorldMapPresenter> World() { return Engine::Core::DynamicInject
 
 void HudCatalog::FollowView(ClubhouseHudView& view) {
   _view = &view;
-  view.CatalogButtonClicked.Subscribe(_viewSubscriptions, [this] { Open(); });
+  view.CatalogButtonClicked.Subscribe(_viewSubscriptions, [this] { OnCatalogButtonClicked(); });
   ShowHint();
   _signalSubscriber->Subscribe(_viewSubscriptions, this, &HudCatalog::OnOpenCatalogSignal);
 }
@@ -42,6 +42,12 @@ Task<> HudCatalog::ShowHint() {
     _gamesPlayed->Data().HasDoneCatalogOnBoarding = true;
     _gamesPlayed->Save();
   });
+}
+
+// The button opens the catalog only while the bottom bar shows: while it slides away for a delivery, an unboxing or a
+// window in front, a tap that still reaches it does nothing.
+void HudCatalog::OnCatalogButtonClicked() {
+  if (*_model->IsBottomBarVisible) Open();
 }
 
 void HudCatalog::Open() {

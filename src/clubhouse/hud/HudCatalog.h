@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "clubhouse/hud/ClubhouseHudModel.h"
 #include "clubhouse/hud/ClubhouseHudView.h"
 #include "framework/config/user/ObjectUserConfig.h"
 #include "framework/core/signals/SignalBus.h"
@@ -30,6 +33,8 @@ class CatalogPopUpPresenter;
 /// other screens to open it at an item. While the catalog is open the world takes no taps.
 class HudCatalog final : public Object, public IDisposable {
  public:
+  explicit HudCatalog(std::shared_ptr<ClubhouseHudModel> model) : _model(std::move(model)) {}
+
   void FollowView(ClubhouseHudView& view);
   void EndView() { _viewSubscriptions.Renew(); }
   void Dispose() override;
@@ -40,6 +45,7 @@ class HudCatalog final : public Object, public IDisposable {
 
  private:
   Task<> ShowHint();
+  void OnCatalogButtonClicked();
   void OnOpenCatalogSignal(const Services::Clubhouse::Catalog::OpenCatalogSignal& signal);
   void OnClosed(bool hasBought);
 
@@ -51,6 +57,7 @@ class HudCatalog final : public Object, public IDisposable {
   Inject<CV::Framework::UserConfig::ObjectBased::Config::IObjectUserConfig<Services::Game::Domain::GamesPlayedData>>
       _gamesPlayed;
 
+  std::shared_ptr<ClubhouseHudModel> _model;
   Ref<ClubhouseHudView> _view;
   Ref<CatalogPopUpPresenter> _catalog;
   Ref<FTUE::Components::HighlightGlowComponent> _hint;

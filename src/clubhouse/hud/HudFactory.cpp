@@ -4,7 +4,7 @@
 #include "clubhouse/hud/FriendClubhouseHud.h"
 #include "clubhouse/hud/GameAnnouncement.h"
 #include "clubhouse/hud/SectionUnlockDialogView.h"
-#include "framework/inventory/RewardOverviewWindow.h"
+#include "framework/rewardwindow/RewardOverviewWindow.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 

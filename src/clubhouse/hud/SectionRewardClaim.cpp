@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/connection/IConnectionMonitorService.h"
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/tasks/Waits.h"

@@ -5,7 +5,7 @@
 #include "framework/core/clearable/IClearable.h"
 #include "platform/container/Inject.h"
 #include "platform/tasks/Routine.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 namespace CV::Framework::AssetsManager {
 class IResourceManager;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/inventory/ClubItemData.h"
-#include "ui/inventory/InventoryDtos.h"
+#include "ui/bag/ClubItemData.h"
+#include "ui/bag/InventoryDtos.h"
 
 namespace Plumtide::Scenes::Clubhouse::Extensions::ClubItemDataExtension {
 

@@ -2,7 +2,7 @@
 
 #include "clubhouse/npc/INpcFactory.h"
 #include "engine/core/PtdFactory.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 namespace Plumtide::Scenes::Generic::Factories {
 class IGenericUiFactory;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 
 namespace Plumtide::Scenes::Generic::ItemProgress {
 namespace {

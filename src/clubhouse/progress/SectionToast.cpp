@@ -1,6 +1,6 @@
 #include "clubhouse/progress/SectionToast.h"
 
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 
 namespace Plumtide::Scenes::Generic::ItemProgress {
 

@@ -5,7 +5,7 @@
 #include "framework/core/messages/MessageBus.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Inject.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/tasks/Routine.h"
 
 namespace Plumtide::Services::Clubhouse {

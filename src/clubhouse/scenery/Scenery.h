@@ -3,7 +3,7 @@
 #include "clubhouse/factory/IClubhouseFactory.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/WiredAnimator.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/scene/Wired.h"
 #include "platform/widgets/Image.h"
 
@@ -50,7 +50,7 @@ class RandomAnimation : public Component {
   Wired<float> _minDelay{this, "minDelay", 0};
   Wired<float> _maxDelay{this, "maxDelay", 0};
   Wired<bool> _startDelay{this, "startDelay", false};
-  Timer _delayedTween;
+  ScheduledCall _delayedTween;
   bool _firstTime = true;
   int _randomState = 0;
 };

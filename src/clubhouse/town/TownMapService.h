@@ -7,7 +7,7 @@
 #include "game/modes/IGameModeService.h"
 #include "platform/container/Inject.h"
 #include "platform/tasks/Task.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 namespace Plumtide::Clubhouse::Town {
 

@@ -6,7 +6,7 @@
 #include "framework/core/time/Epoch.h"
 #include "game/modes/IGameModeService.h"
 #include "platform/core/OrderedMap.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/tasks/Waits.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

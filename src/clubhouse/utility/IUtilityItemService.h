@@ -5,7 +5,7 @@
 #include "framework/core/signals/Signal.h"
 #include "platform/core/Callback.h"
 #include "platform/core/OrderedMap.h"
-#include "ui/inventory/ClubItemData.h"
+#include "ui/bag/ClubItemData.h"
 
 namespace Plumtide::Services::Clubhouse {
 

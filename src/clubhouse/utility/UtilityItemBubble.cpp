@@ -1,15 +1,15 @@
 #include "clubhouse/utility/UtilityItemBubble.h"
 
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/utility/IUtilityItemService.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "platform/animation/Tweens.h"
 #include "platform/tasks/Waits.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/factories/IGenericUiFactory.h"
-#include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;

@@ -11,7 +11,7 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/WiredAnimator.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -102,7 +102,7 @@ class UtilityItemBubblePresenter final
 
   Scope _viewSubscriptions{this};
   Tween _emitterPunch;
-  Timer _idleTimer;
+  ScheduledCall _idleTimer;
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

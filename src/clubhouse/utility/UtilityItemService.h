@@ -7,7 +7,7 @@
 #include "framework/core/clearable/IClearable.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Inject.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 namespace CV::Framework::Customization {
 class InventoryManager;

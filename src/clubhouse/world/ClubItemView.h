@@ -6,9 +6,9 @@
 #include "clubhouse/characters/CharacterAnimations.h"
 #include "engine/views/ComponentView.h"
 #include "platform/tweens/Tween.h"
+#include "ui/bag/ClubItemData.h"
 #include "ui/effects/Effects.h"
 #include "ui/effects/MaterialSwitcher.h"
-#include "ui/inventory/ClubItemData.h"
 
 namespace Plumtide::Scenes::Generic::UI::Effects {
 class StencilIndexManager;

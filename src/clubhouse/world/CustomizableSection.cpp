@@ -17,7 +17,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/tasks/Waits.h"
 #include "platform/widgets/Image.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 using Plumtide::Engine::Core::Extensions::InitialFunctionOnSubscribe;
 using Plumtide::Scenes::Clubhouse::Factory::IClubhouseFactory;

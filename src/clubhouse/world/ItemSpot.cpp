@@ -8,7 +8,7 @@
 #include "clubhouse/world/ClubItemView.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
-#include "ui/inventory/InventoryDtos.h"
+#include "ui/bag/InventoryDtos.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 namespace {

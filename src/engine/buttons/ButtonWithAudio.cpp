@@ -1,6 +1,6 @@
 #include "engine/buttons/ButtonWithAudio.h"
 
-#include "engine/audio/AudioSignals.h"
+#include "engine/audiosignals/AudioSignals.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/core/EngineLog.h"
 #include "platform/widgets/Button.h"

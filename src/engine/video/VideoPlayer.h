@@ -7,8 +7,8 @@
 #include "framework/audio/IChannel.h"
 #include "platform/animation/Animator.h"
 #include "platform/assets/Template.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/scene/Wired.h"
+#include "platform/sound/AudioSource.h"
 
 namespace Plumtide::Engine {
 

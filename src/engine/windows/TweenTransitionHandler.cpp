@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
-#include "engine/audio/GenericAudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/signals/SignalBus.h"
 

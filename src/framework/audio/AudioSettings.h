@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/core/Namespaces.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/sound/AudioSource.h"
 
 namespace CV::Framework::Audio {
 

@@ -2,7 +2,7 @@
 
 // The sounds of the lobby: card packs, the party and the countdown.
 
-#include "engine/audio/IAudioSignal.h"
+#include "engine/audiosignals/IAudioSignal.h"
 #include "game/lobby/domain/CardType.h"
 #include "game/lobby/domain/PowerUpData.h"
 

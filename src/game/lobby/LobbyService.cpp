@@ -10,13 +10,13 @@
 #include "game/modes/IGameModeService.h"
 #include "game/modes/messages/GameModesSync.h"
 #include "game/round/messages/RoundSyncs.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/tasks/Waits.h"
 #include "shop/catalog/IShopModel.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "social/party/IFriendInviteManager.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/factories/IClubItemFactory.h"
-#include "ui/inventory/IInventoryService.h"
 
 using CV::Framework::Shop::Data::Entities::Bundle;
 using CV::Framework::Shop::Data::Entities::FirstOfType;

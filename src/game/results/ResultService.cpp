@@ -4,7 +4,7 @@
 #include "framework/core/messages/MessageBus.h"
 #include "shop/catalog/IShopModel.h"
 #include "social/friends/IFriendshipLevels.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::GameReward;
 using Plumtide::PlatformClient::Messages::Sync::Game::GameOverSync;

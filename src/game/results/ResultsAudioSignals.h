@@ -2,7 +2,7 @@
 
 // The sounds of the results screen.
 
-#include "engine/audio/IAudioSignal.h"
+#include "engine/audiosignals/IAudioSignal.h"
 
 namespace Plumtide::Scenes::Results::Signals {
 

@@ -7,8 +7,8 @@
 #include "game/round/BingoWinners.h"
 #include "game/round/domain/PatternChecker.h"
 #include "game/round/messages/RoundNotifies.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/factories/IGenericUiFactory.h"
-#include "ui/inventory/IInventoryService.h"
 
 using Plumtide::PlatformClient::Messages::Notify::Game::BingoCallNotify;
 using Plumtide::PlatformClient::Messages::Notify::Game::CellDaubedNotify;

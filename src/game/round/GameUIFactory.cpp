@@ -13,7 +13,7 @@
 #include "game/round/powerups/PowerUpEffectComponent.h"
 #include "game/round/screen/GameOverlayComponent.h"
 #include "game/round/screen/GameScreen.h"
-#include "game/settings/GameSettingsMenu.h"
+#include "game/settingsmenu/GameSettingsMenu.h"
 #include "platform/container/Container.h"
 #include "platform/core/Random.h"
 

@@ -2,7 +2,7 @@
 
 // The sounds of a round: balls, daubs, patterns, power-ups and the caller.
 
-#include "engine/audio/IAudioSignal.h"
+#include "engine/audiosignals/IAudioSignal.h"
 
 namespace Plumtide::Scenes::Game::Signals {
 

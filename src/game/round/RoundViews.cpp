@@ -7,7 +7,7 @@
 #include "game/round/cards/CellPowerUp.h"
 #include "game/round/cards/MovingDauberComponent.h"
 #include "game/round/highscores/HighScoreComponentView.h"
-#include "game/round/patterns/PatternVisualizerComponentView.h"
+#include "game/round/patternvisualizer/PatternVisualizerComponentView.h"
 #include "game/round/powerups/MovingPowerUpComponent.h"
 #include "game/round/powerups/PowerUpComponentView.h"
 #include "game/round/powerups/PowerUpEffectComponent.h"

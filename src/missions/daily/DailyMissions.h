@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <map>
 
-#include "missions/core/MissionConversion.h"
-#include "missions/core/MissionService.h"
 #include "missions/daily/PTDMissionData.h"
+#include "missions/service/MissionConversion.h"
+#include "missions/service/MissionService.h"
 #include "platform/reactive/ReactiveDictionary.h"
 #include "social/friends/domain/Friend.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "missions/core/MissionMessages.h"
 #include "missions/daily/MissionToastSignals.h"
-#include "ui/inventory/IInventoryService.h"
+#include "missions/service/MissionMessages.h"
+#include "ui/bag/IInventoryService.h"
 
 namespace Plumtide::Services::Missions {
 

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "engine/audio/IAudioSignal.h"
+#include "engine/audiosignals/IAudioSignal.h"
 #include "engine/core/SignalWithCallBack.h"
 #include "framework/core/signals/Signal.h"
-#include "missions/core/domain/MissionData.h"
 #include "missions/daily/PTDMissionData.h"
+#include "missions/service/domain/MissionData.h"
 #include "platform/core/Callback.h"
 
 namespace Plumtide::Scenes::Generic::Missions::Signals {

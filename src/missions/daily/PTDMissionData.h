@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "missions/core/domain/MissionData.h"
+#include "missions/service/domain/MissionData.h"
 
 namespace Plumtide::Services::Missions {
 

@@ -3,7 +3,7 @@
 #include "framework/core/signals/SignalBus.h"
 #include "missions/ui/MissionListItem.h"
 #include "shop/ui/ShopWindowSignals.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentPresenter;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/core/signals/SignalBus.h"
-#include "missions/core/MissionService.h"
 #include "missions/daily/DailyMissions.h"
+#include "missions/service/MissionService.h"
 #include "missions/ui/GiveUpPopupController.h"
 #include "ui/currency/ReactiveCurrencyView.h"
 #include "ui/topbar/TopBarAttaching.h"

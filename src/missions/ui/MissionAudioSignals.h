@@ -2,7 +2,7 @@
 
 // The sounds of the mission log.
 
-#include "engine/audio/IAudioSignal.h"
+#include "engine/audiosignals/IAudioSignal.h"
 
 namespace Plumtide::Scenes::Generic::Missions::Signals::Audio {
 

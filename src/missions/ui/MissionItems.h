@@ -5,8 +5,8 @@
 // of a row has its own file in `items/`.
 
 #include "missions/ui/IMissionNpcItem.h"
-#include "missions/ui/items/MissionNpcItem.h"
-#include "missions/ui/items/MissionTimerComponent.h"
-#include "missions/ui/items/PTDMissionListItemController.h"
-#include "missions/ui/items/PTDMissionListItemView.h"
-#include "missions/ui/items/PTDMissionReward.h"
+#include "missions/ui/listitems/MissionNpcItem.h"
+#include "missions/ui/listitems/MissionTimerComponent.h"
+#include "missions/ui/listitems/PTDMissionListItemController.h"
+#include "missions/ui/listitems/PTDMissionListItemView.h"
+#include "missions/ui/listitems/PTDMissionReward.h"

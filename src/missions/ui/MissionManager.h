@@ -7,7 +7,7 @@
 
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/IWindowManager.h"
-#include "missions/core/MissionSignals.h"
+#include "missions/service/MissionSignals.h"
 #include "missions/ui/MissionsUiContracts.h"
 #include "platform/container/Inject.h"
 #include "platform/core/Lifetime.h"

@@ -12,7 +12,7 @@
 #include "missions/daily/MissionConstants.h"
 #include "missions/ui/MissionsPopUp.h"
 #include "social/friends/IFriendServiceModel.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

@@ -8,7 +8,7 @@
 #include "missions/daily/MissionConstants.h"
 #include "platform/tasks/Waits.h"
 #include "social/friends/IFriendLevelUpService.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::WindowState;

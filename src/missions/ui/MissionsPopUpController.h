@@ -17,7 +17,7 @@
 #include "framework/core/windows/WindowController.h"
 #include "framework/core/windows/WindowModel.h"
 #include "framework/core/windows/WindowView.h"
-#include "missions/core/MissionService.h"
+#include "missions/service/MissionService.h"
 #include "missions/ui/MissionListItem.h"
 #include "missions/ui/MissionsUiContracts.h"
 #include "platform/scene/Wired.h"

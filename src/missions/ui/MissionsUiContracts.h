@@ -12,7 +12,7 @@
 #include "framework/core/windows/IWindowController.h"
 #include "framework/core/windows/IWindowView.h"
 #include "framework/core/windows/WindowModel.h"
-#include "missions/core/domain/MissionData.h"
+#include "missions/service/domain/MissionData.h"
 #include "platform/assets/Sprite.h"
 #include "platform/container/Inject.h"
 #include "platform/container/Lifecycle.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/config/remote/IRemoteConfigManager.h"
+#include "framework/config/remoteconfig/IRemoteConfigManager.h"
 #include "net/codec/TimeUtils.h"
 #include "net/rest/AccessTokenService.h"
 #include "platform/core/EngineLog.h"

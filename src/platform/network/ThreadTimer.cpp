@@ -1,7 +1,7 @@
 #include "platform/network/ThreadTimer.h"
 
 #include "platform/core/EngineLog.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 
 namespace Platform {
 

@@ -6,7 +6,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/reflection/Describe.h"
 
 namespace Platform {
@@ -71,7 +71,7 @@ class LocalNotifications final : public Object, public ILocalNotifications {
   bool _away = false;
   int _lastId = 0;
   std::map<int, DeviceNotification> _scheduled;
-  std::map<int, Timer> _timers;
+  std::map<int, ScheduledCall> _timers;
   std::map<std::string, NotificationChannel> _channels;
 };
 

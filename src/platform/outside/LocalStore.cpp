@@ -1,7 +1,7 @@
 #include "platform/outside/LocalStore.h"
 
 #include "platform/core/EngineLog.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/json/ConfigAsset.h"
 #include "platform/storage/Files.h"

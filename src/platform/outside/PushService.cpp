@@ -3,7 +3,7 @@
 #include <ctime>
 
 #include "platform/core/EngineLog.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/device/DesktopNotifier.h"
 #include "platform/storage/Preferences.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/audio/AudioListener.h"
+#include "platform/sound/AudioListener.h"
 #include "platform/world/Camera.h"
 
 namespace Platform {

@@ -1,6 +1,6 @@
 #include "profile/levelup/PTDLevelUpPopUp.h"
 
-#include "engine/audio/GenericAudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
 #include "platform/tasks/Waits.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 

@@ -9,8 +9,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/WiredAnimator.h"
 #include "profile/levelup/LevelUpPopUp.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/currency/CurrencyComponentView.h"
-#include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarAttaching.h"
 
 namespace Plumtide::Scenes::Generic::LevelUp {

@@ -5,7 +5,7 @@
 #include "accounts/web/LoginWebSignals.h"
 #include "framework/core/logging/CVLog.h"
 #include "net/rest/WebAuthInfo.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/text/Numbers.h"
 #include "profile/player/ProfileMessages.h"
 #include "profile/player/ProfileServiceModel.h"

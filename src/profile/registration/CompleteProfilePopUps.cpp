@@ -17,7 +17,7 @@
 #include "social/gifts/GiftSignals.h"
 #include "social/gifts/IGiftService.h"
 #include "social/gifts/IGiftServiceModel.h"
-#include "ui/inventory/ShopExtensions.h"
+#include "ui/bag/ShopExtensions.h"
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 

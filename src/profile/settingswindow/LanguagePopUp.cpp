@@ -1,7 +1,7 @@
 #include "profile/settingswindow/LanguagePopUp.h"
 
 #include "engine/localization/LocalizationInstaller.h"
-#include "profile/settings/SettingsService.h"
+#include "profile/animationsettings/PTDSettingsService.h"
 #include "profile/settingswindow/SettingsItems.h"
 
 using CV::Framework::SettingsWindow::ItemOpenData::LanguageItemOpenData;

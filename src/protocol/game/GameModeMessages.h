@@ -161,7 +161,7 @@ struct PowerUpConfig {
     WIRE_FIELDS(currencyType, minValue, maxValue)
   };
 
-  struct ValueRange {
+  struct AmountRange {
     std::int32_t minValue = 0;
     std::int32_t maxValue = 0;
 
@@ -173,8 +173,8 @@ struct PowerUpConfig {
   EnergySources energySources;
   RewardMultiplier powerUpRewardMultiplier;
   CurrencyReward powerUpCurrency;
-  ValueRange powerUpFreeEnergy;
-  ValueRange powerUpFreeReward;
+  AmountRange powerUpFreeEnergy;
+  AmountRange powerUpFreeReward;
 
   WIRE_FIELDS(enabled, energyLimit, energySources, powerUpRewardMultiplier, powerUpCurrency, powerUpFreeEnergy,
               powerUpFreeReward)

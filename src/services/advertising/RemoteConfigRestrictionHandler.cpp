@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "framework/config/remote/IRemoteConfigManager.h"
+#include "framework/config/remoteconfig/IRemoteConfigManager.h"
 #include "framework/core/logging/CVLog.h"
 
 namespace CV::Framework::Advertising {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/config/remote/IRemoteConfigManager.h"
+#include "framework/config/remoteconfig/IRemoteConfigManager.h"
 #include "services/firebase/FirebaseCloudMessaging.h"
 
 namespace CV::Framework::RemoteConfig::Firebase {

@@ -9,7 +9,7 @@
 #include "framework/core/clearable/IClearable.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/container/Inject.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/json/Json.h"
 #include "platform/outside/HelpDesk.h"
 #include "platform/reactive/ReactiveProperty.h"
@@ -217,7 +217,7 @@ class HelpshiftUnreadMessagesObserver final : public Object,
   Inject<ISignalSubscriber> _signalSubscriber;
   Inject<ISignalSender> _signalSender;
   Scope _listening{this};
-  Timer _poll;
+  ScheduledCall _poll;
   bool _active = false;
 };
 

@@ -6,7 +6,7 @@
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/time/Epoch.h"
-#include "missions/core/domain/MissionData.h"
+#include "missions/service/domain/MissionData.h"
 #include "platform/reflection/LogText.h"
 #include "platform/storage/Preferences.h"
 #include "profile/player/IPTDProfileModel.h"

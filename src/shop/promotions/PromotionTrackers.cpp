@@ -7,7 +7,7 @@
 #include "platform/tasks/Waits.h"
 #include "shop/ui/ShopWindow.h"
 #include "tutorial/IFtueService.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 

@@ -13,9 +13,9 @@
 #include "shop/purchasing/PriceResolver.h"
 #include "shop/purchasing/ShownPrice.h"
 #include "shop/ui/ShopHelper.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/currency/CurrencyComponentView.h"
 #include "ui/currency/RewardComponentView.h"
-#include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::WindowView;

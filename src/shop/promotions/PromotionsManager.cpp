@@ -1,7 +1,7 @@
 #include "shop/promotions/PromotionsManager.h"
 
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
-#include "engine/audio/GenericAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
 #include "engine/core/Loader.h"
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/PTDLogType.h"
@@ -15,9 +15,9 @@
 #include "shop/purchasing/IPurchaseService.h"
 #include "shop/ui/ShopRewardOverview.h"
 #include "shop/ui/ShopWindow.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/factories/IGenericUiFactory.h"
-#include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::WindowState;

@@ -3,7 +3,7 @@
 #include "framework/config/localization/LocalizationManager.h"
 #include "shop/ui/ShopFactory.h"
 #include "shop/ui/ShopHelper.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 using CV::Framework::Shop::Data::Entities::Bundle;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

@@ -11,10 +11,10 @@
 #include "shop/purchasing/IPurchaseService.h"
 #include "shop/purchasing/ShownPrice.h"
 #include "shop/ui/ShopFactory.h"
+#include "ui/bag/ClubItemInfo.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/currency/CurrencyComponentView.h"
 #include "ui/factories/IGenericUiFactory.h"
-#include "ui/inventory/ClubItemInfo.h"
-#include "ui/inventory/IInventoryService.h"
 
 using CV::Framework::Shop::Data::Entities::Bundle;
 using CV::Framework::Shop::Data::Entities::Category;

@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "app/connection/IConnectionMonitorService.h"
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
-#include "engine/audio/GenericAudioSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
 #include "engine/extensions/NumberUtils.h"
 #include "engine/extensions/ScrollRectExtensions.h"
 #include "framework/config/localization/LocalizationManager.h"
@@ -18,8 +18,8 @@
 #include "shop/ui/ShopHelper.h"
 #include "shop/ui/ShopRewardOverview.h"
 #include "shop/ui/ShopTiles.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/dialogs/DialogController.h"
-#include "ui/inventory/IInventoryService.h"
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 

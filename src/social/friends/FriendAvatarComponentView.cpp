@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/audio/AudioSignals.h"
+#include "engine/audiosignals/AudioSignals.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/signals/SignalBus.h"
 #include "profile/player/IProfileService.h"

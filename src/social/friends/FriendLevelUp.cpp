@@ -10,7 +10,7 @@
 #include "shop/catalog/IShopModel.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "social/messages/FriendshipBusMessages.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using Plumtide::PlatformClient::Messages::Notify::Friends::FriendClaimLevelUpGiftNotify;

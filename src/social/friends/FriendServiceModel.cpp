@@ -3,7 +3,7 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "profile/player/IPTDProfileModel.h"
 #include "protocol/common/LevelCommands.h"
-#include "ui/inventory/InventoryDtos.h"
+#include "ui/bag/InventoryDtos.h"
 #include "ui/topbar/ILevelStrategy.h"
 
 using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::FriendshipLevelDto;

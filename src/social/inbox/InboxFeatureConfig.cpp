@@ -1,6 +1,6 @@
 #include "social/inbox/InboxFeatureConfig.h"
 
-#include "framework/config/remote/IRemoteConfigManager.h"
+#include "framework/config/remoteconfig/IRemoteConfigManager.h"
 #include "framework/core/shared/LoginSignals.h"
 #include "framework/core/signals/SignalBus.h"
 

@@ -8,7 +8,7 @@
 #include "clubhouse/rewards/ISectionRewardService.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "profile/player/IPTDProfileModel.h"
-#include "tutorial/framework/OnboardingControllerPresenter.h"
+#include "tutorial/controller/OnboardingControllerPresenter.h"
 #include "tutorial/onboarding/OnboardingTriggerChecker.h"
 
 namespace Plumtide::Scenes::Clubhouse::Signals {

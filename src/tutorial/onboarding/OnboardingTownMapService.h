@@ -6,7 +6,7 @@
 #include "platform/container/Inject.h"
 #include "platform/container/Lifecycle.h"
 #include "tutorial/IFtueService.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 namespace CV::Framework::Shop {
 class IShopModel;

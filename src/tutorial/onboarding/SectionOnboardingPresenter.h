@@ -13,7 +13,7 @@
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "platform/widgets/Button.h"
-#include "tutorial/framework/OnboardingControllerPresenter.h"
+#include "tutorial/controller/OnboardingControllerPresenter.h"
 #include "tutorial/onboarding/OnboardingTriggerChecker.h"
 #include "tutorial/onboarding/SectionOnboardingTrigger.h"
 #include "ui/topbar/TopBarComponentView.h"

@@ -8,8 +8,8 @@
 #include "shop/catalog/IShopModel.h"
 #include "tutorial/IFtueService.h"
 #include "tutorial/rounds/FtueResultService.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/factories/IGenericUiFactory.h"
-#include "ui/inventory/IInventoryService.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
 using Plumtide::PlatformClient::Messages::Sync::Game::GameLoadedSync;

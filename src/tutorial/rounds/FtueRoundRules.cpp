@@ -5,7 +5,7 @@
 #include "platform/core/Random.h"
 #include "profile/player/IPTDProfileModel.h"
 #include "tutorial/rounds/FtueGameService.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;
 using Plumtide::PlatformClient::Messages::Sync::Game::BingoStatus;

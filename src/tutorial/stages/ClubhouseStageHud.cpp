@@ -6,7 +6,7 @@
 #include "clubhouse/hud/IClubhouseHudView.h"
 #include "framework/core/windows/IWindowController.h"
 #include "platform/widgets/Button.h"
-#include "tutorial/framework/TutorialControllerPresenter.h"
+#include "tutorial/controller/TutorialControllerPresenter.h"
 #include "ui/topbar/TopBarComponentView.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowView;

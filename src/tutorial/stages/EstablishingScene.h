@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/widgets/Image.h"
-#include "tutorial/framework/FtueControllerPresenter.h"
+#include "tutorial/controller/FtueControllerPresenter.h"
 
 namespace Plumtide::Scenes::Clubhouse {
 class IClubhouseHudPresenter;

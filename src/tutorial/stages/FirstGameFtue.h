@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/round/domain/RoundRecords.h"
-#include "tutorial/framework/FtueControllerPresenter.h"
+#include "tutorial/controller/FtueControllerPresenter.h"
 
 namespace Plumtide::Scenes::Game::UI::Card::CardCell {
 class CardCellView;

@@ -1,7 +1,7 @@
 #include "tutorial/stages/IntroCinematic.h"
 
 #include "accounts/login/LoginFlowSignals.h"
-#include "engine/audio/IMusicManager.h"
+#include "engine/audiosignals/IMusicManager.h"
 #include "engine/scenes/SceneComposition.h"
 #include "framework/core/CurrentContainer.h"
 #include "framework/core/logging/CVLog.h"

@@ -10,7 +10,7 @@
 #include "framework/core/signals/SignalBus.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/Button.h"
-#include "tutorial/framework/FtueControllerPresenter.h"
+#include "tutorial/controller/FtueControllerPresenter.h"
 
 namespace CV::Framework::Core::WindowSystem {
 class IWindowRegistration;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/connection/IConnectionMonitorService.h"
-#include "tutorial/framework/FtueControllerPresenter.h"
+#include "tutorial/controller/FtueControllerPresenter.h"
 
 namespace Plumtide::Scenes::FTUE {
 

@@ -12,7 +12,7 @@
 #include "tutorial/rounds/FtueGameConfig.h"
 #include "tutorial/rounds/FtueResultService.h"
 #include "tutorial/stage/IFtueFactory.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/topbar/TopBarComponentView.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;

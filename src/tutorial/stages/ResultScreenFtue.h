@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tutorial/FtueStage.h"
-#include "tutorial/framework/FtueControllerPresenter.h"
+#include "tutorial/controller/FtueControllerPresenter.h"
 
 namespace Plumtide::Scenes::Results {
 class ResultsScreenView;

@@ -6,7 +6,7 @@
 
 #include "game/lobby/domain/PowerUpData.h"
 #include "game/round/domain/RoundRecords.h"
-#include "tutorial/framework/FtueControllerPresenter.h"
+#include "tutorial/controller/FtueControllerPresenter.h"
 
 namespace Plumtide::Scenes::Game {
 class IGameUIMapper;

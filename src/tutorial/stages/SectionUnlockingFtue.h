@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tutorial/framework/FtueControllerPresenter.h"
+#include "tutorial/controller/FtueControllerPresenter.h"
 
 namespace CV::Framework::Core::WindowSystem::Factories {
 class IWindowManagerFactory;

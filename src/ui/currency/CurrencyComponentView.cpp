@@ -2,7 +2,7 @@
 
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/logging/PTDLogType.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CostData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;

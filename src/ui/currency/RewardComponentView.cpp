@@ -2,9 +2,9 @@
 
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/logging/PTDLogType.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/currency/CurrencyDisplay.h"
 #include "ui/factories/IClubItemFactory.h"
-#include "ui/inventory/IInventoryService.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::RewardData;

@@ -4,8 +4,8 @@
 #include "engine/core/Pools.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/Scene.h"
+#include "ui/bag/InventoryPopUpView.h"
 #include "ui/highlight/HighlightGlowComponent.h"
-#include "ui/inventory/InventoryPopUpView.h"
 #include "ui/particles/TargetedParticleEmitter.h"
 #include "ui/tooltip/TextTooltipView.h"
 

@@ -4,8 +4,8 @@
 
 #include "platform/assets/Sprite.h"
 #include "platform/core/Callback.h"
-#include "ui/inventory/CatalogItemLocationConfig.h"
-#include "ui/inventory/ClubItemData.h"
+#include "ui/bag/CatalogItemLocationConfig.h"
+#include "ui/bag/ClubItemData.h"
 
 namespace Plumtide::Scenes::Generic::Factories {
 

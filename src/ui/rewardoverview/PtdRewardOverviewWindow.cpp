@@ -1,7 +1,7 @@
 #include "ui/rewardoverview/PtdRewardOverviewWindow.h"
 
 #include "platform/animation/Tweens.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::Scenes::Generic::UI::TopBar::TopBarComponentPresenter;

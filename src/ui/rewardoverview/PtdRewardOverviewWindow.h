@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/inventory/RewardOverviewWindow.h"
+#include "framework/rewardwindow/RewardOverviewWindow.h"
 #include "ui/currency/CurrencyType.h"
 #include "ui/currency/RewardComponentView.h"
 #include "ui/topbar/TopBarAttaching.h"

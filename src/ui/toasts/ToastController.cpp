@@ -1,6 +1,6 @@
 #include "ui/toasts/ToastController.h"
 
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/host/Screen.h"
 #include "ui/toasts/MoveController.h"
 #include "ui/toasts/SwipeController.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/AudioSignals.h"
-#include "engine/audio/GenericAudioSignals.h"
+#include "engine/audiosignals/AudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
-#include "framework/profile/IProfileManager.h"
+#include "framework/profilemanager/IProfileManager.h"
 #include "framework/settings/ISettingsManager.h"
+#include "ui/bag/IInventoryService.h"
+#include "ui/bag/InventoryPopUpController.h"
 #include "ui/factories/IGenericUiFactory.h"
-#include "ui/inventory/IInventoryService.h"
-#include "ui/inventory/InventoryPopUpController.h"
 #include "ui/particles/TargetedParticleEmitter.h"
 #include "ui/topbar/IShopWindowOpener.h"
 #include "ui/topbar/ITopBarFeed.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/OrderedMap.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "ui/particles/ParticleEmitSettings.h"
 #include "ui/topbar/TopBarComponentView.h"
 
@@ -109,7 +109,7 @@ class TopBarComponentPresenter final : public Engine::Core::PanelPresenter<TopBa
 
  private:
   struct TemporaryShow {
-    Timer Wait;
+    ScheduledCall Wait;
     Seconds Duration{};
   };
 

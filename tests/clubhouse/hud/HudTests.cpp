@@ -1,6 +1,5 @@
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseSignals.h"
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
 #include "clubhouse/buildmode/ItemSwapMenuManager.h"
 #include "clubhouse/factory/ClubhouseFactory.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
@@ -9,13 +8,15 @@
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/hud/SectionUnlockDialogPresenter.h"
 #include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "clubhouse/unboxing/UnBoxing.h"
 #include "engine/scenes/IPTDSceneLoader.h"
 #include "framework/config/user/UserConfigDelivery.h"
 #include "framework/core/features/FeaturesConfig.h"
 #include "game/announcement/GameAnnouncementService.h"
-#include "missions/core/MissionService.h"
+#include "missions/service/MissionService.h"
 #include "missions/ui/MissionsUiContracts.h"
+#include "profile/registration/IRegistrationBonusManager.h"
 #include "services/helpdesk/HelpshiftService.h"
 #include "social/friends/FriendListServiceModel.h"
 #include "social/inbox/InboxFeatureConfig.h"
@@ -25,7 +26,7 @@
 #include "support/scene/TopBarServices.h"
 #include "tutorial/onboarding/OnboardingInstaller.h"
 #include "ui/SharedUiTest.h"
-#include "ui/inventory/InventoryPopUpController.h"
+#include "ui/bag/InventoryPopUpController.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
@@ -146,6 +147,21 @@ class HelpDeskRecorder final : public CV::Framework::Helpshift::IHelpshiftServic
   std::vector<std::string> Shown;
 };
 
+/// A registration bonus waiting to be had, which counts the pop-ups that the HUD asks for.
+struct RegistrationBonusStandIn final : Object, CV::Framework::RegistrationBonus::IPTDRegistrationBonusManager {
+  DESCRIBE_BASES(RegistrationBonusStandIn, IPTDRegistrationBonusManager)
+
+  void ShowCompleteProfilePopup(
+      std::shared_ptr<CV::Framework::RegistrationBonus::ICompleteProfilePopupParameters>) override {}
+  void ShowVerifyEmailPopup(std::shared_ptr<CV::Framework::RegistrationBonus::IVerifyEmailPopupParameters>) override {}
+  const ReactiveProperty<CV::Framework::RegistrationBonus::FTRBState>& State() const override { return Current; }
+  void ShowRegistrationBonusPopup() override { ++Shown; }
+
+  ReactiveProperty<CV::Framework::RegistrationBonus::FTRBState> Current{
+      CV::Framework::RegistrationBonus::FTRBState::Start};
+  int Shown = 0;
+};
+
 /// Every kind of mail is on.
 struct AllMailsOn final : Object, CV::Framework::Inbox::IInboxFeatureConfig {
   DESCRIBE_BASES(AllMailsOn, IInboxFeatureConfig)
@@ -173,6 +189,7 @@ class Hud : public SharedUiTest {
     Services->Resolve<GamesPlayed>()->Data().AmountOfGamesPlayed = roundsPlayed;
     Services->Bind<CV::Framework::Missions::Core::DailyMissionServiceModel>();
     Services->BindInstance(helpDesk);
+    Services->BindInstance(registrationBonus);
     Services->Bind<CV::Framework::Helpshift::Models::HelpshiftServiceModel>();
     Services->Bind<CV::Framework::Helpshift::Configs::HelpshiftMainConfig>();
     services.SetExperiencePoints(0);
@@ -192,6 +209,7 @@ class Hud : public SharedUiTest {
   }
 
   std::shared_ptr<HelpDeskRecorder> helpDesk = std::make_shared<HelpDeskRecorder>();
+  std::shared_ptr<RegistrationBonusStandIn> registrationBonus = std::make_shared<RegistrationBonusStandIn>();
 
   ReactiveProperty<std::int64_t>& Held(CurrencyType currency) { return services.Inventory->Amount(currency); }
   std::int64_t Shown(CurrencyType currency) const {
@@ -530,6 +548,22 @@ TEST_F(Hud, TheBottomBarHidesWhileAnotherWindowIsOnTop) {
   EXPECT_LT(player.Find("clubhouseHud/play")->ScreenRect().Max().Y, 0) << "slid off the screen";
   Windows().CloseWindows(WindowLayer::PopUp);
   ASSERT_TRUE(StepUntil([&] { return *hud->HudModel().IsBottomBarVisible; }));
+}
+
+TEST_F(Hud, TheRegistrationButtonOpensItsBonusOnlyWhileThePlayerIsSignedIn) {
+  ASSERT_TRUE(player.Sees("clubhouseHud/registration"));
+  world->IsConnected = false;
+  player.Tap("clubhouseHud/registration");
+  StepFor(500ms);
+  EXPECT_EQ(registrationBonus->Shown, 0);
+  world->IsConnected = true;
+  player.Tap("clubhouseHud/registration");
+  StepFor(500ms);
+  EXPECT_EQ(registrationBonus->Shown, 1);
+
+  registrationBonus->Current = CV::Framework::RegistrationBonus::FTRBState::Completed;
+  StepFor(500ms);
+  EXPECT_FALSE(player.Sees("clubhouseHud/registration"));
 }
 
 TEST_F(Hud, FeaturesNarrowedBeforeAConnectionLossAreGivenBack) {

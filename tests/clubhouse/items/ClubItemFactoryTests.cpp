@@ -1,6 +1,6 @@
 #include "ui/SharedUiTest.h"
+#include "ui/bag/ClubItemData.h"
 #include "ui/factories/IClubItemFactory.h"
-#include "ui/inventory/ClubItemData.h"
 
 namespace Testing {
 namespace {

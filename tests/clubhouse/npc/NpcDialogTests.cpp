@@ -10,7 +10,7 @@
 #include "social/friends/FriendListServiceModel.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "ui/SharedUiTest.h"
-#include "ui/inventory/InventoryDtos.h"
+#include "ui/bag/InventoryDtos.h"
 
 using CV::Framework::Core::WindowSystem::Windows::WindowState;
 using Plumtide::Services::Friends::Domain::FriendshipLevel;

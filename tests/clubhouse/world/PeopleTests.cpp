@@ -4,7 +4,7 @@
 #include "clubhouse/characters/CharacterAnimations.h"
 #include "clubhouse/factory/ClubhouseFactory.h"
 #include "engine/scenes/IPTDSceneLoader.h"
-#include "profile/settings/SettingsServiceModel.h"
+#include "profile/animationsettings/PTDSettingsServiceModel.h"
 #include "support/scene/SceneTest.h"
 
 using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;

@@ -3,7 +3,7 @@
 #include "engine/EngineViews.h"
 #include "engine/animation/AnimatorComponent.h"
 #include "engine/animation/TweenAnimationComponent.h"
-#include "engine/audio/AudioSignals.h"
+#include "engine/audiosignals/AudioSignals.h"
 #include "engine/buttons/ButtonTextMaterialChanger.h"
 #include "engine/views/ClickableObject.h"
 #include "engine/views/ScrollSelectionView.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/Event.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/reactive/ReactiveCollection.h"
 #include "platform/reactive/ReactiveDictionary.h"
 #include "platform/reactive/ReactiveProperty.h"
@@ -95,7 +95,7 @@ TEST(Scope, EndsWhenRenewedAndWithItsParent) {
   EXPECT_THAT(listener.Heard, ElementsAre(1));
 }
 
-TEST(Timer, FiresOnTheClockUntilCancelledOrOrphaned) {
+TEST(ScheduledCall, FiresOnTheClockUntilCancelledOrOrphaned) {
   auto listener = Make<Listener>();
   std::vector<int> calls;
   After(1500ms, {listener.get(), [&] { calls.push_back(0); }});

@@ -7,7 +7,7 @@
 #include "platform/widgets/InputField.h"
 #include "support/Frames.h"
 #include "support/ingame/InGame.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 namespace Testing {
 namespace {

@@ -18,7 +18,7 @@
 #include "server/core/WebApi.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 namespace Testing {
 

@@ -15,7 +15,7 @@
 #include "platform/tasks/Waits.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Game::Domain::FinishReason;

@@ -1,7 +1,7 @@
 // The missions stage's ways out when there is no completed mission to teach, or no missions while their switch is
 // off, and its restart after a sign-in.
 
-#include "missions/core/MissionService.h"
+#include "missions/service/MissionService.h"
 #include "missions/ui/MissionsInstaller.h"
 #include "support/scene/SceneTest.h"
 #include "tutorial/stages/FtueStageViews.h"

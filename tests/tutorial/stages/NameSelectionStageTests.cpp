@@ -3,8 +3,8 @@
 
 #include "accounts/users/UsersSignals.h"
 #include "profile/player/PTDProfileModel.h"
-#include "profile/screen/ProfileScreen.h"
-#include "profile/screen/Rename.h"
+#include "profile/profilescreen/ProfileScreen.h"
+#include "profile/profilescreen/Rename.h"
 #include "tutorial/stage/FtueFactory.h"
 #include "tutorial/stages/FtueStageViews.h"
 #include "tutorial/stages/NameSelection/NameSelectionFtue.h"

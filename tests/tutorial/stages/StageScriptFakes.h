@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/IMusicManager.h"
+#include "engine/audiosignals/IMusicManager.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/IFtueService.h"
 

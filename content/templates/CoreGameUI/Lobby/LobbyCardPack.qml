@@ -83,6 +83,7 @@ Item {
 
                 Item {
                     id: costComponent
+                    objectName: "price"
                     anchors.centerIn: parent
                     width: 240
                     height: 80

@@ -494,14 +494,16 @@ Item {
                 }
             }
 
-            // A tip for the player, which shrinks away by itself.
+            // A tip for the player, which shrinks away by itself. It speaks of the pack in the middle and stands over
+            // the mode's words, which the player has read by then, rather than over the prices and the buttons.
             Item {
                 id: speechBubbleContainer
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 120 }
-                width: 620
+                objectName: "tip"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 8 }
+                width: 540
                 height: 110
                 visible: false
-                Rectangle { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -16 } width: 40; height: 40; rotation: 45; color: Theme.cream; border.color: Theme.ink; border.width: 5 }
+                Rectangle { objectName: "tipPointer"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -16 } width: 40; height: 40; rotation: 45; color: Theme.cream; border.color: Theme.ink; border.width: 5 }
                 Slab { anchors.fill: parent; color: Theme.cream; radius: 40; lip: 6 }
                 BodyText { id: speechSwipeTipObject; anchors { fill: parent; margins: 16 } textKey: "lbl_lobby_tip_swipe"; wrap: true; size: 30 }
                 BodyText { id: speechNoCurrencyInfoObject; anchors { fill: parent; margins: 16 } textKey: "lbl_lobby_tip_nocurrency"; wrap: true; size: 30 }

@@ -12,7 +12,6 @@ MissionRow {
         property Item collectButton: row.collectButton
         property Item deleteMissionButton: row.deleteMissionButton
         property Item missionButton: row.missionButton
-        property Item giveAwayButton: row.giveAwayButton
         property Item missionImage: row.missionImage
         property Item missionIconParent: row.missionIconParent
         property Item descriptionLocalizedText: row.descriptionLocalizedText

@@ -6,7 +6,7 @@
 #include "accounts/login/LoginManager.h"
 #include "accounts/providers/LoginProvider.h"
 #include "accounts/providers/StoredCredentials.h"
-#include "framework/config/remote/IRemoteConfigManager.h"
+#include "framework/config/remoteconfig/IRemoteConfigManager.h"
 #include "framework/core/persistence/IPersistenceDataService.h"
 #include "framework/core/shared/UserSignals.h"
 #include "net/rest/WebAuthInfo.h"

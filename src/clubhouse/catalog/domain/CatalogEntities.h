@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ui/bag/ClubItemData.h"
 #include "ui/currency/CurrencyData.h"
 #include "ui/currency/ReactiveCostData.h"
-#include "ui/inventory/ClubItemData.h"
 
 namespace Plumtide::Services::Friends::Domain {
 class NpcFriend;

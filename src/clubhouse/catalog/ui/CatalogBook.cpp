@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <list>
 
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
 #include "clubhouse/catalog/CatalogSignals.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "framework/core/extensions/EnumerableExtensions.h"
 #include "framework/core/signals/SignalBus.h"
 #include "platform/animation/Tweens.h"

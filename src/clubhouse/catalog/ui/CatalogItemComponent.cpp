@@ -1,7 +1,7 @@
 #include "clubhouse/catalog/ui/CatalogItemComponent.h"
 
-#include "clubhouse/audio/ClubhouseAudioSignals.h"
 #include "clubhouse/catalog/ICatalogProxy.h"
+#include "clubhouse/sfx/ClubhouseAudioSignals.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/signals/SignalBus.h"
 #include "social/friends/IFriendAvatarComponentView.h"

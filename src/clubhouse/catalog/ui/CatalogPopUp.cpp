@@ -8,7 +8,7 @@
 #include "clubhouse/catalog/ICatalogService.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/sections/IClubHouseService.h"
-#include "engine/audio/GenericAudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/extensions/EnumerableExtensions.h"
 #include "framework/core/logging/CVLog.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/inventory/ClubItemData.h"
+#include "ui/bag/ClubItemData.h"
 
 namespace Plumtide::Services::Inventory {
 

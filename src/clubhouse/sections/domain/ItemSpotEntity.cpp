@@ -1,6 +1,6 @@
 #include "clubhouse/sections/domain/ItemSpotEntity.h"
 
-#include "ui/inventory/InventoryDtos.h"
+#include "ui/bag/InventoryDtos.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemEntity;

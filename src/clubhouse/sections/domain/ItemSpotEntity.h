@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "clubhouse/customization/CustomizationDtos.h"
-#include "ui/inventory/ClubItemEntity.h"
+#include "ui/bag/ClubItemEntity.h"
 
 namespace Plumtide::Services::Clubhouse {
 

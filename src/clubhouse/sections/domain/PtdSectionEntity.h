@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "clubhouse/sections/domain/ItemSpotEntity.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/currency/CurrencyData.h"
-#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Services::Clubhouse {
 

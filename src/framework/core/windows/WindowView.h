@@ -5,7 +5,7 @@
 
 #include "framework/core/windows/ITransitionController.h"
 #include "framework/core/windows/IWindowView.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/scene/Wired.h"
 #include "platform/widgets/Button.h"
 
@@ -91,7 +91,7 @@ class WindowViewBase : public Component, public IWindowView, public WindowSystem
   /// The foreground blocker, while this view's transition or a dialog's first moments have it up.
   Ref<Node> _raisedBlocker;
   Seconds _showBeganAt{};
-  Timer _tapGrace;
+  ScheduledCall _tapGrace;
   /// The template's own alpha, while the view is concealed.
   std::optional<float> _concealedAlpha;
   bool _initialized = false;

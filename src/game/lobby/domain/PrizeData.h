@@ -6,7 +6,7 @@
 
 #include "platform/assets/Sprite.h"
 #include "platform/reactive/ReactiveProperty.h"
-#include "ui/inventory/ClubItemData.h"
+#include "ui/bag/ClubItemData.h"
 
 namespace Plumtide::Scenes::Lobby::Domain {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/GenericAudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
 #include "framework/core/shared/IUserModel.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/IWindowManager.h"
@@ -13,9 +13,9 @@
 #include "game/modes/IGameModeService.h"
 #include "platform/text/Strings.h"
 #include "tutorial/rounds/IFtueLobbyService.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/dialogs/DialogController.h"
 #include "ui/factories/IGenericUiFactory.h"
-#include "ui/inventory/IInventoryService.h"
 #include "ui/tooltip/TextTooltipView.h"
 #include "ui/topbar/IShopWindowOpener.h"
 #include "ui/topbar/TopBarComponentPresenter.h"

@@ -13,7 +13,7 @@
 #include "game/lobby/domain/CardPackData.h"
 #include "game/lobby/domain/SelectedCardsData.h"
 #include "game/modes/domain/GameModeEntity.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "ui/currency/ReactiveCostData.h"
 
 namespace CV::Framework::Core::WindowSystem {
@@ -180,7 +180,7 @@ class CardSelectionPanelPresenter final
   Scope _viewSubscriptions{this};
   Scope _dragSubscription{this};
   std::shared_ptr<GameModePreviewPresenter> _gameModePreview;
-  Timer _waitForSwipeTween;
+  ScheduledCall _waitForSwipeTween;
   Seconds _swipeTipWaited{};
   bool _isSwipeTipPending = false;
 };

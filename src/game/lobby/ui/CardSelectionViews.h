@@ -15,7 +15,7 @@
 #include "game/lobby/ui/GameModePreview.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/WiredAnimator.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/tweens/Tween.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -119,7 +119,7 @@ class CardBundleComponent final : public Component {
   Inject<CV::Framework::Core::Signals::ISignalSender> _signalSender;
   std::vector<Ref<CardComponent>> _currentCards;
   Scope _cardSubscriptions{this};
-  Timer _pauseAnimatorTween;
+  ScheduledCall _pauseAnimatorTween;
 };
 
 /// What first place wins with the selected pack, and when that changes.
@@ -250,7 +250,7 @@ class CardSelectionPanelView final : public Engine::Core::PanelView<CardSelectio
   int _previousSelectedCardPackIndex = -1;
   Tween _scrollTween;
   Tween _speechBubbleHideTween;
-  Timer _speechBubbleShowWaitTween;
+  ScheduledCall _speechBubbleShowWaitTween;
   Scope _modelSubscriptions{this};
   bool _isAutoScrolling = false;
   bool _isOverviewReady = false;

@@ -7,7 +7,7 @@
 #include "framework/core/windows/IWindowManager.h"
 #include "framework/core/windows/IWindowRegistration.h"
 #include "framework/core/windows/WindowSystemInstaller.h"
-#include "framework/inventory/RewardOverviewWindowFactory.h"
+#include "framework/rewardwindow/RewardOverviewWindowFactory.h"
 #include "game/lobby/ILobbyService.h"
 #include "game/lobby/ui/CardSelection.h"
 #include "game/lobby/ui/CardSelectionViews.h"
@@ -19,13 +19,13 @@
 #include "game/lobby/ui/PartyPopUps.h"
 #include "game/lobby/ui/PowerUpPanel.h"
 #include "game/rateus/PtdRateUsInstaller.h"
-#include "game/settings/GameSettingsMenu.h"
+#include "game/settingsmenu/GameSettingsMenu.h"
 #include "platform/scene/ViewTypes.h"
 #include "platform/tasks/Waits.h"
 #include "social/party/IFriendInviteManager.h"
+#include "ui/bag/InventoryPopUpController.h"
 #include "ui/dialogs/DialogInstaller.h"
 #include "ui/factories/IGenericUiFactory.h"
-#include "ui/inventory/InventoryPopUpController.h"
 
 using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowFactory;
 using Plumtide::Scenes::Generic::UI::Inventory::InstallInventoryPopUp;

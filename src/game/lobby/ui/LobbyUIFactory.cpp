@@ -4,7 +4,7 @@
 #include "game/lobby/ui/FriendsPanel.h"
 #include "game/lobby/ui/LobbyScreen.h"
 #include "game/lobby/ui/PartyPopUps.h"
-#include "game/settings/GameSettingsMenu.h"
+#include "game/settingsmenu/GameSettingsMenu.h"
 
 namespace Plumtide::Scenes::Lobby {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/GenericAudioSignals.h"
+#include "engine/audiosignals/GenericAudioSignals.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/signals/SignalBus.h"
 #include "game/lobby/ILobbyService.h"

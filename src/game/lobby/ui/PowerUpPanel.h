@@ -10,7 +10,7 @@
 #include "game/lobby/domain/PowerUpData.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/WiredAnimator.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/tasks/Routine.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -133,7 +133,7 @@ class PowerUpPanelView final : public Engine::Core::PanelView<PowerUpPanelModel>
   Inject<Services::Lobby::ILobbyService> _lobbyService;
   Scope _modelSubscriptions{this};
   Routines _setShown{this};
-  Timer _buttonEnableTween;
+  ScheduledCall _buttonEnableTween;
   bool _forceDisabled = false;
 };
 

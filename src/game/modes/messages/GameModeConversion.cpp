@@ -2,7 +2,7 @@
 
 #include "framework/core/logging/PTDLogType.h"
 #include "protocol/Conversions.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;

@@ -4,7 +4,7 @@
 #include "game/modes/messages/GameModesSync.h"
 #include "net/handlers/HandlerInstaller.h"
 #include "protocol/Conversions.h"
-#include "ui/inventory/IInventoryService.h"
+#include "ui/bag/IInventoryService.h"
 
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
 using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;

@@ -10,7 +10,7 @@
 #include "game/results/ui/ResultSections.h"
 #include "game/round/cards/CardCellPresenter.h"
 #include "game/round/cards/IPatternVisualizer.h"
-#include "game/round/patterns/PatternVisualizerComponentPresenter.h"
+#include "game/round/patternvisualizer/PatternVisualizerComponentPresenter.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/WiredAnimator.h"
 #include "platform/widgets/Label.h"

@@ -4,9 +4,9 @@
 
 #include "clubhouse/catalog/CatalogClientConfig.h"
 #include "clubhouse/catalog/ICatalogProxy.h"
+#include "ui/bag/ClubItemData.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/factories/IClubItemFactory.h"
-#include "ui/inventory/ClubItemData.h"
-#include "ui/inventory/IInventoryService.h"
 
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
 

@@ -5,9 +5,9 @@
 #include "game/results/IResultService.h"
 #include "profile/player/IPTDProfileModel.h"
 #include "shop/catalog/domain/ShopEntities.h"
+#include "ui/bag/ClubItemData.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/factories/IClubItemFactory.h"
-#include "ui/inventory/ClubItemData.h"
-#include "ui/inventory/IInventoryService.h"
 
 namespace Plumtide::Scenes::Results {
 

@@ -5,14 +5,14 @@
 #include "framework/core/CurrentContainer.h"
 #include "framework/core/windows/IWindowManager.h"
 #include "framework/core/windows/WindowSystemInstaller.h"
-#include "framework/inventory/RewardOverviewWindowFactory.h"
+#include "framework/rewardwindow/RewardOverviewWindowFactory.h"
 #include "game/rateus/PtdRateUsInstaller.h"
 #include "game/results/ui/ResultsScreen.h"
 #include "game/results/ui/ResultsUIFactory.h"
 #include "game/results/ui/ResultsUIMapper.h"
 #include "platform/scene/ViewTypes.h"
+#include "ui/bag/InventoryPopUpController.h"
 #include "ui/dialogs/DialogInstaller.h"
-#include "ui/inventory/InventoryPopUpController.h"
 
 using CV::Framework::Inventory::UI::RewardOverview::RewardOverviewWindowFactory;
 using Plumtide::Scenes::Generic::UI::Inventory::InstallInventoryPopUp;

@@ -6,7 +6,7 @@
 #include "game/results/ui/CardOverview.h"
 #include "game/results/ui/CatalogCards.h"
 #include "game/results/ui/ResultsScreen.h"
-#include "ui/inventory/ClubItemData.h"
+#include "ui/bag/ClubItemData.h"
 
 namespace Plumtide::Scenes::Results::Factory {
 

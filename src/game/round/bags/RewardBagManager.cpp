@@ -1,6 +1,6 @@
 #include "game/round/bags/RewardBagManager.h"
 
-#include "engine/audio/AudioSignals.h"
+#include "engine/audiosignals/AudioSignals.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/signals/SignalBus.h"
 #include "game/round/IGameServiceModel.h"

@@ -6,7 +6,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/WiredAnimator.h"
 #include "platform/container/Inject.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/widgets/Button.h"
 
 namespace Plumtide::Services::Game {
@@ -90,7 +90,7 @@ class CardComponentView final : public Engine::Core::PanelView<CardComponentMode
   Scope _whileShown{this};
   Tween _cardPositionTween;
   Tween _cardScaleTween;
-  Timer _winFxDisableTimer;
+  ScheduledCall _winFxDisableTimer;
   /// The patterns of the latest confirmed call.
   int _bingoCount = 0;
 };

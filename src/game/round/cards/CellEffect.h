@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/scene/Wired.h"
 
 namespace Plumtide::Scenes::Game {

@@ -6,7 +6,7 @@
 #include "game/round/highscores/HighScoreComponentModel.h"
 #include "game/round/highscores/PlayerPortraitComponent.h"
 #include "platform/container/Inject.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 
 namespace Plumtide::Scenes::Game {
 
@@ -45,7 +45,7 @@ class HighScoreComponentView final : public Engine::Core::PanelView<HighScoreCom
   Scope _highScoreSubscription{this};
   /// Oldest first.
   std::vector<Ref<PlayerPortraitComponent>> _portraits;
-  Timer _animateTween;
+  ScheduledCall _animateTween;
   int _currentRankIndex = 0;
   Vector2 _startPosition;
   Vector2 _endPosition;

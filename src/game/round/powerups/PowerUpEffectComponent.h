@@ -4,7 +4,7 @@
 
 #include "platform/container/Inject.h"
 #include "platform/container/Lifecycle.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/scene/Wired.h"
 #include "platform/tweens/Tween.h"
 #include "ui/particles/TargetedParticleEmitter.h"
@@ -34,7 +34,7 @@ class PowerUpEffectComponent : public Component {
   /// Shown from the start of the effect.
   Wired<Node> _look{this, "look", nullptr};
   Wired<Seconds> _killTime{this, "killTime", 7s};
-  Timer _killTween;
+  ScheduledCall _killTween;
 };
 
 /// Sends the reward from the cell to its bag.

@@ -10,12 +10,12 @@
 #include "game/round/bags/RewardBagManager.h"
 #include "game/round/dispenser/BallDispenser.h"
 #include "game/round/highscores/HighScoreComponentView.h"
-#include "game/round/patterns/PatternVisualizerComponentView.h"
+#include "game/round/patternvisualizer/PatternVisualizerComponentView.h"
 #include "game/round/powerups/PowerUpComponentView.h"
 #include "game/round/screen/RollingCounterComponent.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/WiredAnimator.h"
-#include "platform/core/Timer.h"
+#include "platform/core/ScheduledCall.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 
@@ -215,7 +215,7 @@ class GameScreenPresenter final : public WindowSystem::Windows::WindowController
   Ref<GameOverlayComponent> _startOverlay;
   Ref<GameOverlayComponent> _endOverlay;
   std::shared_ptr<GameSettingsMenuPresenter> _settingsMenuPresenter;
-  Timer _setReadyRoutine;
+  ScheduledCall _setReadyRoutine;
   bool _initialized = false;
   bool _sawFirstBingo = false;
   bool _shouldLoadLobbyAfterLeave = false;

@@ -3,7 +3,7 @@
 #include "framework/core/windows/IWindowRegistration.h"
 #include "game/round/GameUIFactory.h"
 #include "game/round/screen/GameScreen.h"
-#include "game/settings/GameSettingsMenu.h"
+#include "game/settingsmenu/GameSettingsMenu.h"
 
 namespace Plumtide::Scenes::Game {
 

@@ -7,7 +7,7 @@
 #include "game/round/screen/GameScreen.h"
 #include "game/round/screen/RollingCounterComponent.h"
 #include "game/round/screen/TimeToStartComponent.h"
-#include "game/settings/GameSettingsMenu.h"
+#include "game/settingsmenu/GameSettingsMenu.h"
 #include "platform/scene/ViewTypes.h"
 
 using Plumtide::Scenes::Game::UI::BallDispenser::BallDispenserComponentView;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/inventory/BundleContent.h"
+#include "framework/rewardwindow/BundleContent.h"
 #include "protocol/common/ShopCommands.h"
 
 namespace CV::Framework::Shop {

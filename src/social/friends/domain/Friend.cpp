@@ -2,7 +2,7 @@
 
 #include "framework/config/localization/LocalizationManager.h"
 #include "platform/text/Strings.h"
-#include "ui/inventory/InventoryDtos.h"
+#include "ui/bag/InventoryDtos.h"
 
 namespace Plumtide::Services::Friends::Domain {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/math/Curve.h"
-#include "tutorial/framework/FtueControllerPresenter.h"
+#include "tutorial/controller/FtueControllerPresenter.h"
 
 namespace Plumtide::Scenes::Lobby {
 class CardSelectionPanelView;

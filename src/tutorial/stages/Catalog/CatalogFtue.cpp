@@ -21,8 +21,8 @@
 #include "services/analytics/milestone/domain/FtueEventTypes.h"
 #include "tutorial/IFtueManager.h"
 #include "tutorial/stages/ClubhouseStageHud.h"
+#include "ui/bag/IInventoryService.h"
 #include "ui/effects/Effects.h"
-#include "ui/inventory/IInventoryService.h"
 #include "ui/topbar/TopBarComponentView.h"
 
 using Plumtide::Scenes::Clubhouse::Signals::DeliveryBoxClicked;

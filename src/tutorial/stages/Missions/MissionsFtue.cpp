@@ -6,7 +6,7 @@
 #include "clubhouse/hud/IClubhouseHudPresenter.h"
 #include "clubhouse/hud/IClubhouseHudView.h"
 #include "framework/core/logging/PTDLogType.h"
-#include "missions/core/IMissionService.h"
+#include "missions/service/IMissionService.h"
 #include "missions/ui/IPTDMissionsMapper.h"
 #include "missions/ui/MissionsPopUp.h"
 #include "platform/widgets/Button.h"

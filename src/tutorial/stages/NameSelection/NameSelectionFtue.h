@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "tutorial/framework/FtueControllerPresenter.h"
+#include "tutorial/controller/FtueControllerPresenter.h"
 
 namespace CV::Framework::Core::WindowSystem {
 class IWindowRegistration;

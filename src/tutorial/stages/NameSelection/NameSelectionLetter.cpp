@@ -2,7 +2,7 @@
 
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/shared/IUserModel.h"
-#include "profile/screen/IUserRenameService.h"
+#include "profile/profilescreen/IUserRenameService.h"
 #include "ui/dialogs/DialogController.h"
 
 namespace Plumtide::Scenes::FTUE::NameSelection::UI::Letter {
