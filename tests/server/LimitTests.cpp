@@ -106,9 +106,7 @@ Bytes Repeated(Msg&& command, std::size_t size) {
 TEST_F(Sockets, AGameThatTakesNothingOfWhatItIsSentIsCut) {
   // Each question costs a few bytes and is answered with kilobytes; nobody takes the answers before they are all sent.
   WirePlayer asker(server);
-  CQueryParams question;
-  question.language = "en";
-  asker.Socket->Send(Repeated(std::move(question), 400 << 10));
+  asker.Socket->Send(Repeated(CQueryParams(), 400 << 10));
   EXPECT_TRUE(IsCut(*asker.Socket, 10s));
   EXPECT_TRUE(WasLogged("takes nothing of what it is sent"));
   player.Send(Msg::LongM(Protocol::C_PONG, 7));
