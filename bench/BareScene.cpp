@@ -1,7 +1,8 @@
 // What drawing a window costs by itself: a bare Qt Quick scene, one opaque picture a little larger than the window,
 // panned to and fro so that every frame draws the whole window, as the game's map does when it pans. It draws on the
-// same loop as the game, and prints the frames it drew a second and the processor time each took, on every thread
-// (software OpenGL draws with all cores): the measure beside which bench/run puts the game's own.
+// same loop as the game, with what Qt and QT_QUICK_BACKEND choose (bench/run gives it the game's choice), and prints
+// what it drew with, the frames it drew a second and the processor time each took, on every thread (software OpenGL
+// draws with all cores): the measure beside which bench/run puts the game's own.
 // bare_scene WIDTHxHEIGHT SECONDS
 
 #include <QElapsedTimer>
@@ -92,8 +93,10 @@ int main(int argc, char** argv) {
     clock.start();
     QTimer::singleShot(static_cast<int>(seconds * 1000), [&] {
       const double spent = ProcessorSeconds() - began, elapsed = static_cast<double>(clock.elapsed()) / 1000;
-      std::printf("bare scene %dx%d: %.1f frames a second, %.2f cores, %.1f ms a frame\n", width, height,
-                  frames / elapsed, spent / elapsed, frames > 0 ? spent / frames * 1000 : 0.0);
+      const bool software = view.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+      std::printf("bare scene %dx%d (%s): %.1f frames a second, %.2f cores, %.1f ms a frame\n", width, height,
+                  software ? "software" : "OpenGL", frames / elapsed, spent / elapsed,
+                  frames > 0 ? spent / frames * 1000 : 0.0);
       QGuiApplication::quit();
     });
   });

@@ -131,8 +131,9 @@ Task<> SignIn::LoginWithPassword(Ref<Session> session, int accountId, std::strin
 void SignIn::Admit(Session& session, const Account& account) {
   Session* earlier = _sockets->SessionOf(account.Id);
   if (earlier != nullptr && earlier != &session) _sockets->End(*earlier, Msg::Bool(S_PLZ_DIE, false));
-  // A fast reconnect does not ask for them.
+  // A fast reconnect does not ask for them, nor tell its language: it speaks the one its game spoke last.
   if (!session.HasParams) SendParams(session);
+  if (session.Language.empty()) session.Language = account.Language;
   _sockets->Admit(session, account.Id);
 
   SLoginOK accepted;

@@ -1,5 +1,8 @@
 // The back key (Escape on a keyboard), pressed by a player over what the hub opens.
 
+#include "platform/device/Browser.h"
+#include "server/core/Account.h"
+#include "server/core/Secrets.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
 
@@ -70,6 +73,65 @@ TEST_F(BackKey, AnswersTheStoresSheetBeforeTheShopBehindIt) {
   EXPECT_TRUE(player.Sees("shop/scroll"));
   player.PressBack();
   player.WaitUntilGone("shop/scroll");
+}
+
+TEST_F(BackKey, StepsBackThroughTheHelpDeskOneScreenAtATime) {
+  ArriveAtTheMap();
+  player.Tap("topBar/settings");
+  player.WaitFor("settingsPopUp");
+  StepFor(500ms);
+  player.Tap("settingsPopUp/help");
+  player.WaitFor("helpPopUp/question");
+  StepFor(500ms);
+
+  // The live chat stands over the help window: the key closes the chat, and the windows behind it stay.
+  player.Tap("helpPopUp/liveChat");
+  player.WaitFor("helpDesk");
+  player.Type("helpDesk/message", "Where are my cards?");
+  StepFor(500ms);
+  player.PressBack();
+  EXPECT_TRUE(StepUntil([&] { return !player.Sees("helpDesk"); }, 3s));
+  StepFor(500ms);
+  EXPECT_TRUE(player.Sees("helpPopUp/liveChat"));
+
+  // Without a mail program the help window shows where to write: the key puts that away before the window.
+  Platform::Browser::Intercept({Lifetime::Forever(), [](const std::string&) {}}, false);
+  player.Tap("helpPopUp/support");
+  player.WaitFor("helpPopUp/mailUnavailable", 10s);
+  StepFor(500ms);
+  Platform::Browser::Intercept({});
+  player.PressBack();
+  StepFor(500ms);
+  EXPECT_FALSE(player.Sees("helpPopUp/mailUnavailable"));
+  EXPECT_TRUE(player.Sees("helpPopUp/support"));
+
+  player.PressBack();
+  player.WaitUntilGone("helpPopUp");
+  StepFor(500ms);
+  EXPECT_TRUE(player.Sees("settingsPopUp"));
+  player.PressBack();
+  player.WaitUntilGone("settingsPopUp");
+}
+
+TEST_F(BackKey, CallsOffTheSignInServicesQuestionBeforeTheWindowsBehindIt) {
+  ArriveAtTheMap();
+  const int account = UserId();
+  player.Tap("topBar/level");
+  player.WaitFor("profileScreen");
+  StepFor(600ms);
+  player.Tap("profileScreen/accountSettings");
+  player.WaitFor("accountSettings/connectToFacebook");
+  StepFor(800ms);
+  player.Tap("accountSettings/connectToFacebook");
+  player.WaitFor("consent");
+  StepFor(500ms);
+
+  // The question stands over every window: the key answers it as its cancel button, and the windows behind it stay.
+  player.PressBack();
+  EXPECT_TRUE(StepUntil([&] { return !player.Sees("consent"); }, 3s));
+  StepFor(1s);
+  EXPECT_TRUE(player.Sees("accountSettings/connectToFacebook"));
+  EXPECT_TRUE(server.AccountOf(account).Secrets.Identities.empty());
 }
 
 TEST_F(BackKey, TakesTheLevelUpsGiftAsItsOnlyButtonDoes) {

@@ -504,6 +504,21 @@ TEST_F(Lobby, AnInvitationThatComesInTheLobbyShowsOnceAndMakesThePlayerAGuestThe
   player.Screenshot("party-joined-in-lobby");
 }
 
+TEST_F(Lobby, AnInvitationFromALongNameIsCutAtAReadableSize) {
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  // The longest name that may be chosen, of the widest letter.
+  const std::string longest(20, 'W');
+  server->Change(host.Id, [&](Server::Account& account) { account.Name = longest; });
+  BefriendAndInvite(host);
+  player.WaitFor("inviteToast");
+  StepFor(1s);
+  EXPECT_EQ(player.TextOf("inviteToast/name"), longest);
+  // The shot fails on a text that is squeezed past reading.
+  player.checksTexts = true;
+  player.Screenshot("party-invite-toast-long-name");
+}
+
 // Both are in the party at once: the host over the wire, the guest in the game.
 TEST_F(Lobby, CardsLeftBehindAreLostAndAPartyFormsAgainAfterBothLeft) {
   using namespace Nio;
@@ -597,6 +612,18 @@ TEST_F(Lobby, AGermanGameReadsTheNamesOfThePacksInGerman) {
   EXPECT_THAT(player.TextOf("lobby/pack0"), testing::HasSubstr("Basis"));
   EXPECT_THAT(player.TextOf("lobby/pack0"), testing::Not(testing::HasSubstr("Basic")));
   player.Screenshot("lobby-packs-de");
+
+  // Back in the clubhouse, a short drop, after which the game signs in again at once, without telling its language
+  // anew; and then to the lobby again.
+  player.Tap("topBar/settings");
+  WaitForState(AppState::Clubhouse, 40s);
+  const int signIns = CountLogged("LoginOkSync {\"Login\"");
+  server->Get<Server::Sockets>().CutAll();
+  ASSERT_TRUE(StepUntil([&] { return CountLogged("LoginOkSync {\"Login\"") > signIns; }, 20s));
+  WaitUntilOnline();
+  TapPlay();
+  EXPECT_THAT(player.TextOf("lobby/pack0"), testing::HasSubstr("Basis"));
+  player.Screenshot("lobby-packs-de-after-a-drop");
 }
 
 TEST_F(Lobby, ItHoldsAtEveryShapeAndInGerman) {

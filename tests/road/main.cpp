@@ -124,6 +124,8 @@ void CloseWhatComesUp(const Road& road) {
     StepFor(1s);
     const bool covered = !road.player.CanTap("clubhouseHud/play");
     road.DismissPopUps();
+    // A level gained may bring a story of its own, which a player reads through.
+    if (road.player.CanTap("story/background")) road.player.Tap("story/background");
     quiet = covered ? 0 : quiet + 1;
   }
 }

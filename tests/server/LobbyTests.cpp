@@ -118,6 +118,17 @@ TEST_F(Playing, PacksAreNamedInTheLanguageOfTheParametersAndElseInEnglish) {
   EXPECT_THAT(packNames("en"), testing::ElementsAre("Basic", "Deluxe", "Super"));
 }
 
+TEST_F(Playing, AGameThatComesBackWithoutAskingItsParametersIsStillServedInItsLanguage) {
+  player.Send(With<CQueryParams>([&](auto& query) { query.language = "de"; }));
+  player.Await(S_END_PARAMS);
+  // As a fast reconnect does: a new socket that signs in at once.
+  player.Disconnect();
+  player.SignIn();
+  Enter(player);
+  const SGameModes modes = player.Await<SGameModes>();
+  EXPECT_EQ(*modes.modes->at(0).cardPackConfigs->at(0).name, "Basis");
+}
+
 TEST_F(Playing, CardsCostTheFirstPriceThatThePlayerCanPay) {
   EXPECT_EQ(Buy(player, 9).statusCode, 14);
   EXPECT_EQ(Buy(player, Classic, 4).statusCode, 14);

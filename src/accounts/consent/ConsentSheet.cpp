@@ -11,6 +11,11 @@ Task<bool> ConsentSheetView::Ask(std::string service) {
   const TaskCompletionSource<bool> answer;
   _allow->Clicked.Subscribe(this, [answer] { answer.TrySetResult(true); });
   _cancel->Clicked.Subscribe(this, [answer] { answer.TrySetResult(false); });
+  _backKey = {this, [answer] {
+                answer.TrySetResult(false);
+                return true;
+              }};
+  Input::TakeBackKey(_backKey);
   return answer.GetTask();
 }
 

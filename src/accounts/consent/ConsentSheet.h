@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Namespaces.h"
+#include "platform/input/Input.h"
 #include "platform/outside/ConsentPrompt.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Wired.h"
@@ -18,6 +19,8 @@ class ConsentSheetView final : public Component {
   Wired<Label> _message{this, "message"};
   Wired<Button> _allow{this, "allow"};
   Wired<Button> _cancel{this, "cancel"};
+  /// The sheet stands in front of every window, and so answers the back key first, as its cancel button.
+  Input::BackKeyTaker _backKey;
 };
 
 /// Shows the question of a sign-in service's stand-in above every scene, as the service's own dialog would be.

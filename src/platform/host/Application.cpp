@@ -1,15 +1,20 @@
 #include "platform/host/Application.h"
 
 #include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QTimer>
 #include <csignal>
+#include <filesystem>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include "platform/core/EngineLog.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/host/DrawingChoice.h"
 #include "platform/host/Stage.h"
 
 namespace Platform::Application {
@@ -47,6 +52,34 @@ void WatchWindow(QWindow& window, QObject& context) {
   });
   QObject::connect(&window, &QWindow::activeChanged, &context,
                    [&window] { FocusChanged().RaiseGuarded(window.isActive()); });
+}
+
+/// Whether a graphics card may be there. On a Linux desktop, OpenGL drives one through a device of the kernel's direct
+/// rendering or of the vendor's own driver; where there is neither, it can only rasterize on the processor. Elsewhere
+/// only OpenGL itself can tell.
+bool MayHaveGraphicsDevice(const QString& platform) {
+#ifdef __linux__
+  if (platform != "xcb" && !platform.startsWith("wayland")) return true;
+  std::error_code error;
+  if (std::filesystem::directory_iterator("/dev/dri", error) != std::filesystem::directory_iterator()) return true;
+  return std::filesystem::exists("/dev/nvidiactl", error);
+#else
+  return true;
+#endif
+}
+
+/// The name that OpenGL gives its renderer, from a context made only to ask; empty where none can be made.
+std::string OpenGLRenderer() {
+  QOpenGLContext context;
+  if (!context.create()) return {};
+  QOffscreenSurface surface;
+  surface.setFormat(context.format());
+  surface.create();
+  if (!context.makeCurrent(&surface)) return {};
+  const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+  std::string renderer = name != nullptr ? name : "";
+  context.doneCurrent();
+  return renderer;
 }
 
 }  // namespace
@@ -94,6 +127,22 @@ void Initialize(const std::optional<Path>& compiledTemplates) {
 }
 
 bool KeepsCompiledTemplates() { return keepsCompiledTemplates; }
+
+void PrepareDrawing() {
+  static bool prepared = false;
+  if (std::exchange(prepared, true)) return;
+  const QString platform = QGuiApplication::platformName();
+  const DrawingFacts facts{.Platform = platform.toStdString(),
+                           .QuickBackend = qEnvironmentVariable("QT_QUICK_BACKEND").toStdString(),
+                           .RhiBackend = qEnvironmentVariable("QSG_RHI_BACKEND").toStdString(),
+                           .AlwaysSoftware = qEnvironmentVariable("LIBGL_ALWAYS_SOFTWARE").toStdString(),
+                           .GraphicsDevice = MayHaveGraphicsDevice(platform)};
+  std::optional<DrawingChoice> choice = ChooseDrawing(facts);
+  if (!choice) choice = ChooseDrawingFor(OpenGLRenderer());
+  // Qt follows the user's own setting by itself, and a call here would override it.
+  if (choice->Software && !choice->ByUser) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  EngineLog::Info(choice->Said());
+}
 
 void Run() {
   for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { quitRequested = 1; });

@@ -14,6 +14,10 @@ namespace Platform::Application {
 void Initialize(const std::optional<Path>& compiledTemplates = std::nullopt);
 /// Whether Initialize was given a folder to keep the compiled templates in.
 bool KeepsCompiledTemplates();
+/// Chooses how Qt Quick draws, once, before the first window, and logs why: with its software adaptation where
+/// OpenGL would only rasterize on the processor, else with OpenGL. The user's QT_QUICK_BACKEND or QSG_RHI_BACKEND
+/// has the last word. Later calls do nothing.
+void PrepareDrawing();
 
 /// Steps the frame loop in real time until Quit, until the window is closed, or until SIGTERM or SIGINT.
 void Run();

@@ -56,12 +56,18 @@ class GameWindow final : public QQuickWindow {
   bool _drawsFrames;
 };
 
+/// The first window fixes how Qt Quick draws, for every window after it.
+std::unique_ptr<GameWindow> NewWindow(bool drawsFrames) {
+  Application::PrepareDrawing();
+  return std::make_unique<GameWindow>(drawsFrames);
+}
+
 }  // namespace
 
 Stage::Stage(StageOptions options)
     : _animations(std::make_unique<ClockDriver>()),
       _engine(std::make_unique<QQmlEngine>()),
-      _window(std::make_unique<GameWindow>(options.DrawsFrames)),
+      _window(NewWindow(options.DrawsFrames)),
       _releasesTemplates(options.ReleasesTemplates.value_or(Application::KeepsCompiledTemplates())) {
   if (current != nullptr) throw std::logic_error("There is a stage already");
   current = this;

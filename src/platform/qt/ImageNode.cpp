@@ -268,7 +268,7 @@ bool ImageNode::MovedByWholePixels(const QMatrix4x4& from, const QMatrix4x4& to,
 }
 
 void ImageNode::preprocess() {
-  if (_covering == nullptr || _picture == nullptr) return;
+  if ((_covering == nullptr && _whole == nullptr) || _picture == nullptr) return;
   QMatrix4x4 matrix;
   for (const QSGNode* above = parent(); above != nullptr; above = above->parent()) {
     if (above->type() == QSGNode::TransformNodeType)
@@ -277,6 +277,8 @@ void ImageNode::preprocess() {
   const bool still = _placed && MovedByWholePixels(*_placed, matrix, _density);
   _placed = matrix;
   const std::optional<QRectF> onPixels = still ? OnWholePixels(matrix, _density, _rect, _picture->Size) : std::nullopt;
+  if (_whole != nullptr)
+    return PlaceWhole(onPixels.value_or(_rect), onPixels ? QSGTexture::Nearest : QSGTexture::Linear);
   if (onPixels)
     LayAt(*onPixels, QSGTexture::Nearest);
   else
@@ -301,10 +303,18 @@ void ImageNode::LayAt(const QRectF& rect, QSGTexture::Filtering filtering) {
 
 void ImageNode::ShowWhole(QQuickWindow& window, const QRectF& rect) {
   if (_whole == nullptr) appendChildNode(_whole = window.createImageNode());
+  _density = window.effectiveDevicePixelRatio();
   _whole->setTexture(_picture->Texture.get());
-  _whole->setFiltering(QSGTexture::Linear);
   _whole->setSourceRect(QRectF(QPointF(), _picture->Size));
-  _whole->setRect(rect);
+  _placed.reset();
+  PlaceWhole(rect, QSGTexture::Linear);
+}
+
+void ImageNode::PlaceWhole(const QRectF& rect, QSGTexture::Filtering filtering) {
+  // The software renderer paints the picture with QPainter, which copies it pixel for pixel where it stands on whole
+  // pixels unfiltered, and blends each pixel from four otherwise.
+  if (_whole->filtering() != filtering) _whole->setFiltering(filtering);
+  if (_whole->rect() != rect) _whole->setRect(rect);
 }
 
 }  // namespace Platform

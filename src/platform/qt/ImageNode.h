@@ -19,7 +19,7 @@ namespace Platform {
 /// out. Blocks that the image covers wholly are drawn without blending, front to back, so that nothing behind them is
 /// drawn at all: software OpenGL pays for every pixel that it draws, and most of what the world shows is painted over
 /// by what stands in front of it. Only the blocks along the outlines are blended. Qt's own software renderer, which
-/// draws no such blocks, is given the whole image.
+/// draws no such blocks, is given the whole image, and lays it on whole pixels as the blocks are laid.
 ///
 /// A picture is painted for the pixels that it covers on the window, to the nearest pixel, but it stands where its item
 /// is, mostly between whole pixels, and is then read through a filter that blends each texel with its neighbours. While
@@ -66,6 +66,7 @@ class ImageNode final : public QSGNode {
 
  private:
   void ShowWhole(QQuickWindow& window, const QRectF& rect);
+  void PlaceWhole(const QRectF& rect, QSGTexture::Filtering filtering);
   void LayAt(const QRectF& rect, QSGTexture::Filtering filtering);
 
   QSGImageNode* _whole = nullptr;

@@ -50,7 +50,10 @@ void PTDHelpPopUpView::OnStartEvent() {
     _waits = false;
     _loader->SetActive(false);
   });
-  _mailUnavailableClose->Clicked.Subscribe(this, [this] { _mailUnavailable->SetActive(false); });
+  _mailUnavailableClose->Clicked.Subscribe(this, [this] {
+    _mailUnavailable->SetActive(false);
+    Platform::Input::ReleaseBackKey(_mailUnavailableBackKey);
+  });
   _mailUnavailable->SetActive(false);
   HelpPopUpView::OnStartEvent();
 }
@@ -67,6 +70,13 @@ void PTDHelpPopUpView::ShowMailUnavailable(const std::string& address, const std
                                                          : "lbl_settings_support_nomail_desc");
   _mailUnavailableDetails->SetText(guid.empty() ? address : address + "\n" + guid);
   _mailUnavailable->SetActive(true);
+  Platform::Input::TakeBackKey(_mailUnavailableBackKey);
+}
+
+bool PTDHelpPopUpView::OnBackPressedOverMailUnavailable() {
+  if (!_mailUnavailable->IsActiveInHierarchy()) return false;
+  _mailUnavailableClose->Clicked.Raise();
+  return true;
 }
 
 void PTDHelpPopUpView::OnApplyModel(HelpPopUpModel& model) {

@@ -9,6 +9,7 @@
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/WindowController.h"
 #include "framework/core/windows/WindowView.h"
+#include "platform/input/Input.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reflection/Describe.h"
 #include "platform/widgets/Canvas.h"
@@ -124,6 +125,7 @@ class PTDHelpPopUpView final : public HelpPopUpView {
  private:
   void OnStartEvent() override;
   void OnApplyModel(HelpPopUpModel& model) override;
+  bool OnBackPressedOverMailUnavailable();
 
   Wired<Button> _liveChatButton{this, "liveChatButton"};
   Wired<Node> _liveChatNotification{this, "liveChatNotification"};
@@ -134,6 +136,8 @@ class PTDHelpPopUpView final : public HelpPopUpView {
   Wired<Label> _mailUnavailableDescription{this, "mailUnavailableDescription"};
   Wired<Label> _mailUnavailableDetails{this, "mailUnavailableDetails"};
   Wired<Button> _mailUnavailableClose{this, "mailUnavailableClose"};
+  /// The address stands in front of the window while it shows, so the back key puts it away first, as its button.
+  ::Platform::Input::BackKeyTaker _mailUnavailableBackKey{this, &PTDHelpPopUpView::OnBackPressedOverMailUnavailable};
   /// From the support button's tap to the end of its wait.
   bool _waits = false;
 };

@@ -19,10 +19,16 @@ struct FaqConfig {
   std::vector<FaqSection> Sections;
 };
 
-/// Until the button is tapped.
-Task<bool> Tapped(Object& owner, Button& button) {
+/// Until the close button is tapped. The screen stands over every window, so it answers the back key before them, as
+/// that button.
+Task<bool> Closed(Object& owner, Button& close, Input::BackKeyTaker& backKey) {
   const TaskCompletionSource<bool> tapped;
-  button.Clicked.Subscribe(&owner, [tapped] { tapped.TrySetResult(true); });
+  close.Clicked.Subscribe(&owner, [tapped] { tapped.TrySetResult(true); });
+  backKey = {&owner, [&close] {
+               close.Clicked.Raise();
+               return true;
+             }};
+  Input::TakeBackKey(backKey);
   return tapped.GetTask();
 }
 
@@ -39,7 +45,7 @@ Task<bool> HelpDeskConversationView::Converse(Platform::LocalHelpDesk& desk) {
   desk.ConversationChanged.Subscribe(this, [this, &desk] { ShowLines(desk); });
   _send->Clicked.Subscribe(this, [this, &desk] { Send(desk); });
   _message->Submitted.Subscribe(this, [this, &desk] { Send(desk); });
-  return Tapped(*this, *_close);
+  return Closed(*this, *_close, _backKey);
 }
 
 void HelpDeskConversationView::Send(Platform::LocalHelpDesk& desk) {
@@ -78,7 +84,7 @@ Task<> HelpDeskFaqView::Show(std::optional<std::string> sectionId, std::optional
       view->SetUnfolded(faqId.has_value());
     }
   }
-  co_await Tapped(*this, *_close);
+  co_await Closed(*this, *_close, _backKey);
 }
 
 Task<> HelpDeskScreens::ShowConversation(Ref<Platform::LocalHelpDesk> desk) {

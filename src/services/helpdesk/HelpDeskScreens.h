@@ -7,6 +7,7 @@
 #include "engine/views/ComponentView.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/WiredAnimator.h"
+#include "platform/input/Input.h"
 #include "platform/outside/HelpDesk.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Wired.h"
@@ -41,6 +42,7 @@ class HelpDeskConversationView final : public Component {
   Wired<Button> _send{this, "send"};
   Wired<Button> _close{this, "close"};
   Wired<Label> _empty{this, "empty"};
+  Input::BackKeyTaker _backKey;
   std::size_t _shown = 0;
 };
 
@@ -52,6 +54,7 @@ class HelpDeskFaqView final : public Component {
  private:
   Wired<Node> _entries{this, "entries"};
   Wired<Button> _close{this, "close"};
+  Input::BackKeyTaker _backKey;
 };
 
 /// One question of the config asset, by the keys of its texts.

@@ -62,7 +62,7 @@ class Picture final : public QQuickItem {
   QImage _image;
 };
 
-/// A window of the display's, drawn with OpenGL, as the game draws.
+/// A window of the display's, drawn with OpenGL, as the game draws on a graphics card.
 struct OpenGl : testing::Test {
   static void SetUpTestSuite() {
     qputenv("QT_QPA_PLATFORM", "xcb");

@@ -1,9 +1,13 @@
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include "platform/host/Application.h"
 #include "platform/qt/ImageNode.h"
 
 namespace Testing {
@@ -109,6 +113,104 @@ TEST(PictureBlocks, BlendOnlyAlongTheOutline) {
   EXPECT_LT(area(blocks.Blended), shown * 35 / 100);
   EXPECT_GT(area(blocks.Covering), shown * 60 / 100);
   EXPECT_LE(blocks.Covering.size(), 3u) << "a block grows down through the strips of the same width";
+}
+
+/// Red on the left, blue on the right, opaque: a pixel that mixes the two was read through a filter.
+QImage RedAndBlue() {
+  QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::blue);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width() / 2; ++x) line[x] = qRgb(255, 0, 0);
+  }
+  return image;
+}
+
+/// The pixels of a row that are neither the window's black nor the picture's pure red or blue.
+int MixedPixels(const QImage& drawn, int row) {
+  int mixed = 0;
+  for (int x = 0; x < drawn.width(); ++x) {
+    const QRgb pixel = drawn.pixel(x, row);
+    if (pixel != qRgb(0, 0, 0) && pixel != qRgb(255, 0, 0) && pixel != qRgb(0, 0, 255)) ++mixed;
+  }
+  return mixed;
+}
+
+/// Shows one image through an image node.
+class Picture final : public QQuickItem {
+ public:
+  Picture(QQuickItem& parent, QPointF at) {
+    setFlag(ItemHasContents);
+    setParentItem(&parent);
+    setPosition(at);
+    setSize({64, 64});
+    update();
+  }
+
+ private:
+  QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override {
+    auto* shown = node == nullptr ? new ImageNode : static_cast<ImageNode*>(node);
+    shown->Show(*window(), _image, boundingRect());
+    return shown;
+  }
+
+  QImage _image = RedAndBlue();
+};
+
+/// A window drawn by Qt Quick's software adaptation, as the game draws without a graphics card.
+struct SoftwarePicture : testing::Test {
+  static void SetUpTestSuite() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Platform::Application::Initialize();
+  }
+
+  SoftwarePicture() {
+    window.resize(128, 128);
+    window.setColor(Qt::black);
+    window.show();
+  }
+
+  QImage Drawn() {
+    EXPECT_EQ(window.rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+    return window.grabWindow().convertToFormat(QImage::Format_RGB32);
+  }
+
+  QQuickWindow window;
+};
+
+/// Under a map zoomed out to one half, a picture painted for the pixels nearest to what it covers there is stretched by
+/// the fraction of a pixel that it misses, and QPainter then filters each pixel; on whole pixels, it copies them.
+TEST_F(SoftwarePicture, APictureBetweenPixelsIsCopiedOntoWholePixelsOnceItStandsStill) {
+  QQuickItem zoomed(window.contentItem());
+  zoomed.setTransformOrigin(QQuickItem::TopLeft);
+  zoomed.setScale(0.5);
+  Picture picture(zoomed, {21, 40.5});
+  picture.setSize({127, 127});
+  EXPECT_GT(MixedPixels(Drawn(), 40), 0) << "Where it first shows, it is filtered where it is";
+  const QImage still = Drawn();
+  EXPECT_EQ(MixedPixels(still, 40), 0) << "Standing still, it is still filtered";
+  const int left = still.pixel(10, 40) == qRgb(255, 0, 0) ? 10 : 11;
+  EXPECT_EQ(still.pixel(left, 40), qRgb(255, 0, 0));
+  EXPECT_EQ(still.pixel(left - 1, 40), qRgb(0, 0, 0));
+  EXPECT_EQ(still.pixel(left + 63, 40), qRgb(0, 0, 255));
+  EXPECT_EQ(still.pixel(left + 64, 40), qRgb(0, 0, 0));
+
+  // Moved by whole pixels, as the map is while it pans, it stays on them.
+  picture.setX(27);
+  const QImage moved = Drawn();
+  EXPECT_EQ(MixedPixels(moved, 40), 0) << "Moved by whole pixels, it is filtered";
+  EXPECT_EQ(moved.pixel(left + 3, 40), qRgb(255, 0, 0));
+  EXPECT_EQ(moved.pixel(left + 2, 40), qRgb(0, 0, 0));
+
+  // What moves between pixels from frame to frame glides; so does a picture shown at another size than its own.
+  for (const qreal x : {24.6, 29.2, 33.8}) {
+    picture.setX(x);
+    EXPECT_GT(MixedPixels(Drawn(), 40), 0) << "Moving to " << x << ", it is laid on whole pixels";
+  }
+  picture.setWidth(192);
+  picture.update();
+  Drawn();
+  EXPECT_GT(MixedPixels(Drawn(), 40), 0) << "Shown at one and a half times its width, it is drawn unfiltered";
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTextureMaterial>
+#include <cmath>
 #include <ranges>
+#include <set>
 
 #include <private/qquickitem_p.h>
 
@@ -282,6 +284,28 @@ TEST_F(Widgets, TemplateAnimationsRunOnTheSteppedClock) {
   EXPECT_NEAR(root->Find("tweened")->Alpha(), 0.5, 0.01);
   EXPECT_NEAR(root->Find("animated")->Alpha(), 0.5, 0.01);
   EXPECT_FALSE(player.Sees("timed"));
+}
+
+TEST_F(Widgets, ATweenByWholePixelsStandsStillBetweenItsSteps) {
+  // Half a pixel a unit, so that 20 units down are 10 of the window's pixels.
+  const Ref<Node> root = Show(R"(Item {
+    scale: 0.5; transformOrigin: Item.TopLeft
+    Item {
+      id: bobbing; objectName: "bobbing"; y: 3
+      Tween { target: bobbing; property: "y"; from: 3; to: 23; duration: 1; ease: "Linear"; autoPlay: true; wholePixels: true }
+    }
+  })");
+  const QQuickItem& bobbing = root->Find("bobbing")->Item();
+  std::set<double> places;
+  for (int frame = 0; frame < 70; ++frame) {
+    places.insert(bobbing.y());
+    StepFor(Seconds(1) / 60);
+  }
+  EXPECT_EQ(places.size(), 11u) << "each of the ten pixels of the way, and where it began";
+  for (const double place : places) EXPECT_DOUBLE_EQ(std::fmod((place - 3) * 0.5, 1), 0) << place;
+  EXPECT_DOUBLE_EQ(bobbing.y(), 23);
+
+  EXPECT_THROW(Show(R"(Item { Tween { property: "opacity"; to: 0; wholePixels: true } })"), WiringError);
 }
 
 TEST_F(Widgets, ParticlesAreSimulatedWithoutBeingDrawn) {

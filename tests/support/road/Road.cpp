@@ -94,7 +94,7 @@ void Road::Arrive(Seconds limit) const {
 
 void Road::DismissPopUps() const {
   for (const std::string_view close : {"rateUs/close", "questionnaire/close", "promotion/close", "levelUp/claim",
-                                       "friendLevelUp/claim", "gameAnnouncement/close"}) {
+                                       "friendLevelUp/claim", "gameAnnouncement/close", "registrationBonus/close"}) {
     // A window may be on its way out on its own: only what a tap would hit now is tapped.
     if (player.CanTap(close)) player.Tap(close);
   }
@@ -229,7 +229,13 @@ void Road::LeaveTheResults(RoundReport& report) const {
 
 Holdings Road::Held() const {
   const auto& topBar = Get<TopBarComponentPresenter>();
-  Require(StepUntil([&] { return !topBar.IsAnimating() && !topBar.IsManual(); }, 30s),
+  // A level gained in the round holds the top bar until its window, and those that follow it, are closed.
+  Require(StepUntil(
+              [&] {
+                DismissPopUps();
+                return !topBar.IsAnimating() && !topBar.IsManual();
+              },
+              30s),
           "The top bar never came to rest");
   const Holdings shown{.Coins = topBar.GetCurrencyCount(TopBarCurrencyType::Coins),
                        .Diamonds = topBar.GetCurrencyCount(TopBarCurrencyType::Diamonds)};

@@ -14,6 +14,9 @@ Item {
     property int loops: 1
     property bool yoyo: false
     property bool autoPlay: false
+    // For an item's x or y: it moves in steps of the window's whole pixels, and stands still between them, where
+    // nothing needs drawing again.
+    property bool wholePixels: false
 
     View { type: "Platform::TweenAnimation"; widget: true }
 }

@@ -24,6 +24,7 @@ Toast {
         x: 150; y: 22; width: parent.width - x - 20; height: 52
         align: Qt.AlignLeft | Qt.AlignVCenter
         size: 40
+        elide: true
         color: Theme.plum
     }
     BodyText {

@@ -20,5 +20,5 @@ Item {
         Slab { x: -14; y: 54; width: 28; height: 28; radius: 14; color: Theme.cream; lip: 0; shadow: 0; outline: 4 }
     }
 
-    Tween { target: hover; property: "y"; from: -140; to: -158; duration: 0.9; ease: "InOutQuad"; loops: -1; yoyo: true; autoPlay: true }
+    Tween { target: hover; property: "y"; from: -140; to: -158; duration: 0.9; ease: "InOutQuad"; loops: -1; yoyo: true; autoPlay: true; wholePixels: true }
 }

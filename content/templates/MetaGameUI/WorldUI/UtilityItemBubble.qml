@@ -101,7 +101,7 @@ Item {
         }
     }
 
-    Tween { target: hover; property: "y"; from: -150; to: -166; duration: 1.1; ease: "InOutQuad"; loops: -1; yoyo: true; autoPlay: true }
+    Tween { target: hover; property: "y"; from: -150; to: -166; duration: 1.1; ease: "InOutQuad"; loops: -1; yoyo: true; autoPlay: true; wholePixels: true }
 
     StateAnimator {
         id: animator
