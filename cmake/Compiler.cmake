@@ -70,6 +70,11 @@ function(precompile_header result)
     file(SHA1 ${pch} sum)
     file(WRITE ${pch}.sum ${sum})
   endif()
+  # scripts/tidy makes its own from the same header and flags, for a clang-tidy that cannot read this compiler's.
+  if(NOT EXISTS ${folder}/flags)
+    list(JOIN flags "\n" lines)
+    file(WRITE ${folder}/flags "${lines}\n")
+  endif()
   set(${result} ${ARGN} "SHELL:-Xclang -include-pch -Xclang ${pch}" PARENT_SCOPE)
 endfunction()
 

@@ -108,12 +108,18 @@ void SignIn::Login(Session& session, const CLogin& login) {
   // The game signs in with its device's key. A password is stretched away from the thread that serves everybody.
   if (account != nullptr && Secrets::IsDeviceKey(account->Secrets, OrEmpty(login.password)))
     return Admit(session, *account);
+  // A game sends one sign-in and waits for its answer. More of them at once would only queue checks ahead of everybody
+  // else's passwords; they are not logged either, since one message may hold thousands.
+  if (session.IsCheckingPassword) return;
   LoginWithPassword(&session, account != nullptr ? account->Id : 0, OrEmpty(login.password));
 }
 
 Task<> SignIn::LoginWithPassword(Ref<Session> session, int accountId, std::string password) {
+  session->IsCheckingPassword = true;
   const bool accepted = co_await _passwords->Check(accountId, password);
-  if (!session || (session->UserId != 0 && session->UserId != accountId)) co_return;
+  if (!session) co_return;
+  session->IsCheckingPassword = false;
+  if (session->UserId != 0 && session->UserId != accountId) co_return;
   _store->Transact([&] {
     if (const Account* account = accepted ? _store->Find(accountId) : nullptr) return Admit(*session, *account);
     SLoginFailed refusal;
@@ -128,7 +134,7 @@ void SignIn::Admit(Session& session, const Account& account) {
   // A fast reconnect does not ask for them, nor tell its language: it speaks the one its game spoke last.
   if (!session.HasParams) SendParams(session);
   if (session.Language.empty()) session.Language = account.Language;
-  session.UserId = account.Id;
+  _sockets->Admit(session, account.Id);
 
   SLoginOK accepted;
   accepted.uid = account.Id;

@@ -26,8 +26,19 @@ constexpr Seconds ClosingDelay = 1s;
 constexpr Seconds SignInTime = std::chrono::duration_cast<Seconds>(WebLimits{}.Idle);
 /// Fits the largest command that a game sends, a chunk of its log report, many times over.
 constexpr std::uint64_t LargestCommand = 1 << 20;
-/// Connections on which nobody has signed in yet; the oldest of them goes when one more comes.
-constexpr std::size_t MostStrangers = 32;
+/// Before signing in, a game sends only its sign-in and its questions for parameters.
+constexpr std::uint64_t LargestGreeting = 64 << 10;
+/// What a game has yet to take of what it was sent: many times what a sign-in pushes. One that takes nothing while it
+/// asks for more is cut before the server holds all of it.
+constexpr std::uint64_t MostUnsent = 8 << 20;
+/// Connections on which nobody has signed in yet, nor tried to; the oldest of them goes when one more comes. Many
+/// players may connect at the same moment, and none of them can send much yet.
+constexpr std::size_t MostStrangers = 256;
+/// Connections whose sign-in waits for its password to be checked, behind the others'. Far more than ever sign in at
+/// once; past them, the oldest stranger goes.
+constexpr std::size_t MostSigningIn = 256;
+/// Lines about commands that are logged in a second. One message may hold many thousands of commands.
+constexpr int MostCommandLines = 50;
 /// Every family of replies has this status for a fault of the server's.
 constexpr int InternalError = 1;
 
@@ -54,7 +65,7 @@ void Sockets::Accept(const std::shared_ptr<WebSocket>& socket) {
   LimitStrangers();
   Session& session = *_sessions.emplace_back(Make<Session>());
   session.Socket = socket;
-  socket->SetLargestMessage(LargestCommand);
+  socket->SetLargestMessage(LargestGreeting);
   socket->BinaryReceived.Subscribe(&session, [this, &session](const Bytes& frames) {
     if (IsAlive()) Receive(session, frames);
   });
@@ -79,8 +90,13 @@ void Sockets::ExpectSignIn(Session& session, bool mayWaitAgain) {
 }
 
 void Sockets::LimitStrangers() {
-  const auto isStranger = [](const std::shared_ptr<Session>& session) { return session->IsStranger(); };
-  if (std::ranges::count_if(_sessions, isStranger) < static_cast<std::ptrdiff_t>(MostStrangers)) return;
+  // A right password may wait its turn behind many others, so a stranger whose sign-in is under way is not cut for
+  // one who has only connected.
+  const bool cut =
+      CutOldestStranger([](const Session& each) { return each.IsStranger() && !each.HasAskedToSignIn; },
+                        MostStrangers) ||
+      CutOldestStranger([](const Session& each) { return each.IsStranger(); }, MostStrangers + MostSigningIn);
+  if (!cut) return;
   ++_strangersCut;
   // A flood of them would flood the log too.
   if (_quietUntil.HasPassed()) {
@@ -88,14 +104,21 @@ void Sockets::LimitStrangers() {
                                 std::exchange(_strangersCut, 0)));
     _quietUntil = Deadline(10s, TimeKind::Unscaled);
   }
+}
+
+bool Sockets::CutOldestStranger(bool (*counts)(const Session&), std::size_t most) {
+  const auto isCounted = [counts](const std::shared_ptr<Session>& session) { return counts(*session); };
+  if (std::ranges::count_if(_sessions, isCounted) < static_cast<std::ptrdiff_t>(most)) return false;
   // Its socket goes with it, without an event.
-  _sessions.erase(std::ranges::find_if(_sessions, isStranger));
+  _sessions.erase(std::ranges::find_if(_sessions, isCounted));
+  return true;
 }
 
 void Sockets::Receive(Session& session, const Bytes& frames) {
   NetBinaryReader reader(frames);
   try {
-    while (reader.Remaining() > 0) {
+    // What follows a command that cut the connection is not served.
+    while (reader.Remaining() > 0 && session.Socket->State() == WebSocketState::Open) {
       const MsgPtr request = ReadFrame(reader, *_factory);
       if (request->getId() == Protocol::C_LOGIN) session.HasAskedToSignIn = true;
       const Faults::Fault fault = _faults->Take(request->getId());
@@ -114,19 +137,40 @@ void Sockets::Dispatch(Session& session, const Msg& request, std::optional<int> 
   const auto handler = _handlers.find(request.getId());
   // The client waits for nothing that it sends here: those that it waits for all have their module.
   if (handler == _handlers.end()) {
-    return EngineLog::Info(fmt::format("Server: command {} is not served, and is ignored", request.getId()));
+    return LogCommand(LogSeverity::Info,
+                      fmt::format("Server: command {} is not served, and is ignored", request.getId()));
   }
 
   try {
     _store->Transact([&] { handler->second(session, request, forcedRefusal); });
   } catch (const Refusal& refusal) {
-    EngineLog::Info(fmt::format("Server: command {} was {}", request.getId(), refusal.what()));
+    LogCommand(LogSeverity::Info, fmt::format("Server: command {} was {}", request.getId(), refusal.what()));
   } catch (const std::bad_cast&) {
-    EngineLog::Warning(fmt::format("Server: command {} came in a frame of another kind", request.getId()));
+    LogCommand(LogSeverity::Warning,
+               fmt::format("Server: command {} came in a frame of another kind", request.getId()));
   } catch (const std::exception& error) {
     EngineLog::Error(fmt::format("Server: command {} has failed: {}", request.getId(), error.what()));
   }
   if (const MsgPtr reply = std::exchange(_refusedReply, nullptr)) Send(session, *reply);
+}
+
+void Sockets::Admit(Session& session, int userId) {
+  session.UserId = userId;
+  session.Socket->SetLargestMessage(LargestCommand);
+}
+
+void Sockets::LogCommand(LogSeverity severity, std::string_view text) {
+  if (_commandLinesUntil.HasPassed()) {
+    if (const std::size_t skipped = std::exchange(_commandLinesSkipped, 0))
+      EngineLog::Info(fmt::format("Server: {} more lines about commands were not logged", skipped));
+    _commandLines = 0;
+    _commandLinesUntil = Deadline(1s, TimeKind::Unscaled);
+  }
+  if (++_commandLines > MostCommandLines) {
+    ++_commandLinesSkipped;
+    return;
+  }
+  EngineLog::Write(severity, text);
 }
 
 int Sockets::StatusFor(const std::exception& error) {
@@ -145,8 +189,12 @@ void Sockets::Push(int userId, const Msg& message) {
 
 void Sockets::Send(Session& session, const Msg& message) {
   // Only a message that goes out in chunks is changed by being written, and the server sends none of those.
-  const Action write(&session,
-                     [&session, frame = EncodeFrame(const_cast<Msg&>(message))] { session.Socket->Send(frame); });
+  const Action write(&session, [&session, frame = EncodeFrame(const_cast<Msg&>(message))] {
+    if (session.Socket->Unsent() + frame.size() <= MostUnsent) return session.Socket->Send(frame);
+    if (session.Socket->State() != WebSocketState::Open) return;
+    EngineLog::Warning(fmt::format("Server: player {} takes nothing of what it is sent, and is cut", session.UserId));
+    session.Socket->Abort();
+  });
   _store->AfterCommit({this, [this, write, id = message.getId()] { Subject(_faults->Take(id), write); }});
 }
 

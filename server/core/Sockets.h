@@ -7,6 +7,7 @@
 #include "net/codec/Msg.h"
 #include "platform/container/Inject.h"
 #include "platform/core/Bytes.h"
+#include "platform/core/EngineLog.h"
 #include "platform/core/Event.h"
 #include "platform/core/Time.h"
 #include "server/core/Account.h"
@@ -48,6 +49,8 @@ struct Session final : Object {
   /// A player had signed in on it, and has signed out.
   bool HasSignedOut = false;
   bool HasAskedToSignIn = false;
+  /// A password that it sent is being checked: another sign-in on it waits for the answer to this one.
+  bool IsCheckingPassword = false;
 
   /// Nobody has signed in on it yet.
   bool IsStranger() const { return UserId == 0 && !HasSignedOut; }
@@ -99,6 +102,8 @@ class Sockets final : public Object {
   void Send(Session& session, const Nio::Msg& message);
   /// Sends a last message, and closes a little later: a client hears of a closing before it reads what is queued.
   void End(Session& session, const Nio::Msg& farewell);
+  /// The player has signed in on it, and may send what a signed-in game sends.
+  void Admit(Session& session, int userId);
   /// Signs the player out, but leaves the connection open.
   void Disown(int userId);
   /// Cuts every connection, as a failing network would.
@@ -136,8 +141,12 @@ class Sockets final : public Object {
   void ExpectSignIn(Session& session, bool mayWaitAgain);
   /// Makes room for one more connection on which nobody has signed in yet.
   void LimitStrangers();
+  /// Cuts the oldest of the strangers that the filter takes if there are at least `most` of them.
+  bool CutOldestStranger(bool (*counts)(const Session&), std::size_t most);
   void Receive(Session& session, const Bytes& frames);
   void Dispatch(Session& session, const Nio::Msg& request, std::optional<int> forcedRefusal);
+  /// Logs what became of a command, unless many such lines have been logged just now.
+  void LogCommand(LogSeverity severity, std::string_view text);
   void SignOut(Session& session);
   Account& PlayerOf(const Session& session);
 
@@ -150,6 +159,9 @@ class Sockets final : public Object {
   std::map<std::int16_t, Handler> _handlers;
   std::size_t _strangersCut = 0;
   Deadline _quietUntil{Seconds(0), TimeKind::Unscaled};
+  int _commandLines = 0;
+  std::size_t _commandLinesSkipped = 0;
+  Deadline _commandLinesUntil{Seconds(0), TimeKind::Unscaled};
   /// Goes out after the transaction that it belongs to was undone.
   Nio::MsgPtr _refusedReply;
 };

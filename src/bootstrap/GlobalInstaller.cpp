@@ -104,7 +104,7 @@
 #include "shop/ui/ShopHelper.h"
 #include "shop/ui/ShopViews.h"
 #include "social/SocialInstaller.h"
-#include "social/friends/FriendLevelUp.h"
+#include "social/friends/FriendInstaller.h"
 #include "social/friends/FriendListProxy.h"
 #include "social/gifts/GiftInstaller.h"
 #include "social/gifts/GiftProxy.h"

@@ -16,7 +16,7 @@
 #include "shop/ui/ShopMapper.h"
 #include "shop/ui/ShopWindowKit.h"
 #include "shop/ui/ShopWindowOpener.h"
-#include "social/friends/FriendLevelUp.h"
+#include "social/friends/FriendInstaller.h"
 #include "social/friends/ui/PTDFriendListWindow.h"
 #include "social/inbox/ui/PTDInboxWindow.h"
 

@@ -8,7 +8,7 @@
 #include "shop/promotions/PromotionWindows.h"
 #include "shop/ui/ShopFactory.h"
 #include "shop/ui/ShopMapper.h"
-#include "social/friends/FriendLevelUp.h"
+#include "social/friends/FriendInstaller.h"
 
 namespace Plumtide::Composition {
 namespace {

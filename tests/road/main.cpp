@@ -159,8 +159,14 @@ void LookAround(const Road& road) {
   player.Tap("compass/area200", 10s);
   StepFor(5s);
   player.Tap("compass/compassButton", 10s);
-  StepFor(1s);
-  player.Tap("compass/area1", 10s);
+  StepFor(2s);
+  // A place that the camera already shows reads "You are here" and takes no tap: where the trip ends with a corner of
+  // the clubhouse in view (as it does once a level has opened more of the town), the list is closed instead.
+  if (player.CanTap("compass/area1")) {
+    player.Tap("compass/area1", 10s);
+  } else {
+    player.PressBack();
+  }
   StepFor(5s);
 }
 

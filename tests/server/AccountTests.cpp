@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include "net/codec/Frames.h"
 #include "net/codec/SBatchMsg.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/crypto/Crypto.h"
@@ -235,7 +236,8 @@ TEST_F(Accounts, ManyRightPasswordsAtOnceAreAllLetInAndGuessingSlowsOnlyTheGuess
   const std::string salt = Secrets::NewSalt();
   const std::string hash = Secrets::Stretch("right-one", salt);
   std::vector<std::unique_ptr<WirePlayer>> players;
-  for (int i = 0; i < 30; ++i) {
+  // More than the connections that may wait to sign in without trying to.
+  for (int i = 0; i < 40; ++i) {
     WirePlayer& added = *players.emplace_back(std::make_unique<WirePlayer>(server));
     server->Change(added.Id, [&](Account& account) { Secrets::SetStretchedPassword(account.Secrets, salt, hash); });
   }
@@ -274,6 +276,27 @@ TEST_F(Accounts, ManyRightPasswordsAtOnceAreAllLetInAndGuessingSlowsOnlyTheGuess
   for (const auto& guesser : guessers) EXPECT_TRUE(guesser->Has(S_LOGIN_FAILED));
   EXPECT_GT(server->Get<PasswordChecks>().WaitFor(players.front()->Id), 1s);
   EXPECT_EQ(server->Get<PasswordChecks>().WaitFor(other.Id), 0s);
+}
+
+TEST_F(Accounts, AConnectionHasOnePasswordCheckedAtATime) {
+  WirePlayer guessed(server);
+  server->Change(guessed.Id, [](Account& account) { Secrets::SetPassword(account.Secrets, "right-one"); });
+  // Many tries in one message would each take a turn of the threads that stretch, ahead of everybody else's.
+  Bytes tries;
+  for (int i = 0; i < 6; ++i) {
+    CLogin login;
+    login.user = guessed.Name;
+    login.password = "wrong " + std::to_string(i);
+    const Bytes frame = EncodeFrame(login);
+    tries.insert(tries.end(), frame.begin(), frame.end());
+  }
+  WirePlayer guesser(server);
+  guesser.Connect();
+  guesser.Socket->Send(tries);
+  guesser.Await(S_LOGIN_FAILED, 10s);
+  EXPECT_EQ(server->Get<PasswordChecks>().WaitFor(guessed.Id), 0s);
+  EXPECT_FALSE(guesser.Has(S_LOGIN_FAILED));
+  EXPECT_EQ(player.Call("POST", "login", {{"login", guessed.Name}, {"password", "right-one"}}).Status, 200);
 }
 
 TEST_F(Accounts, ASecondSignInOrAKickEndsTheSessionAfterTellingIt) {

@@ -1,3 +1,4 @@
+#include "net/codec/Frames.h"
 #include "protocol/common/LoginCommands.h"
 #include "protocol/common/SessionCommands.h"
 #include "support/Frames.h"
@@ -55,11 +56,23 @@ TEST_F(Sockets, AConnectionOnWhichNobodySignsInIsCutInTheTimeOfAnIdleWebConnecti
   EXPECT_EQ(player.Await<Msg::LongM>(Protocol::S_PONG).value, 7);
 }
 
-TEST_F(Sockets, TheOldestOfTooManyStrangersIsCut) {
-  std::vector<std::shared_ptr<WebSocket>> strangers;
-  for (int i = 0; i < 33; ++i) strangers.push_back(Stranger(server));
-  EXPECT_TRUE(IsCut(*strangers.front(), 1s));
-  EXPECT_FALSE(IsCut(*strangers[1], 1s));
+TEST_F(Sockets, OneOfTooManyStrangersIsCut) {
+  // As many as may come at the same moment, which they do here.
+  std::vector<std::shared_ptr<WebSocket>> strangers(256);
+  for (auto& stranger : strangers) {
+    stranger = Make<WebSocket>();
+    stranger->Open(fmt::format("wss://127.0.0.1:{}", server->SocketPort()), "binary");
+  }
+  const auto count = [&](WebSocketState state) {
+    return std::ranges::count(strangers, state, [](const auto& each) { return each->State(); });
+  };
+  ASSERT_TRUE(StepUntil([&] { return count(WebSocketState::Open) == 256; }, 30s, 100ms));
+
+  // One more, and the oldest of them goes.
+  const auto last = Stranger(server);
+  StepFor(1s, 100ms);
+  EXPECT_EQ(count(WebSocketState::Closed), 1);
+  EXPECT_EQ(last->State(), WebSocketState::Open);
   EXPECT_EQ(player.Socket->State(), WebSocketState::Open);
 }
 
@@ -68,6 +81,46 @@ TEST_F(Sockets, AMessageFarLargerThanAnyCommandEndsItsConnection) {
   other.Socket->Send(Bytes(2 << 20, 0));
   EXPECT_TRUE(IsCut(*other.Socket, 5s));
   EXPECT_EQ(player.Socket->State(), WebSocketState::Open);
+
+  // Before signing in, a game has only its sign-in to send.
+  const auto stranger = Stranger(server);
+  stranger->Send(Bytes(100 << 10, 0));
+  EXPECT_TRUE(IsCut(*stranger, 5s));
+  player.Send(With<CSetUserValue>([](auto& command) {
+    command.key = "long";
+    command.value = std::string(60 << 10, 'v');
+  }));
+  player.Send(Msg::LongM(Protocol::C_PONG, 7));
+  EXPECT_EQ(player.Await<Msg::LongM>(Protocol::S_PONG).value, 7);
+  EXPECT_EQ(server.AccountOf(player.Id).UserConfigs.at("long").size(), std::size_t{60 << 10});
+}
+
+/// One message of the command, over and over, as much as fits in a message.
+Bytes Repeated(Msg&& command, std::size_t size) {
+  const Bytes frame = EncodeFrame(command);
+  Bytes frames;
+  while (frames.size() + frame.size() <= size) frames.insert(frames.end(), frame.begin(), frame.end());
+  return frames;
+}
+
+TEST_F(Sockets, AGameThatTakesNothingOfWhatItIsSentIsCut) {
+  // Each question costs a few bytes and is answered with kilobytes; nobody takes the answers before they are all sent.
+  WirePlayer asker(server);
+  asker.Socket->Send(Repeated(CQueryParams(), 400 << 10));
+  EXPECT_TRUE(IsCut(*asker.Socket, 10s));
+  EXPECT_TRUE(WasLogged("takes nothing of what it is sent"));
+  player.Send(Msg::LongM(Protocol::C_PONG, 7));
+  EXPECT_EQ(player.Await<Msg::LongM>(Protocol::S_PONG).value, 7);
+}
+
+TEST_F(Sockets, AFloodOfCommandsDoesNotFloodTheLog) {
+  player.Socket->Send(Repeated(Msg(999), 1000 << 10));
+  player.Send(Msg::LongM(Protocol::C_PONG, 7));
+  EXPECT_EQ(player.Await<Msg::LongM>(Protocol::S_PONG).value, 7);
+  EXPECT_LE(CountLogged("command 999 is not served"), 50);
+  StepFor(1.5s);
+  player.Send(Msg(999));
+  EXPECT_TRUE(StepUntil([] { return WasLogged("more lines about commands were not logged"); }, 1s));
 }
 
 TEST_F(UserValues, APlayersValuesHoldAQuarterOfAMebibyteTogether) {

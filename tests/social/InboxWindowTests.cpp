@@ -8,7 +8,6 @@
 #include "shop/catalog/ShopConfig.h"
 #include "shop/catalog/ShopModel.h"
 #include "social/SocialInstaller.h"
-#include "social/friends/FriendLevelUp.h"
 #include "social/friends/FriendServiceModel.h"
 #include "social/inbox/ui/PTDInboxWindow.h"
 #include "support/FakeInventory.h"

@@ -35,3 +35,7 @@ int main(int argc, char** argv) {
 // So do the bus of the desktop session, which windows on a display connect to, and its messages.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// Every allocation and every release records its stack, which at the 30 frames of the default took a fourteenth of a
+// journey's time. A fault's own stack is still whole; where its memory was allocated and freed shows the 10 innermost
+// frames, and ASAN_OPTIONS=malloc_context_size=30 shows more.
+extern "C" const char* __asan_default_options() { return "malloc_context_size=10"; }

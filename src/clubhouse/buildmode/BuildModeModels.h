@@ -69,6 +69,13 @@ inline SwapMenuEntry ItemSwapMenuModel::CurrentSelectedItem() const {
   return menu->PossibleItems[static_cast<std::size_t>(index)];
 }
 
+/// Two choices are the same instance, or both the empty choice.
+inline bool IsSameChoice(const std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity>& left,
+                         const std::shared_ptr<Services::Clubhouse::Catalog::Domain::ClubItemEntity>& right) {
+  if (!left || !right) return !left && !right;
+  return left->InstanceId == right->InstanceId;
+}
+
 inline void ItemSwapMenuModel::Clear() {
   LastValidItem = nullptr;
   InitialItem = nullptr;

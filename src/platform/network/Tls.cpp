@@ -32,6 +32,11 @@ QList<QSslCertificate>& AlsoTrusted() {
   return *certificates;
 }
 
+bool& SystemCertificatesLeftOut() {
+  static bool leftOut = false;
+  return leftOut;
+}
+
 /// The system's certificates, read once. Reading them takes a good part of a second on a busy machine; the first
 /// call says whether that is done on a thread of its own at once or by whoever first needs them.
 std::shared_future<QList<QSslCertificate>> SystemCertificates(std::launch how) {
@@ -100,11 +105,17 @@ Identity Identity::ForLoopback() {
 
 void ReadSystemCertificatesAhead() { SystemCertificates(std::launch::async); }
 
+void LeaveOutSystemCertificates() { SystemCertificatesLeftOut() = true; }
+
 QSslConfiguration ClientConfiguration() {
   QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
   // Naming any certificate stops Qt from looking up the system's on demand.
-  if (!AlsoTrusted().isEmpty())
+  if (AlsoTrusted().isEmpty()) return configuration;
+  if (SystemCertificatesLeftOut()) {
+    configuration.setCaCertificates(AlsoTrusted());
+  } else {
     configuration.setCaCertificates(SystemCertificates(std::launch::deferred).get() + AlsoTrusted());
+  }
   return configuration;
 }
 

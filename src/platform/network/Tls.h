@@ -16,6 +16,9 @@ void TrustFile(const std::filesystem::path& file);
 /// Reads the system's certificates on another thread, for a process that trusts more than those: its first
 /// connection would otherwise wait for them.
 void ReadSystemCertificatesAhead();
+/// From here on, once anything has been trusted, only that is: the system's certificates are left out and never read.
+/// For a process that speaks to no server but those whose certificates it was given.
+void LeaveOutSystemCertificates();
 
 /// What a server shows to its clients, both as PEM.
 struct Identity {

@@ -54,6 +54,12 @@ class WebSocket::End final : public QObject, public Traffic::Exchange {
     _socket->setMaxAllowedIncomingMessageSize(bytes);
   }
 
+  std::uint64_t Unsent() {
+    const std::uint64_t written = _state == WebSocketState::Open ? _socket->bytesToWrite() : 0;
+    const std::scoped_lock lock(_outboxMutex);
+    return written + _outboxSize;
+  }
+
   void Open(const Uri& url, const std::string& subprotocol) {
     if (_state != WebSocketState::New) throw std::logic_error("A WebSocket opens only once");
     _state = WebSocketState::Connecting;
@@ -99,6 +105,7 @@ class WebSocket::End final : public QObject, public Traffic::Exchange {
     const std::scoped_lock lock(_outboxMutex);
     if (_state != WebSocketState::Open) return;
     ++_tally->Sent;
+    _outboxSize += std::visit([](const auto& each) { return each.size(); }, message);
     _outbox.push_back(std::move(message));
     if (_outbox.size() == 1) QCoreApplication::postEvent(this, new QEvent(QEvent::User));
   }
@@ -126,6 +133,7 @@ class WebSocket::End final : public QObject, public Traffic::Exchange {
   void WriteOutbox() {
     std::unique_lock lock(_outboxMutex);
     const std::vector<Message> messages = std::exchange(_outbox, {});
+    _outboxSize = 0;
     lock.unlock();
     if (_state != WebSocketState::Open) return;
     for (const Message& message : messages) {
@@ -188,6 +196,7 @@ class WebSocket::End final : public QObject, public Traffic::Exchange {
 
   std::mutex _outboxMutex;
   std::vector<Message> _outbox;
+  std::uint64_t _outboxSize = 0;
 
   quint16 _localPort = 0;
   quint16 _peerPort = 0;
@@ -210,6 +219,7 @@ void WebSocket::Abort() { _end->Abort(); }
 void WebSocket::Send(ByteView message) { _end->Send(Bytes(message.begin(), message.end())); }
 void WebSocket::SendText(const std::string& message) { _end->Send(message); }
 WebSocketState WebSocket::State() const { return _end->State(); }
+std::uint64_t WebSocket::Unsent() { return _end->Unsent(); }
 void WebSocket::SetLargestMessage(std::uint64_t bytes) { _end->SetLargestMessage(bytes); }
 
 }  // namespace Platform

@@ -41,6 +41,8 @@ class WebSocket final : public Object {
   void SendText(const std::string& message);
 
   WebSocketState State() const;
+  /// The bytes of the messages sent that the peer has yet to take. On the socket's own thread.
+  std::uint64_t Unsent();
   /// A message or frame above this size ends the connection. It starts at the size that the game server may send.
   void SetLargestMessage(std::uint64_t bytes);
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/network/Http.h"
+#include "platform/network/TlsConfiguration.h"
 #include "support/Frames.h"
 #include "support/network/FakeWebServer.h"
 #include "support/network/Loopback.h"
@@ -122,6 +123,21 @@ TEST_F(HttpTest, ChecksCertificates) {
   EXPECT_TRUE(Call({stranger.Url("/")}).IsNetworkError);
   EXPECT_TRUE(stranger.Requests().empty());
   EXPECT_THROW(Tls::TrustFile("/dev/null"), std::runtime_error);
+}
+
+TEST_F(HttpTest, WithTheSystemsCertificatesLeftOutOnlyTheTrustedOnesAreChecked) {
+  FakeWebServer trusted(Loopback::TrustedIdentity());
+  const FakeWebServer stranger(Tls::Identity::ForLoopback());
+  trusted.On("/", {{}});
+  const auto authorities = [] { return Tls::ClientConfiguration().caCertificates(); };
+  const auto ours = QSslCertificate::fromData(QByteArray::fromStdString(Loopback::TrustedIdentity().Certificate));
+  ASSERT_GT(authorities().size(), ours.size());
+
+  Tls::LeaveOutSystemCertificates();
+  EXPECT_EQ(authorities(), ours);
+  EXPECT_EQ(Call({trusted.Url("/")}).Error, "");
+  EXPECT_TRUE(Call({stranger.Url("/")}).IsNetworkError);
+  EXPECT_TRUE(stranger.Requests().empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/server/TestServer.h"
 
+#include "platform/network/Tls.h"
 #include "server/core/WebApi.h"
 #include "server/transport/WebListener.h"
 #include "support/network/Loopback.h"
@@ -14,6 +15,9 @@ TestServer::TestServer(bool skipTutorial)
                 .SkipTutorial = skipTutorial,
                 .InviteToRegister = false,
                 .OfferPromotionsToNewcomers = false} {
+  // Its players speak to nobody else, and reading the system's certificates costs each test process a good part of a
+  // second under the sanitizers.
+  Platform::Tls::LeaveOutSystemCertificates();
   Start();
 }
 

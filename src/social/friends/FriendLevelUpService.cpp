@@ -1,57 +1,18 @@
-#include "social/friends/FriendLevelUp.h"
+#include "social/friends/FriendLevelUpService.h"
 
 #include "clubhouse/npc/INpcFactory.h"
 #include "framework/core/messages/MessageBus.h"
-#include "framework/core/windows/IWindowRegistration.h"
-#include "platform/container/Container.h"
-#include "platform/scene/ViewTypes.h"
 #include "platform/tasks/Waits.h"
 #include "protocol/common/LevelCommands.h"
 #include "shop/catalog/IShopModel.h"
 #include "social/friends/IFriendServiceModel.h"
 #include "social/messages/FriendshipBusMessages.h"
-#include "ui/bag/IInventoryService.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using Plumtide::PlatformClient::Messages::Notify::Friends::FriendClaimLevelUpGiftNotify;
-using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;
 using Plumtide::Services::Friends::Domain::FriendshipLevel;
-using Plumtide::Services::Friends::Domain::NpcFriend;
 
 namespace Plumtide::Services::Friends {
-
-void FriendLevelUpPopUpModel::SetParameters(const WindowParameters& parameters) {
-  const auto& levelUp = dynamic_cast<const NpcLevelUpParameters&>(*parameters);
-  NpcFriend = levelUp.NpcFriend;
-  Level = levelUp.Level;
-  RewardDataList = levelUp.RewardDataList;
-  NpcPose = levelUp.NpcPose;
-}
-
-void FriendLevelUpPopUpView::OnApplyModel(FriendLevelUpPopUpModel& model) {
-  if (model.NpcPose) {
-    model.NpcPose->Subscribe(_modelSubscription, [this](const Sprite& pose) {
-      if (pose) _npcImage->SetSprite(pose);
-    });
-  }
-  _npcNameText->SetText(model.NpcFriend ? model.NpcFriend->DisplayName() : "");
-  _levelText->SetText(std::to_string(model.Level));
-  for (std::size_t i = 0; i < _currencyViews->size(); ++i) {
-    const auto& slot = (*_currencyViews)[i];
-    const bool used = i < model.RewardDataList.size();
-    slot->GetNode().SetActive(used);
-    if (!used) continue;
-    const auto& reward = model.RewardDataList[i];
-    slot->ApplyModel(
-        CurrencyData{_inventoryService->GetCurrencyType(reward.Currency), static_cast<int>(reward.Amount)});
-  }
-}
-
-void FriendLevelUpPopUpController::OnApplyView(FriendLevelUpPopUpView& view) {
-  view.ClaimButtonClicked().Subscribe(_viewSubscription, [this] { Close(); });
-}
-
-// The service.
 
 Task<> FriendLevelUpService::ShowAvailableLevelUpPopUps() {
   if (_popUpState == 1) co_return;
@@ -113,30 +74,5 @@ void FriendLevelUpService::OpenPopUp(std::shared_ptr<NpcLevelUpParameters> param
     _popUpState = 0;
   });
 }
-
-// The bindings.
-
-namespace {
-
-class FriendMapper final : public Object, public IInitializable {
- public:
-  void Initialize() override {
-    WindowRegistration->Register<FriendLevelUpPopUpController>(Factory.Get(),
-                                                               &IFriendFactory::CreateFriendLevelUpPopUp);
-  }
-
-  Inject<IFriendFactory> Factory;
-  Inject<IWindowRegistration> WindowRegistration;
-};
-
-}  // namespace
-
-void FriendInstaller::InstallBindings(Container& container) {
-  container.Bind<FriendFactory>().NonLazy();
-  container.Bind<FriendLevelUpService>().NonLazy();
-  container.Bind<FriendMapper>().NonLazy();
-}
-
-void RegisterFriendLevelUpViews() { ViewTypes::Register<FriendLevelUpPopUpView>(); }
 
 }  // namespace Plumtide::Services::Friends
