@@ -9,6 +9,7 @@
 
 #include "platform/host/Application.h"
 #include "platform/qt/ImageNode.h"
+#include "support/scene/RedAndBlue.h"
 
 namespace Testing {
 namespace {
@@ -115,27 +116,6 @@ TEST(PictureBlocks, BlendOnlyAlongTheOutline) {
   EXPECT_LE(blocks.Covering.size(), 3u) << "a block grows down through the strips of the same width";
 }
 
-/// Red on the left, blue on the right, opaque: a pixel that mixes the two was read through a filter.
-QImage RedAndBlue() {
-  QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::blue);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width() / 2; ++x) line[x] = qRgb(255, 0, 0);
-  }
-  return image;
-}
-
-/// The pixels of a row that are neither the window's black nor the picture's pure red or blue.
-int MixedPixels(const QImage& drawn, int row) {
-  int mixed = 0;
-  for (int x = 0; x < drawn.width(); ++x) {
-    const QRgb pixel = drawn.pixel(x, row);
-    if (pixel != qRgb(0, 0, 0) && pixel != qRgb(255, 0, 0) && pixel != qRgb(0, 0, 255)) ++mixed;
-  }
-  return mixed;
-}
-
 /// Shows one image through an image node.
 class Picture final : public QQuickItem {
  public:
@@ -189,11 +169,8 @@ TEST_F(SoftwarePicture, APictureBetweenPixelsIsCopiedOntoWholePixelsOnceItStands
   EXPECT_GT(MixedPixels(Drawn(), 40), 0) << "Where it first shows, it is filtered where it is";
   const QImage still = Drawn();
   EXPECT_EQ(MixedPixels(still, 40), 0) << "Standing still, it is still filtered";
-  const int left = still.pixel(10, 40) == qRgb(255, 0, 0) ? 10 : 11;
-  EXPECT_EQ(still.pixel(left, 40), qRgb(255, 0, 0));
-  EXPECT_EQ(still.pixel(left - 1, 40), qRgb(0, 0, 0));
-  EXPECT_EQ(still.pixel(left + 63, 40), qRgb(0, 0, 255));
-  EXPECT_EQ(still.pixel(left + 64, 40), qRgb(0, 0, 0));
+  const int left = LeftEdge(still, 10, 40);
+  ExpectWholeFrom(still, left, 40);
 
   // Moved by whole pixels, as the map is while it pans, it stays on them.
   picture.setX(27);
