@@ -3,6 +3,7 @@
 // end, and through the results back home. A second start with --expect finds the same player holding the same.
 // --tutorial plays a new player's tutorial first, and --around spends the time between two rounds in the hub: each of
 // its windows opened and closed, and a trip to the town and back. After each step the resident memory is printed.
+// Short of energy, it pays for its cards as a player would: with coins, with the offer of energy, or after a wait.
 
 #include <algorithm>
 #include <cstdio>
@@ -50,11 +51,6 @@ struct Record {
 
   std::string Text() const { return fmt::format("user {}\ncoins {}\ndiamonds {}\n", User, Held.Coins, Held.Diamonds); }
 };
-
-void Say(std::string_view text) {
-  fmt::print("road: {}\n", text);
-  std::fflush(stdout);
-}
 
 void ReportTaps(const std::vector<TapResponse>& taps) {
   if (taps.empty()) return Say("no cell was daubed");
