@@ -1,5 +1,8 @@
-// The road that plays the game for hours, on the stepped clock: how it pays for its cards once the player runs short.
+// The road that plays the game for hours, on the stepped clock: how it pays for its cards once the player runs short,
+// and how it goes home through what a level gained in a round brings.
 
+#include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/sections/domain/SectionTypes.h"
 #include "game/lobby/ILobbyService.h"
 #include "game/lobby/ui/CardSelection.h"
 #include "platform/core/Time.h"
@@ -91,6 +94,35 @@ TEST_F(RoadShortOfEnergy, AfterARoundThatLeavesItLowItTakesTheOfferOfEnergy) {
   EXPECT_GE(Held("Energy"), 100);
   EXPECT_EQ(Held("Diamonds"), diamonds - 15);
   EXPECT_EQ(server.AccountOf(UserId()).Promotions.at(4).Status, "buy");
+}
+
+struct RoadHome : Journey {};
+
+TEST_F(RoadHome, ALevelThatOpensTheMarketInARoundIsPlayedThroughOnTheWayHome) {
+  Arrive();
+  const int id = UserId();
+  Quit();
+  // A round away from level 5, with the coins for the Market, and the town's onboarding still to come.
+  server->Change(id, [](auto& account) {
+    account.Experience = 699;
+    account.LastClaimedLevel = 4;
+    account.Balances["Coins"] = 5000;
+    account.UserConfigs["OnboardingSaveData"] = R"({"OccuredOnboardingIds":[1,2]})";
+    account.ClaimedTutorialSteps.erase("TownTrade");
+  });
+  Arrive();
+  CloseTheAnnouncement();
+
+  Road road;
+  road.PlayRound();
+  EXPECT_TRUE(player.Sees("clubhouseHud/play"));
+  EXPECT_TRUE(*Get<Services::Clubhouse::IClubHouseService>()
+                   .Model()
+                   .FindSection(Services::Clubhouse::SectionTypes::Market)
+                   ->IsUnlocked());
+  EXPECT_EQ(server.AccountOf(id).UserConfigs.at("OnboardingSaveData"), R"({"OccuredOnboardingIds":[1,2,3]})");
+  StepFor(3s);
+  player.Screenshot("road-home-after-the-market");
 }
 
 }  // namespace

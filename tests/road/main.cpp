@@ -113,15 +113,14 @@ void PlayTheTutorial(const Road& road) {
   player.WaitFor("clubhouseHud/play", 20s);
 }
 
-/// What comes up in the hub on its own (What's new, a promotion, a level gained, a prize's walk) is closed as a player
-/// would, until nothing has come for a while. What it cannot close stays, for the next tap to tell of.
+/// What comes up in the hub on its own (What's new, a promotion, a level gained and its story, a prize's walk) is
+/// closed or read as a player would, until nothing has come for a while. What it cannot close stays, for the next tap
+/// to tell of.
 void CloseWhatComesUp(const Road& road) {
   for (int quiet = 0, waited = 0; quiet < 6 && waited < 40; ++waited) {
     StepFor(1s);
     const bool covered = !road.player.CanTap("clubhouseHud/play");
     road.DismissPopUps();
-    // A level gained may bring a story of its own, which a player reads through.
-    if (road.player.CanTap("story/background")) road.player.Tap("story/background");
     quiet = covered ? 0 : quiet + 1;
   }
 }

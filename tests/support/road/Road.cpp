@@ -115,6 +115,19 @@ void Road::DismissPopUps() const {
   for (const std::string_view walk : {"swapMenu/swapMenuShowItems", "swapMenu/swapMenuConfirm"}) {
     if (player.CanTap(walk)) player.Tap(walk);
   }
+  // A level gained may bring a story of its own, which a player reads through.
+  if (player.CanTap("story/background")) player.Tap("story/background");
+  // The town's onboarding, at the level that opens the Market, leads the player by a hand: to the Market's lock and to
+  // its stall. The windows that it opens on the way show no close button, and a player goes on through them.
+  if (player.Sees("handPointer")) {
+    for (const std::string_view led : {"lock_Market", "tradeSpot1/tradeNodeButton"}) {
+      if (player.CanTap(led)) player.Tap(led);
+    }
+  }
+  for (const auto& [window, on] : {std::pair{"sectionUnlockDialog", "build"}, std::pair{"townTrade", "useTrade"}}) {
+    const std::string path = std::string(window) + "/";
+    if (player.Sees(window) && !player.Sees(path + "close") && player.CanTap(path + on)) player.Tap(path + on);
+  }
 }
 
 bool Road::TakeTheEnergyOffer() const {
@@ -308,7 +321,17 @@ void Road::LeaveTheResults(RoundReport& report) const {
   TapPast(home, 20s);
   WaitForState(AppState::Clubhouse, 40s);
   player.WaitUntilGone("sceneCover", 40s);
-  player.WaitFor("clubhouseHud/play", 20s);
+  // A level gained in the round greets the player at home, and the story or onboarding that it brings hides the hub
+  // until it has been played through: home is where the play button has taken taps for a while.
+  int quiet = 0;
+  Require(StepUntil(
+              [&] {
+                DismissPopUps();
+                quiet = player.CanTap("clubhouseHud/play") ? quiet + 1 : 0;
+                return quiet >= 6;
+              },
+              120s, 500ms),
+          "The hub's play button did not take taps");
 }
 
 Holdings Road::Held() const {

@@ -61,8 +61,9 @@ class Road : public InGame {
 
   Holdings Held() const;
   /// Closes what comes up in the way, as a player would: the requests for a rating or an opinion, the offers, the
-  /// levels gained, and the walk through what a prize brought home. The offer of energy that comes to a player who
-  /// has run low is taken instead, where the diamonds held pay for it.
+  /// levels gained, and the walk through what a prize brought home; reads the stories and follows the onboardings
+  /// that a level brings. The offer of energy that comes to a player who has run low is taken instead, where the
+  /// diamonds held pay for it.
   void DismissPopUps() const;
   /// In the lobby: buys the pack that it offers, as a player short of energy would: with coins once the lobby asks,
   /// and with neither enough, once energy has come back for it.
