@@ -125,6 +125,21 @@ void CloseWhatComesUp(const Road& road) {
   }
 }
 
+/// Opens the compass's list and travels to the place. A place that the camera already shows reads "You are here" and
+/// takes no tap, as the Plaza does once the Market's onboarding has left the camera beside it, and the way home does
+/// where a trip ends with a corner of the clubhouse in view: then the list is closed instead.
+void TravelTo(const Player& player, std::string_view place) {
+  player.Tap("compass/compassButton", 10s);
+  player.WaitFor(place, 10s);
+  StepFor(2s);
+  if (player.CanTap(place)) {
+    player.Tap(place);
+  } else {
+    player.PressBack();
+  }
+  StepFor(5s);
+}
+
 /// Each window of the hub opened by its button and closed by the back key, and a trip to the plaza and back.
 void LookAround(const Road& road) {
   const Player& player = road.player;
@@ -149,20 +164,8 @@ void LookAround(const Road& road) {
     player.WaitFor("clubhouseHud/play", 10s);
   }
   CloseWhatComesUp(road);
-  player.Tap("compass/compassButton", 10s);
-  StepFor(1s);
-  player.Tap("compass/area200", 10s);
-  StepFor(5s);
-  player.Tap("compass/compassButton", 10s);
-  StepFor(2s);
-  // A place that the camera already shows reads "You are here" and takes no tap: where the trip ends with a corner of
-  // the clubhouse in view (as it does once a level has opened more of the town), the list is closed instead.
-  if (player.CanTap("compass/area1")) {
-    player.Tap("compass/area1", 10s);
-  } else {
-    player.PressBack();
-  }
-  StepFor(5s);
+  TravelTo(player, "compass/area200");
+  TravelTo(player, "compass/area1");
 }
 
 void Drive() {
