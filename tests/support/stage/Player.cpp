@@ -27,8 +27,8 @@ QQuickItem* FindBelow(QQuickItem& root, std::span<const std::string> names) {
   // Looked for after every frame of a wait, in a tree of thousands of items: it must cost little.
   const QString name = ToQt(names.front());
   QQuickItem* found = nullptr;
-  AnyInSubtree(root, [&](QQuickItem& item) {
-    if (&item == &root || item.objectName() != name || !item.isVisible()) return false;
+  AnyShownInSubtree(root, [&](QQuickItem& item) {
+    if (&item == &root || item.objectName() != name) return false;
     found = FindBelow(item, names.subspan(1));
     return found != nullptr;
   });
@@ -39,8 +39,8 @@ QQuickItem* FindBelow(QQuickItem& root, std::span<const std::string> names) {
 QQuickItem* FindQtItem(const char* qtClass, std::string_view text) {
   const QString wanted = ToQt(text);
   QQuickItem* found = nullptr;
-  AnyInSubtree(Stage::Current().Root(), [&](QQuickItem& item) {
-    if (item.isVisible() && item.inherits(qtClass) && item.property("text").toString() == wanted) found = &item;
+  AnyShownInSubtree(Stage::Current().Root(), [&](QQuickItem& item) {
+    if (item.inherits(qtClass) && item.property("text").toString() == wanted) found = &item;
     return found != nullptr;
   });
   return found;
