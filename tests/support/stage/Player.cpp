@@ -1,6 +1,8 @@
 #include "support/stage/Player.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQuickWindow>
 #include <map>
 
@@ -254,8 +256,13 @@ void Player::Screenshot(std::string_view name) const {
     if (!isNew && first->second != saver) ADD_FAILURE() << first->second << " saves the screenshot " << name << " too";
   }
   const Path builds = Paths::Program().parent_path().parent_path().parent_path();
-  Files::Write(builds / "screenshots" / fmt::format("{}.png", name),
-               ToText(Screen::Capture().Encode(Sprite::Format::Png)));
+  Stage::Current().Layout();
+  const QImage pixels = Stage::Current().Window().grabWindow();
+  // People look at these, and nothing reads them back: zlib's quickest level (which Qt's PNG writer takes for a quality
+  // of 80) packs the same pixels in less than half the default level's time, into a file about a tenth larger.
+  QBuffer png;
+  pixels.save(&png, "PNG", 80);
+  Files::Write(builds / "screenshots" / fmt::format("{}.png", name), png.data().toStdString());
   if (checksTexts) {
     for (const std::string& fault : FaultsOfTheTexts()) ADD_FAILURE() << name << ": " << fault;
   }
