@@ -13,7 +13,10 @@
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/ItemSpot.h"
 #include "engine/core/DynamicInjection.h"
+#include "framework/config/localization/LocalizationManager.h"
 #include "platform/host/Screen.h"
+#include "platform/host/Stage.h"
+#include "platform/widgets/Label.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
 #include "protocol/common/CustomizationCommands.h"
@@ -265,6 +268,24 @@ TEST_F(BuildMode, TheBackKeyTakesDeliveredItemsOnAsDoneDoesOnceTheyAreShown) {
   ASSERT_TRUE(StepUntil([] { return !IsBuilding(); }, 3s));
   ExpectHandedBack();
   EXPECT_THAT(obtainedItems, testing::ElementsAre("BingoHall/c_bingo_tableset_02", "BingoHall/c_bingo_caller_01"));
+}
+
+TEST_F(BuildMode, TheMenusButtonsSayDoneAndCancelAtTheirFullSizeInEachLanguageAndShape) {
+  EnterOn("spot_91");
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}, {1440, 1080}}) {
+    Stage::Current().Resize(width, height);
+    for (const std::string language : {"en", "de"}) {
+      CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage(language);
+      StepFrames(3);
+      for (const char* button : {"swapMenu/swapMenuConfirm", "swapMenu/swapMenuDeny"}) {
+        // A caption that is given less room than its text is squeezed into it.
+        const Ref<Platform::Label> caption = player.Find(button)->GetComponentInChildren<Platform::Label>();
+        const float squeeze = caption->GetNode().Size().X / caption->PreferredSize().X;
+        EXPECT_GE(squeeze, 0.99) << caption->Text() << " at " << width << "x" << height << ": " << squeeze;
+      }
+      player.Screenshot(fmt::format("buildmode-buttons-{}-{}x{}", language, width, height));
+    }
+  }
 }
 
 TEST_F(BuildMode, TheArrowsStepThroughTheSpotsAndTheEmptyChoiceTakesTheItemOff) {
