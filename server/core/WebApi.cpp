@@ -115,7 +115,7 @@ Task<WebAnswer> WebApi::Checked(Route route, WebRequest request) {
 Task<WebAnswer> WebApi::Stretched(Route route, WebRequest request) {
   NewPassword password;
   if (const std::string given = request.Field("password"); !given.empty()) {
-    std::tie(password.Salt, password.Hash) = co_await _passwords->StretchNew(given);
+    std::tie(password.Salt, password.Hash) = co_await _passwords->StretchNew(CallerIdOf(request), given);
     // The old one is only asked for where there is one, and only looked at when it is to be replaced.
     if (const std::string old = request.Field("oldPassword"); !old.empty())
       password.OldIsRight = co_await _passwords->Check(CallerIdOf(request), old);

@@ -22,6 +22,7 @@
 #include "server/accounts/SignIn.h"
 #include "server/core/PasswordChecks.h"
 #include "server/core/Secrets.h"
+#include "server/core/Store.h"
 #include "server/core/WebApi.h"
 #include "support/network/RawConnection.h"
 #include "support/server/ServerTest.h"
@@ -276,6 +277,48 @@ TEST_F(Accounts, ManyRightPasswordsAtOnceAreAllLetInAndGuessingSlowsOnlyTheGuess
   for (const auto& guesser : guessers) EXPECT_TRUE(guesser->Has(S_LOGIN_FAILED));
   EXPECT_GT(server->Get<PasswordChecks>().WaitFor(players.front()->Id), 1s);
   EXPECT_EQ(server->Get<PasswordChecks>().WaitFor(other.Id), 0s);
+}
+
+Task<> NoteWhenAnswered(Task<bool> check, std::vector<int>& answered, int who) {
+  co_await check;
+  answered.push_back(who);
+}
+
+TEST_F(Accounts, ARightPasswordThatComesAfterACrowdOfTriesWaitsForAFewOfThemNotForAll) {
+  Store& store = server->Get<Store>();
+  const auto newAccounts = [&](int count) {
+    std::vector<int> ids;
+    store.Transact([&] {
+      for (int i = 0; i < count; ++i) ids.push_back(store.Create().Id);
+    });
+    return ids;
+  };
+  const std::vector<int> guessed = newAccounts(12);
+  const std::vector<int> others = newAccounts(12);
+  const int late = newAccounts(1).front();
+  for (const int id : {player.Id, late})
+    server->Change(id, [](Account& account) { Secrets::SetPassword(account.Secrets, "right-one"); });
+  PasswordChecks& checks = server->Get<PasswordChecks>();
+  std::vector<int> answered;
+  std::vector<Task<>> tries;
+  const auto guess = [&](int id) { tries.push_back(NoteWhenAnswered(checks.Check(id, "wrong"), answered, 0)); };
+  const auto finish = [&] { return StepUntil([&] { return std::ranges::all_of(tries, &Task<>::IsCompleted); }, 2min); };
+
+  // Two wrong tries for each of a dozen accounts wait for the threads that stretch when the player's right one comes:
+  // it waits for those under way and a few more, not for every one of the two dozen.
+  for (int i = 0; i < 2 * std::ssize(guessed); ++i) guess(guessed[i % guessed.size()]);
+  tries.push_back(NoteWhenAnswered(checks.Check(player.Id, "right-one"), answered, 1));
+  ASSERT_TRUE(finish());
+  EXPECT_LE(std::ranges::find(answered, 1) - answered.begin(), 5);
+
+  // The same accounts are guessed again, and a dozen others after another player's right password. The accounts that
+  // have had their turn wait behind those that have not.
+  answered.clear();
+  for (const int id : guessed) guess(id);
+  tries.push_back(NoteWhenAnswered(checks.Check(late, "right-one"), answered, 2));
+  for (const int id : others) guess(id);
+  ASSERT_TRUE(finish());
+  EXPECT_LE(std::ranges::find(answered, 2) - answered.begin(), 5);
 }
 
 TEST_F(Accounts, AConnectionHasOnePasswordCheckedAtATime) {
