@@ -23,6 +23,8 @@ std::int64_t Now() { return std::chrono::floor<std::chrono::seconds>(Time::UtcNo
 Store::Store(const Path& file) : _database(file) {
   _database.Run("CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, record BLOB NOT NULL)");
   _database.Run("CREATE TABLE IF NOT EXISTS avatars (id INTEGER PRIMARY KEY, image BLOB NOT NULL)");
+  _database.Run(
+      "CREATE TABLE IF NOT EXISTS receipts (hash TEXT PRIMARY KEY, account INTEGER NOT NULL, token TEXT NOT NULL)");
   for (std::string& record : _database.Run("SELECT record FROM accounts")) {
     const auto account = FromJson<Account>(Json::Parse(record));
     _accounts[account.Id] = account;
@@ -177,6 +179,17 @@ void Store::Remove(int id) {
   _database.Run("DELETE FROM accounts WHERE id = ?", {id});
   SetAvatar(id, std::nullopt);
   _accounts.erase(id);
+}
+
+std::optional<std::pair<int, std::string>> Store::Receipt(const std::string& hash) {
+  const std::vector<std::string> account = _database.Run("SELECT account FROM receipts WHERE hash = ?", {hash});
+  if (account.empty()) return std::nullopt;
+  return std::pair(std::stoi(account.front()),
+                   _database.Run("SELECT token FROM receipts WHERE hash = ?", {hash}).at(0));
+}
+
+void Store::KeepReceipt(const std::string& hash, int id, const std::string& token) {
+  _database.Run("INSERT OR REPLACE INTO receipts VALUES (?, ?, ?)", {hash, id, token});
 }
 
 std::optional<std::string> Store::Avatar(int id) {

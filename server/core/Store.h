@@ -43,6 +43,12 @@ class Store {
   /// Raised in Remove while the account is still there, so that nothing that names it outlives it.
   Event<Account&> Removing;
 
+  /// The account and the payment token that a receipt was taken for, by the receipt's hash. Receipts are kept for
+  /// good, also after their payment has left the account, so that none is ever taken twice.
+  std::optional<std::pair<int, std::string>> Receipt(const std::string& hash);
+  /// Within a transaction, or by itself.
+  void KeepReceipt(const std::string& hash, int id, const std::string& token);
+
   std::optional<std::string> Avatar(int id);
   /// The accounts that have an avatar of their own.
   std::vector<int> AvatarOwners();
