@@ -54,10 +54,7 @@ int WebApi::CallerIdOf(const WebRequest& request) const {
   // Right after a registration, the client has its token only as a field.
   for (const std::string& token :
        {request.Headers.Get("CV-Context-Authentication-Token").value_or(""), request.Field("accessToken")}) {
-    const std::string hash = Secrets::Hash(token);
-    for (const auto& [id, account] : _store->All()) {
-      if (Secrets::HasAccessToken(account.Secrets, hash)) return id;
-    }
+    if (const Account* holder = _store->FindByAccessToken(Secrets::Hash(token))) return holder->Id;
   }
   return 0;
 }

@@ -321,6 +321,56 @@ TEST_F(Accounts, ARightPasswordThatComesAfterACrowdOfTriesWaitsForAFewOfThemNotF
   EXPECT_LE(std::ranges::find(answered, 2) - answered.begin(), 5);
 }
 
+TEST_F(Accounts, FindingAnAccountTakesNoLongerAmongThousandsOfOthers) {
+  Store& store = server->Get<Store>();
+  int last = 0;
+  const auto fill = [&](int count) {
+    store.Transact([&] {
+      for (int i = 0; i < count; ++i) {
+        Account& filler = store.Create();
+        filler.Name = fmt::format("Filler{}", filler.Id);
+        filler.Email = fmt::format("filler{}@example.com", filler.Id);
+        Secrets::IssueAccessToken(filler.Secrets);
+        filler.Secrets.Identities["FacebookConnect"] = std::to_string(filler.Id);
+        last = filler.Id;
+      }
+    });
+  };
+  // Each looks for what nobody has, which a search through every account would only know at its end.
+  const auto lookUps = [&] {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration fastest = Clock::duration::max();
+    for (int round = 0; round < 5; ++round) {
+      const auto started = Clock::now();
+      for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(store.FindByNameOrFormerName("Nobody"), nullptr);
+        EXPECT_EQ(store.FindLookAlike("Nobody", nullptr), nullptr);
+        EXPECT_EQ(store.FindByEmail("nobody@example.com"), nullptr);
+        EXPECT_EQ(store.FindByAccessToken(Secrets::Hash("no token")), nullptr);
+        EXPECT_EQ(store.FindByIdentity("FacebookConnect", "nobody"), nullptr);
+      }
+      fastest = std::min(fastest, Clock::now() - started);
+    }
+    return fastest;
+  };
+  fill(20);
+  const auto amongFew = lookUps();
+  fill(4000);
+  EXPECT_LT(lookUps(), amongFew * 10 + 1ms);
+
+  // What the work under way changes is found at once, and what it gave up is not.
+  store.Transact([&] {
+    Account& renamed = store.Edit(player.Id);
+    renamed.FormerNames.push_back(renamed.Name);
+    renamed.Name = "Newname";
+    EXPECT_EQ(store.FindByName("Newname"), &renamed);
+    EXPECT_EQ(store.FindByName(renamed.FormerNames.back()), nullptr);
+    EXPECT_EQ(store.FindByNameOrFormerName(renamed.FormerNames.back()), &renamed);
+  });
+  EXPECT_EQ(store.FindByName("newname")->Id, player.Id);
+  EXPECT_EQ(store.FindByIdentity("FacebookConnect", std::to_string(last))->Id, last);
+}
+
 TEST_F(Accounts, AConnectionHasOnePasswordCheckedAtATime) {
   WirePlayer guessed(server);
   server->Change(guessed.Id, [](Account& account) { Secrets::SetPassword(account.Secrets, "right-one"); });
