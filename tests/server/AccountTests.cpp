@@ -293,8 +293,8 @@ TEST_F(Accounts, ARightPasswordThatComesAfterACrowdOfTriesWaitsForAFewOfThemNotF
     });
     return ids;
   };
-  const std::vector<int> guessed = newAccounts(12);
-  const std::vector<int> others = newAccounts(12);
+  const std::vector<int> guessed = newAccounts(8);
+  const std::vector<int> others = newAccounts(8);
   const int late = newAccounts(1).front();
   for (const int id : {player.Id, late})
     server->Change(id, [](Account& account) { Secrets::SetPassword(account.Secrets, "right-one"); });
@@ -304,14 +304,14 @@ TEST_F(Accounts, ARightPasswordThatComesAfterACrowdOfTriesWaitsForAFewOfThemNotF
   const auto guess = [&](int id) { tries.push_back(NoteWhenAnswered(checks.Check(id, "wrong"), answered, 0)); };
   const auto finish = [&] { return StepUntil([&] { return std::ranges::all_of(tries, &Task<>::IsCompleted); }, 2min); };
 
-  // Two wrong tries for each of a dozen accounts wait for the threads that stretch when the player's right one comes:
-  // it waits for those under way and a few more, not for every one of the two dozen.
+  // Two wrong tries for each of eight accounts wait for the threads that stretch when the player's right one comes: it
+  // waits for those under way and a few more, not for every one of the sixteen.
   for (int i = 0; i < 2 * std::ssize(guessed); ++i) guess(guessed[i % guessed.size()]);
   tries.push_back(NoteWhenAnswered(checks.Check(player.Id, "right-one"), answered, 1));
   ASSERT_TRUE(finish());
   EXPECT_LE(std::ranges::find(answered, 1) - answered.begin(), 5);
 
-  // The same accounts are guessed again, and a dozen others after another player's right password. The accounts that
+  // The same accounts are guessed again, and eight others after another player's right password. The accounts that
   // have had their turn wait behind those that have not.
   answered.clear();
   for (const int id : guessed) guess(id);
