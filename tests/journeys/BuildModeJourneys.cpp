@@ -13,7 +13,10 @@
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/ItemSpot.h"
 #include "engine/core/DynamicInjection.h"
+#include "framework/config/localization/LocalizationManager.h"
 #include "platform/host/Screen.h"
+#include "platform/host/Stage.h"
+#include "platform/widgets/Label.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
 #include "protocol/common/CustomizationCommands.h"
@@ -217,6 +220,24 @@ TEST_F(BuildMode, DenyRestoresWhatStoodThereAndSendsNothing) {
   EXPECT_EQ(PlacedOnServer(91), before);
   EXPECT_EQ(player.WaitFor("spot_91")->GetComponentInChildren<ClubItemView>()->Model->AssetName,
             "BingoHall/c_bingo_tableset_01");
+}
+
+TEST_F(BuildMode, TheMenusButtonsSayDoneAndCancelAtTheirFullSizeInEachLanguageAndShape) {
+  EnterOn("spot_91");
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}, {1440, 1080}}) {
+    Stage::Current().Resize(width, height);
+    for (const std::string language : {"en", "de"}) {
+      CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage(language);
+      StepFrames(3);
+      for (const char* button : {"swapMenu/swapMenuConfirm", "swapMenu/swapMenuDeny"}) {
+        // A caption that is given less room than its text is squeezed into it.
+        const Ref<Platform::Label> caption = player.Find(button)->GetComponentInChildren<Platform::Label>();
+        const float squeeze = caption->GetNode().Size().X / caption->PreferredSize().X;
+        EXPECT_GE(squeeze, 0.99) << caption->Text() << " at " << width << "x" << height << ": " << squeeze;
+      }
+      player.Screenshot(fmt::format("buildmode-buttons-{}-{}x{}", language, width, height));
+    }
+  }
 }
 
 TEST_F(BuildMode, TheArrowsStepThroughTheSpotsAndTheEmptyChoiceTakesTheItemOff) {
