@@ -205,8 +205,18 @@ TEST_F(Results, TheSectionsPlayInTurnTheWinningsFlyHomeAndAnItemIsBoughtThere) {
 
   const std::int64_t mode = Get<IGameService>().Model().GameMode()->Data->Id;
 
-  // An item bought right here.
+  // An item bought right here. The back key takes a choice back, as its cancel does, and nothing is bought.
   const std::int64_t coins = Balance(CurrencyType::Coins);
+  player.Tap("catalogSection/catalogCard/buy");
+  player.WaitFor("catalogSection/catalogCard/confirm");
+  StepFor(500ms);
+  player.PressBack();
+  EXPECT_TRUE(StepUntil([&] { return player.Sees("catalogSection/catalogCard/buy"); }, 3s));
+  EXPECT_FALSE(player.Sees("catalogSection/catalogCard/confirm"));
+  EXPECT_TRUE(player.Sees("resultsScreen"));
+  StepFor(1s);
+  EXPECT_EQ(Balance(CurrencyType::Coins), coins);
+  player.Screenshot("results-choice-taken-back");
   player.Tap("catalogSection/catalogCard/buy");
   player.Tap("catalogSection/catalogCard/confirm");
   player.WaitFor("catalogSection/catalogCard/bought");

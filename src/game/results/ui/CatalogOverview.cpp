@@ -320,6 +320,20 @@ void ResultsCatalogOverviewView::UnSelectCard() {
   ShowCurrencies();
 }
 
+bool ResultsCatalogOverviewView::CancelShownChoice() {
+  std::vector<Button*> cancels;
+  if (_sectionCard) cancels.push_back(&_sectionCard->BuyCancelButton());
+  for (const Ref<ResultsCatalogCard>& card : _cards) {
+    if (card) cancels.push_back(&card->BuyCancelButton());
+  }
+  for (Button* cancel : cancels) {
+    if (!cancel->GetNode().IsActiveInHierarchy() || !cancel->IsInteractable()) continue;
+    cancel->Clicked.Raise();
+    return true;
+  }
+  return false;
+}
+
 void ResultsCatalogOverviewView::OnDestroy() {
   _cardSubscriptions.End();
   _previousHighlightedCard = nullptr;

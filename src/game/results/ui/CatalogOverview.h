@@ -98,6 +98,8 @@ class ResultsCatalogOverviewView final : public ResultView<ResultsCatalogOvervie
   void UpdateDisplayedCurrencies() { RefreshDefaultCurrencies(); }
   void RefreshDefaultCurrencies();
   void UnSelectCard();
+  /// Answers the back key while a card's cancel shows: taps it, as the player would. Whether it took the key.
+  bool CancelShownChoice();
 
   Ref<ResultsSectionCard> SectionCard() const { return _sectionCard; }
   /// An entry is empty until its card has come.

@@ -74,6 +74,8 @@ class ResultsScreenView final : public WindowSystem::Windows::WindowView<Results
   void OnApplyModel(ResultsScreenModel& model) override;
   void OnStartEvent() override;
   void OnDestroyEvent() override { _modelSubscriptions.End(); }
+  /// The choice of a catalog card is taken back before anything else.
+  bool OnBackPressed() override { return _catalogOverviewView->CancelShownChoice() || WindowView::OnBackPressed(); }
   void OnFinished(bool hasFinished);
   void RefreshExitState();
   void LevelSliderComponentOnLeveledUp(int newLevel, bool wasAnimating);
