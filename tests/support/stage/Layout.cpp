@@ -36,6 +36,8 @@ struct Text {
   QRectF Seen;
   LabelItem::Drawn Drawn;
   qreal Pixels;
+  /// A pager that cuts off its top or bottom: a pager moves sideways only, so that part is never seen.
+  QQuickItem* CutAcross = nullptr;
 };
 
 std::string PathOf(const QQuickItem& item) {
@@ -63,6 +65,11 @@ qreal OpacityOf(const QQuickItem& item) {
   qreal opacity = item.opacity();
   for (const QQuickItem* ancestor : AncestorsOf(item)) opacity *= ancestor->opacity();
   return opacity;
+}
+
+/// A row of pages that the player drags sideways, and nothing else.
+bool IsPager(const QQuickItem& item) {
+  return item.property("pageWidth").isValid() && item.property("pitch").isValid();
 }
 
 bool Holds(const QRectF& outer, const QRectF& inner) {
@@ -97,7 +104,11 @@ std::vector<Text> ShownTexts() {
               .Pixels = drawn.Size * scale};
     text.Unscrolled = text.Whole;
     for (QQuickItem* ancestor : ancestors) {
-      if (ancestor->clip()) text.Unscrolled &= RectOf(*ancestor);
+      if (!ancestor->clip()) continue;
+      const QRectF view = RectOf(*ancestor);
+      text.Unscrolled &= view;
+      const bool across = text.Whole.top() < view.top() - Slack || text.Whole.bottom() > view.bottom() + Slack;
+      if (text.CutAcross == nullptr && across && IsPager(*ancestor)) text.CutAcross = ancestor;
     }
     text.Seen = text.Unscrolled & screen;
     if (!text.Seen.isEmpty()) texts.push_back(text);
@@ -213,6 +224,9 @@ std::vector<std::string> FaultsOfTheTexts() {
     const QQuickItem& parent = *ParentOf(*text.Item);
     if (text.Drawn.Grows && !RectOf(parent).isEmpty() && !Holds(RectOf(parent), text.Whole)) {
       faults.push_back(fmt::format("{} reaches out of {}", NameOf(text), PathOf(parent)));
+    }
+    if (text.CutAcross != nullptr) {
+      faults.push_back(fmt::format("{} is cut off across {}", NameOf(text), PathOf(*text.CutAcross)));
     }
     QQuickItem* const block = windowFits ? cover.Cuts(text) : nullptr;
     if (block != nullptr) {
