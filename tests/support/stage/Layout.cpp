@@ -149,6 +149,9 @@ class Cover {
     return cut != _blocks.end() ? *cut : nullptr;
   }
 
+  /// The blocks that are shown, in the order in which Qt draws them.
+  const std::vector<QQuickItem*>& Blocks() const { return _blocks; }
+
  private:
   /// The share of the screen below which a block is part of what it lies in.
   static constexpr qreal SmallBlock = 0.05;
@@ -200,6 +203,28 @@ class Cover {
   std::vector<QQuickItem*> _blocks;
 };
 
+/// A block, as a tag on a card, that a pager cuts off at its top or bottom: the pager moves sideways only, so the
+/// rest is never seen. Blocks on pages that lie out of the pager's view are not looked at.
+std::vector<std::string> BlocksCutAcrossPagers(const Cover& cover) {
+  std::vector<std::string> faults;
+  for (QQuickItem* block : cover.Blocks()) {
+    // A turned block's box reaches past its rounded corners.
+    const qreal rounding = 0.3 * block->property("radius").toReal();
+    const QRectF shape =
+        ItemToWindow(*block).mapRect(block->boundingRect().adjusted(rounding, rounding, -rounding, -rounding));
+    for (QQuickItem* ancestor : AncestorsOf(*block)) {
+      if (!ancestor->clip() || !IsPager(*ancestor)) continue;
+      const QRectF view = RectOf(*ancestor);
+      const bool inView = shape.left() >= view.left() - Slack && shape.right() <= view.right() + Slack;
+      if (inView && (shape.top() < view.top() - Slack || shape.bottom() > view.bottom() + Slack)) {
+        faults.push_back(fmt::format("{} is cut off across {}", PathOf(*block), PathOf(*ancestor)));
+      }
+      break;
+    }
+  }
+  return faults;
+}
+
 }  // namespace
 
 std::vector<std::string> FaultsOfTheTexts() {
@@ -211,7 +236,7 @@ std::vector<std::string> FaultsOfTheTexts() {
     if (!cover.Hides(text)) texts.push_back(text);
   }
 
-  std::vector<std::string> faults;
+  std::vector<std::string> faults = BlocksCutAcrossPagers(cover);
   for (const Text& text : texts) {
     // A window that is larger than the screen is a map, which the player moves to see the rest, and where what
     // stands nearer lies over what stands behind it.
