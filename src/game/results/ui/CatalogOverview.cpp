@@ -285,6 +285,7 @@ void ResultsCatalogOverviewView::ShowCurrencies(std::vector<CurrencyType> extra)
 }
 
 Routine ResultsCatalogOverviewView::Show() {
+  _shown = true;
   GetNode().SetActive(true);
   _animator->SetBool("isVisible", true);
   _progressBarAnimator->GetNode().SetActive(true);
@@ -295,6 +296,15 @@ Routine ResultsCatalogOverviewView::Show() {
     _topBarComponentPresenter->OverrideSetTopBarVisible(true);
   }
   co_return;
+}
+
+void ResultsCatalogOverviewView::ShowCurrenciesAgain() {
+  if (!_shown) return;
+  std::vector<CurrencyType> costs;
+  if (_previousHighlightedCard != nullptr) {
+    for (const auto& cost : _previousHighlightedCard->Costs()) costs.push_back(cost->CurrencyType);
+  }
+  ShowCurrencies(costs);
 }
 
 void ResultsCatalogOverviewView::CardViewOnBuyClicked(IResultBuyableCard* card) {

@@ -96,6 +96,8 @@ class ResultsCatalogOverviewView final : public ResultView<ResultsCatalogOvervie
     _topBarComponentPresenter = topBarPresenter;
   }
   void UpdateDisplayedCurrencies() { RefreshDefaultCurrencies(); }
+  /// What the top bar showed for the section, once a window over the results has gone and left the bar bare.
+  void ShowCurrenciesAgain();
   void RefreshDefaultCurrencies();
   void UnSelectCard();
   /// Answers the back key while a card's cancel shows: taps it, as the player would. Whether it took the key.
@@ -138,6 +140,7 @@ class ResultsCatalogOverviewView final : public ResultView<ResultsCatalogOvervie
 
   Ref<Generic::UI::TopBar::TopBarComponentPresenter> _topBarComponentPresenter;
   IResultBuyableCard* _previousHighlightedCard = nullptr;
+  bool _shown = false;
   std::vector<CurrencyType> _defaultCurrencies;
   Ref<ResultsSectionCard> _sectionCard;
   std::vector<Ref<ResultsCatalogCard>> _cards;

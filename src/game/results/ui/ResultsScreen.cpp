@@ -158,6 +158,11 @@ void ResultsScreenPresenter::OnApplyView(ResultsScreenView& view) {
   view.Runner.Start(StartPlayingAllResults());
 }
 
+void ResultsScreenPresenter::SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter&) {
+  if (!View) return;
+  if (const auto catalog = View->CatalogOverviewView()) catalog->ShowCurrenciesAgain();
+}
+
 Routine ResultsScreenPresenter::StartPlayingAllResults() {
   _pendingResultPresenters.assign(_resultPresenters.begin(), _resultPresenters.end());
   _signalSender->SendEmpty<Signals::Audio::ResultsStartCelebration>();

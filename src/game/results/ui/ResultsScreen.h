@@ -108,9 +108,14 @@ class ResultsScreenView final : public WindowSystem::Windows::WindowView<Results
 
 class ResultsScreenPresenter final
     : public WindowSystem::Windows::WindowController<ResultsScreenView, ResultsScreenModel>,
-      public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable {
+      public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable,
+      public Generic::UI::TopBar::Attaching::ITopBarInteractable {
  public:
   ResultsScreenPresenter();
+
+  /// The bar shows no currencies after a window over the results, as a question before a purchase, has gone: the
+  /// catalog's section puts back what it showed, so that the balance stays in view.
+  void SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) override;
 
   WindowLayer Layer() const override { return WindowLayer::Screen; }
   std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> GetTopBarAttachmentSettings()
