@@ -277,11 +277,17 @@ Task<> ResultsCatalogOverviewView::CreateContent() {
 
 void ResultsCatalogOverviewView::ShowCurrencies(std::vector<CurrencyType> extra) {
   if (!_topBarComponentPresenter) return;
+  _showsCurrencies = true;
+  _extraCurrencies = extra;
   std::vector<CurrencyType> shown = _defaultCurrencies;
   for (const CurrencyType currency : extra) {
     if (std::ranges::find(shown, currency) == shown.end()) shown.push_back(currency);
   }
   _topBarComponentPresenter->SetDisplayedCurrencies(shown, true);
+}
+
+void ResultsCatalogOverviewView::ShowCurrenciesAgain() {
+  if (_showsCurrencies) ShowCurrencies(_extraCurrencies);
 }
 
 Routine ResultsCatalogOverviewView::Show() {

@@ -106,7 +106,8 @@ class ResultsScreenView final : public WindowSystem::Windows::WindowView<Results
 
 class ResultsScreenPresenter final
     : public WindowSystem::Windows::WindowController<ResultsScreenView, ResultsScreenModel>,
-      public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable {
+      public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable,
+      public Generic::UI::TopBar::Attaching::ITopBarInteractable {
  public:
   ResultsScreenPresenter();
 
@@ -115,6 +116,8 @@ class ResultsScreenPresenter final
       const override {
     return TopBarAttachmentSettings;
   }
+  /// Back from a window that stood in front (the bag, an offer), the bar shows the balances of the section again.
+  void SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) override;
 
   const std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> TopBarAttachmentSettings;
 
@@ -150,6 +153,8 @@ class ResultsScreenPresenter final
   RoutineHandle _skipRoutine;
   int _skipCount = 0;
   std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> _topBarPresenter;
+  std::shared_ptr<UI::ResultsScreen::ResultSections::CatalogOverview::ResultsCatalogOverviewPresenter>
+      _catalogPresenter;
   bool _isConnected = true;
 };
 
