@@ -3,6 +3,8 @@
 #include "platform/device/Browser.h"
 #include "server/core/Account.h"
 #include "server/core/Secrets.h"
+#include "server/core/Store.h"
+#include "server/economy/Mailbox.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
 
@@ -132,6 +134,60 @@ TEST_F(BackKey, CallsOffTheSignInServicesQuestionBeforeTheWindowsBehindIt) {
   StepFor(1s);
   EXPECT_TRUE(player.Sees("accountSettings/connectToFacebook"));
   EXPECT_TRUE(server.AccountOf(account).Secrets.Identities.empty());
+}
+
+// Where there is no close button: a question is answered as its Cancel, and nothing that it asked about happens; a
+// friend's clubhouse is left by its home button's way.
+TEST_F(BackKey, TakesTheWayBackWhereThereIsNoCloseButton) {
+  Arrive();
+  const int account = UserId();
+  const int resident = server->Get<Plumtide::Server::Store>().FindByName("Maribel")->Id;
+  server->Change(account, [&](auto& player) { player.Buddies[resident] = Plumtide::Server::BuddyState::Confirmed; });
+  server->Change(resident, [&](auto& player) { player.Buddies[account] = Plumtide::Server::BuddyState::Confirmed; });
+  Quit();
+  ArriveAtTheMap();
+  server->Change(account, [&](auto& player) {
+    server->Get<Plumtide::Server::Mailbox>().Send(player, {.Title = "Bingo night", .Body = "Friday at the pier."});
+  });
+  StepFor(1s);
+  struct Step {
+    std::vector<std::string_view> taps;
+    std::string_view shown;
+    /// What the key leaves in view.
+    std::string_view after;
+  };
+  for (const Step& step : {
+           Step{{"topBar/level", "profileScreen/accountSettings", "accountSettings/deleteAccount"},
+                "dialog",
+                "accountSettings/deleteAccount"},
+           Step{{"clubhouseHud/inbox", "inbox/mail_Bingo night/read", "inbox/mail_Bingo night/delete"},
+                "dialog",
+                "inbox/mail_Bingo night"},
+           Step{{"clubhouseHud/friends", "friendList/friends/list/user_Maribel/visit"},
+                "friendClubhouseHud",
+                "clubhouseHud/play"},
+       }) {
+    SCOPED_TRACE(step.taps.back());
+    const std::size_t mails = server.AccountOf(account).Mails.size();
+    for (const std::string_view tap : step.taps) {
+      player.Tap(tap, 20s);
+      StepFor(1s);
+    }
+    player.WaitFor(step.shown, 40s);
+    player.WaitUntilGone("sceneCover", 40s);
+    StepFor(1s);
+    player.PressBack();
+    EXPECT_TRUE(StepUntil([&] { return !player.Sees(step.shown) && player.Sees(step.after); }, 40s));
+    StepFor(1s);
+    EXPECT_EQ(server.AccountOf(account).Mails.size(), mails);
+    // Then each window behind it, one at a time.
+    for (int window = 0; window < 3 && !player.CanTap("clubhouseHud/play"); ++window) {
+      player.PressBack();
+      StepFor(1s);
+    }
+    ASSERT_TRUE(player.CanTap("clubhouseHud/play"));
+  }
+  EXPECT_EQ(UserId(), account);
 }
 
 TEST_F(BackKey, TakesTheLevelUpsGiftAsItsOnlyButtonDoes) {

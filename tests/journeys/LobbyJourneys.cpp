@@ -3,6 +3,7 @@
 #include "framework/config/localization/LocalizationManager.h"
 #include "game/lobby/ILobbyService.h"
 #include "game/lobby/ui/CardSelectionViews.h"
+#include "game/lobby/ui/FriendsPanel.h"
 #include "game/modes/GameModeClientConfig.h"
 #include "game/modes/IGameModeService.h"
 #include "game/round/IGameService.h"
@@ -607,6 +608,61 @@ TEST_F(Lobby, AModeWhosePowerUpsComeWithTheRoundAsksForNoRollInItsLobby) {
   EXPECT_THAT(player.TextOf("lobby/powerUps"), testing::Not(testing::HasSubstr("Roll")))
       << "nothing asks for a roll that this mode does not offer";
   player.Screenshot("lobby-power-ups-of-the-round");
+}
+
+// Three at once: the host and a third player over the wire, the player in the game, each a friend of the others.
+TEST_F(Lobby, AGuestSeesTheHostAndTheOtherGuestComeAndGo) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  WirePlayer third(server);
+  for (const int one : {host.Id, UserId()}) {
+    server->Change(one, [&](Server::Account& account) { account.Buddies[third.Id] = Server::BuddyState::Confirmed; });
+    server->Change(third.Id, [&](Server::Account& account) { account.Buddies[one] = Server::BuddyState::Confirmed; });
+  }
+  BefriendAndInvite(host);
+  const auto invite = [&](int id) {
+    return host
+        .Ask<SGameInviteSend>(With<CGameInviteSend>([&](auto& request) {
+          request.friendType = FriendType::player;
+          request.friendId = id;
+        }))
+        .statusCode;
+  };
+  ASSERT_EQ(invite(third.Id), 0);
+  third.Await<SGameInvite>();
+  player.WaitFor("inviteToast");
+  StepFor(1s);
+  player.Tap("inviteToast/accept");
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(4s);
+  // What each slot shows: the member's name, and whether it waits for their answer.
+  using Slots = std::vector<std::pair<std::string, bool>>;
+  const auto party = [&] {
+    Slots slots;
+    for (const auto& member : player.Find("lobby/party")->GetComponentsInChildren<Scenes::Lobby::FriendButton>())
+      slots.emplace_back(member->Model->DisplayName(),
+                         *member->Model->InvitationState != Services::Friends::Domain::InvitationState::Accepted);
+    return slots;
+  };
+  EXPECT_EQ(party(), (Slots{{host.Name, false}, {third.Name, true}}));
+  player.Screenshot("party-of-three-waiting");
+
+  third.Send(With<CGameInviteAccept>([&](auto& answer) { answer.inviterUid = host.Id; }));
+  third.Send(Msg(PlumtideProtocol::C_READY));
+  StepFor(2s);
+  EXPECT_EQ(party(), (Slots{{host.Name, false}, {third.Name, false}}));
+  player.Screenshot("party-of-three");
+
+  // The third goes offline, and so leaves the party; the host asks them again once they are back.
+  third.Disconnect();
+  StepFor(2s);
+  EXPECT_EQ(party(), (Slots{{host.Name, false}}));
+  third.SignIn();
+  ASSERT_EQ(invite(third.Id), 0);
+  StepFor(1s);
+  EXPECT_EQ(party(), (Slots{{host.Name, false}, {third.Name, true}}));
 }
 
 TEST_F(Lobby, TheModesStayInsideTheirFrameAtEveryShapeAndInGerman) {
