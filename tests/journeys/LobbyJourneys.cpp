@@ -582,6 +582,34 @@ TEST_F(Lobby, CardsLeftBehindAreLostAndAPartyFormsAgainAfterBothLeft) {
   EXPECT_LT(Held("Energy"), energy);
 }
 
+TEST_F(Lobby, AModeWhosePowerUpsComeWithTheRoundAsksForNoRollInItsLobby) {
+  // A player of level 6, who may play Donna's Full House, which rolls its power-ups itself as the round begins.
+  Arrive(BindStandIns);
+  const int id = UserId();
+  Quit();
+  server->Change(id, [](auto& account) {
+    account.Experience = 1000;
+    account.LastClaimedLevel = 6;
+  });
+  Arrive(BindStandIns);
+  CloseTheAnnouncement(5s);
+  TapPlay();
+  player.Tap("lobby/changeMode");
+  player.WaitFor("lobby/modes");
+  StepFor(500ms);
+  player.Tap("lobby/mode_Donna");
+  StepFor(1s);
+  ASSERT_EQ(player.TextOf("lobby/modeName"), "Donna's Full House");
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  ASSERT_TRUE(player.Sees("lobby/powerUps"));
+  EXPECT_FALSE(player.Sees("lobby/roll"));
+  EXPECT_FALSE(player.Sees("lobby/reRoll"));
+  EXPECT_THAT(player.TextOf("lobby/powerUps"), testing::Not(testing::HasSubstr("Roll")))
+      << "nothing asks for a roll that this mode does not offer";
+  player.Screenshot("lobby-power-ups-of-the-round");
+}
+
 // Three at once: the host and a third player over the wire, the player in the game, each a friend of the others.
 TEST_F(Lobby, AGuestSeesTheHostAndTheOtherGuestComeAndGo) {
   using namespace Nio;

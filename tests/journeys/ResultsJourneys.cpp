@@ -278,6 +278,24 @@ TEST_F(Results, AfterTheQuestionAboutARoomNotBuiltTheTopBarStillShowsTheBalance)
   EXPECT_THAT(TopBar().CurrentShownCurrencies(), testing::Contains(CurrencyType::Coins));
 }
 
+TEST_F(Results, TheBalancesComeBackToTheTopBarWhenTheBagIsClosedOverTheCatalog) {
+  PlayARound(false);
+  player.WaitFor("catalogSection/catalogCard", 60s);
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("playAgain"); }, 60s));
+  StepFor(1s);
+  const std::vector<CurrencyType> shown = TopBar().CurrentShownCurrencies();
+  ASSERT_FALSE(shown.empty()) << "the catalog shows the balances that its pieces are bought with";
+
+  player.Tap("topBar/inventory");
+  player.WaitFor("inventoryPopUp");
+  StepFor(1s);
+  player.Tap("inventoryPopUp/close");
+  player.WaitUntilGone("inventoryPopUp");
+  StepFor(1s);
+  EXPECT_EQ(TopBar().CurrentShownCurrencies(), shown);
+  player.Screenshot("results-catalog-after-the-bag");
+}
+
 TEST_F(Results, ARoundWithoutABingoShowsWhatItGaveFromTheFirstSectionToTheLast) {
   windowWidth = 1920;
   windowHeight = 1080;

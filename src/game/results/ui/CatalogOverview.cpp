@@ -277,6 +277,8 @@ Task<> ResultsCatalogOverviewView::CreateContent() {
 
 void ResultsCatalogOverviewView::ShowCurrencies(std::vector<CurrencyType> extra) {
   if (!_topBarComponentPresenter) return;
+  _showsCurrencies = true;
+  _extraCurrencies = extra;
   std::vector<CurrencyType> shown = _defaultCurrencies;
   for (const CurrencyType currency : extra) {
     if (std::ranges::find(shown, currency) == shown.end()) shown.push_back(currency);
@@ -284,8 +286,11 @@ void ResultsCatalogOverviewView::ShowCurrencies(std::vector<CurrencyType> extra)
   _topBarComponentPresenter->SetDisplayedCurrencies(shown, true);
 }
 
+void ResultsCatalogOverviewView::ShowCurrenciesAgain() {
+  if (_showsCurrencies) ShowCurrencies(_extraCurrencies);
+}
+
 Routine ResultsCatalogOverviewView::Show() {
-  _shown = true;
   GetNode().SetActive(true);
   _animator->SetBool("isVisible", true);
   _progressBarAnimator->GetNode().SetActive(true);
@@ -296,15 +301,6 @@ Routine ResultsCatalogOverviewView::Show() {
     _topBarComponentPresenter->OverrideSetTopBarVisible(true);
   }
   co_return;
-}
-
-void ResultsCatalogOverviewView::ShowCurrenciesAgain() {
-  if (!_shown) return;
-  std::vector<CurrencyType> costs;
-  if (_previousHighlightedCard != nullptr) {
-    for (const auto& cost : _previousHighlightedCard->Costs()) costs.push_back(cost->CurrencyType);
-  }
-  ShowCurrencies(costs);
 }
 
 void ResultsCatalogOverviewView::CardViewOnBuyClicked(IResultBuyableCard* card) {

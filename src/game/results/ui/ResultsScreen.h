@@ -113,15 +113,14 @@ class ResultsScreenPresenter final
  public:
   ResultsScreenPresenter();
 
-  /// The bar shows no currencies after a window over the results, as a question before a purchase, has gone: the
-  /// catalog's section puts back what it showed, so that the balance stays in view.
-  void SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) override;
-
   WindowLayer Layer() const override { return WindowLayer::Screen; }
   std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> GetTopBarAttachmentSettings()
       const override {
     return TopBarAttachmentSettings;
   }
+  /// Back from a window that stood in front (the bag, an offer, a question before a purchase), the bar shows the
+  /// balances of the section again.
+  void SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) override;
 
   const std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> TopBarAttachmentSettings;
 
@@ -157,6 +156,8 @@ class ResultsScreenPresenter final
   RoutineHandle _skipRoutine;
   int _skipCount = 0;
   std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> _topBarPresenter;
+  std::shared_ptr<UI::ResultsScreen::ResultSections::CatalogOverview::ResultsCatalogOverviewPresenter>
+      _catalogPresenter;
   bool _isConnected = true;
 };
 
