@@ -87,9 +87,9 @@ QQuickItem* WindowOf(QQuickItem& item) {
 std::vector<Text> ShownTexts() {
   const QRectF screen = RectOf(Stage::Current().Root());
   std::vector<Text> texts;
-  AnyInSubtree(Stage::Current().Root(), [&](QQuickItem& item) {
+  AnyShownInSubtree(Stage::Current().Root(), [&](QQuickItem& item) {
     auto* label = qobject_cast<LabelItem*>(&item);
-    if (label == nullptr || !item.isVisible()) return false;
+    if (label == nullptr) return false;
     const LabelItem::Drawn drawn = label->DrawnText();
     const QTransform toWindow = ItemToWindow(item);
     const qreal scale = std::sqrt(std::abs(toWindow.determinant()));
