@@ -3,6 +3,7 @@
 // end, and through the results back home. A second start with --expect finds the same player holding the same.
 // --tutorial plays a new player's tutorial first, and --around spends the time between two rounds in the hub: each of
 // its windows opened and closed, and a trip to the town and back. After each step the resident memory is printed.
+// Short of energy, it pays for its cards as a player would: with coins, with the offer of energy, or after a wait.
 
 #include <algorithm>
 #include <cstdio>
@@ -50,11 +51,6 @@ struct Record {
 
   std::string Text() const { return fmt::format("user {}\ncoins {}\ndiamonds {}\n", User, Held.Coins, Held.Diamonds); }
 };
-
-void Say(std::string_view text) {
-  fmt::print("road: {}\n", text);
-  std::fflush(stdout);
-}
 
 void ReportTaps(const std::vector<TapResponse>& taps) {
   if (taps.empty()) return Say("no cell was daubed");
@@ -117,17 +113,31 @@ void PlayTheTutorial(const Road& road) {
   player.WaitFor("clubhouseHud/play", 20s);
 }
 
-/// What comes up in the hub on its own (What's new, a promotion, a level gained, a prize's walk) is closed as a player
-/// would, until nothing has come for a while. What it cannot close stays, for the next tap to tell of.
+/// What comes up in the hub on its own (What's new, a promotion, a level gained and its story, a prize's walk) is
+/// closed or read as a player would, until nothing has come for a while. What it cannot close stays, for the next tap
+/// to tell of.
 void CloseWhatComesUp(const Road& road) {
   for (int quiet = 0, waited = 0; quiet < 6 && waited < 40; ++waited) {
     StepFor(1s);
     const bool covered = !road.player.CanTap("clubhouseHud/play");
     road.DismissPopUps();
-    // A level gained may bring a story of its own, which a player reads through.
-    if (road.player.CanTap("story/background")) road.player.Tap("story/background");
     quiet = covered ? 0 : quiet + 1;
   }
+}
+
+/// Opens the compass's list and travels to the place. A place that the camera already shows reads "You are here" and
+/// takes no tap, as the Plaza does once the Market's onboarding has left the camera beside it, and the way home does
+/// where a trip ends with a corner of the clubhouse in view: then the list is closed instead.
+void TravelTo(const Player& player, std::string_view place) {
+  player.Tap("compass/compassButton", 10s);
+  player.WaitFor(place, 10s);
+  StepFor(2s);
+  if (player.CanTap(place)) {
+    player.Tap(place);
+  } else {
+    player.PressBack();
+  }
+  StepFor(5s);
 }
 
 /// Each window of the hub opened by its button and closed by the back key, and a trip to the plaza and back.
@@ -154,20 +164,8 @@ void LookAround(const Road& road) {
     player.WaitFor("clubhouseHud/play", 10s);
   }
   CloseWhatComesUp(road);
-  player.Tap("compass/compassButton", 10s);
-  StepFor(1s);
-  player.Tap("compass/area200", 10s);
-  StepFor(5s);
-  player.Tap("compass/compassButton", 10s);
-  StepFor(2s);
-  // A place that the camera already shows reads "You are here" and takes no tap: where the trip ends with a corner of
-  // the clubhouse in view (as it does once a level has opened more of the town), the list is closed instead.
-  if (player.CanTap("compass/area1")) {
-    player.Tap("compass/area1", 10s);
-  } else {
-    player.PressBack();
-  }
-  StepFor(5s);
+  TravelTo(player, "compass/area200");
+  TravelTo(player, "compass/area1");
 }
 
 void Drive() {

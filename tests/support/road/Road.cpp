@@ -2,6 +2,8 @@
 
 #include <QQuickWindow>
 
+#include "framework/config/localization/LocalizationManager.h"
+#include "framework/core/shared/IUserModel.h"
 #include "game/lobby/ILobbyService.h"
 #include "game/results/IResultService.h"
 #include "game/round/IGameService.h"
@@ -15,6 +17,7 @@
 #include "platform/tasks/Waits.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
+#include "platform/widgets/Button.h"
 #include "ui/bag/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
@@ -58,6 +61,10 @@ int CallableBingos(int card) {
                               .size());
 }
 
+std::int64_t Coins() {
+  return Road::Get<Services::Inventory::IInventoryService>().GetCurrencyCount(CurrencyType::Coins);
+}
+
 void Require(bool done, std::string_view what) {
   if (!done) throw std::runtime_error(std::string(what));
 }
@@ -78,6 +85,11 @@ double StatusMegabytes(std::string_view field) {
 
 }  // namespace
 
+void Say(std::string_view text) {
+  fmt::print("road: {}\n", text);
+  std::fflush(stdout);
+}
+
 double ResidentMegabytes() { return StatusMegabytes("VmRSS"); }
 
 double DataMegabytes() { return StatusMegabytes("RssAnon"); }
@@ -93,15 +105,52 @@ void Road::Arrive(Seconds limit) const {
 }
 
 void Road::DismissPopUps() const {
+  const bool keepsTheOffer = TakeTheEnergyOffer();
   for (const std::string_view close : {"rateUs/close", "questionnaire/close", "promotion/close", "levelUp/claim",
                                        "friendLevelUp/claim", "gameAnnouncement/close", "registrationBonus/close"}) {
     // A window may be on its way out on its own: only what a tap would hit now is tapped.
-    if (player.CanTap(close)) player.Tap(close);
+    if (player.CanTap(close) && !(keepsTheOffer && close == "promotion/close")) player.Tap(close);
   }
   // A prize won in a round comes home in a box, and each of its items waits in the swap menu for its place.
   for (const std::string_view walk : {"swapMenu/swapMenuShowItems", "swapMenu/swapMenuConfirm"}) {
     if (player.CanTap(walk)) player.Tap(walk);
   }
+  // A level gained may bring a story of its own, which a player reads through.
+  if (player.CanTap("story/background")) player.Tap("story/background");
+  // The town's onboarding, at the level that opens the Market, leads the player by a hand: to the Market's lock and to
+  // its stall. The windows that it opens on the way show no close button, and a player goes on through them.
+  if (player.Sees("handPointer")) {
+    for (const std::string_view led : {"lock_Market", "tradeSpot1/tradeNodeButton"}) {
+      if (player.CanTap(led)) player.Tap(led);
+    }
+  }
+  for (const auto& [window, on] : {std::pair{"sectionUnlockDialog", "build"}, std::pair{"townTrade", "useTrade"}}) {
+    const std::string path = std::string(window) + "/";
+    if (player.Sees(window) && !player.Sees(path + "close") && player.CanTap(path + on)) player.Tap(path + on);
+  }
+}
+
+bool Road::TakeTheEnergyOffer() const {
+  // Of the offers, only the energy offer shows an amount beside its picture.
+  if (!player.Sees("promotion/amount")) return false;
+  if (!player.CanTap("promotion/buy")) return true;
+  const std::string price = player.TextOf("promotion/price");
+  const auto digits = std::ranges::find_if(price, [](char c) { return c >= '0' && c <= '9'; });
+  const auto end = std::find_if(digits, price.end(), [](char c) { return c < '0' || c > '9'; });
+  const std::optional<std::int64_t> diamonds = TryParse<std::int64_t>(std::string_view(digits, end));
+  auto& inventory = Get<Services::Inventory::IInventoryService>();
+  if (!diamonds || *diamonds > inventory.GetCurrencyCount(CurrencyType::Diamonds)) return false;
+  Say(fmt::format("short of energy with {} energy: takes the offer of energy \"{}\" for \"{}\"",
+                  inventory.GetCurrencyCount(CurrencyType::Energy), player.TextOf("promotion/amount"), price));
+  player.Tap("promotion/buy");
+  player.WaitFor("shopRewards", 30s);
+  StepFor(1s);
+  player.Tap("shopRewards/close", 10s);
+  player.WaitUntilGone("shopRewards", 10s);
+  player.WaitUntilGone("promotion", 10s);
+  Say(fmt::format("{} energy and {} diamonds after the offer", inventory.GetCurrencyCount(CurrencyType::Energy),
+                  inventory.GetCurrencyCount(CurrencyType::Diamonds)));
+  return false;
 }
 
 void Road::TapPast(std::string_view path, Seconds limit) const {
@@ -128,17 +177,56 @@ void Road::EnterRound() const {
   TapPast("clubhouseHud/play", 20s);
   WaitForState(AppState::Lobby, 40s);
   player.WaitFor("lobby");
-  auto& lobby = Get<Services::Lobby::ILobbyService>();
-  player.Tap("lobby/buy", 20s);
-  if (!StepUntil([&] { return lobby.IsCardBought(); }, 20s)) {
-    const std::string dialog = player.Sees("dialog") ? ": the game asks \"" + player.TextOf("dialog") + "\"" : "";
-    throw std::runtime_error("The cards were not bought" + dialog);
-  }
+  BuyTheCards();
   // The cards are revealed before play opens.
   player.Tap("lobby/play", 20s);
   WaitForState(AppState::Game, 60s);
   player.WaitFor("gameScreen/cardSlot0/card", 20s);
   player.WaitUntilGone("roundOverlay", 30s);
+}
+
+void Road::BuyTheCards() const {
+  auto& lobby = Get<Services::Lobby::ILobbyService>();
+  WaitForTheMeans();
+  player.Tap("lobby/buy", 20s);
+  // Short of energy, the lobby asks once in a run of the game whether to pay with coins, and then takes them unasked.
+  const auto asksToPayWithCoins = [&] {
+    return player.CanTap("dialog/first") && player.TextOf("dialog/message") == Localize("shop_spendcoins_desc");
+  };
+  std::ignore = StepUntil([&] { return lobby.IsCardBought() || asksToPayWithCoins(); }, 20s);
+  if (!lobby.IsCardBought() && asksToPayWithCoins()) {
+    Say(fmt::format("short of energy with {} coins: the cards are paid with coins", Coins()));
+    player.Tap("dialog/first");
+    std::ignore = StepUntil([&] { return lobby.IsCardBought(); }, 20s);
+  }
+  if (!lobby.IsCardBought()) {
+    const std::string dialog = player.Sees("dialog") ? ": the game asks \"" + player.TextOf("dialog") + "\"" : "";
+    throw std::runtime_error("The cards were not bought" + dialog);
+  }
+}
+
+void Road::WaitForTheMeans() const {
+  const auto& buy = *player.WaitFor("lobby/buy")->GetComponent<Platform::Button>();
+  // The buy button takes a tap once either currency pays for the pack in view.
+  if (StepUntil([&] { return buy.IsInteractable(); }, 5s)) return;
+  const auto& user = Get<CV::Framework::SharedModels::User::IUserModel>();
+  // Neither is: energy comes back a point at a time, each at the moment that the top bar counts down to, until the
+  // pack can be paid. A point that does not come in time, or a full store that still cannot pay, ends the road.
+  while (!buy.IsInteractable()) {
+    const int energy = *user.Energy();
+    const int seconds = *user.EnergyNextRecoveryInSec();
+    if (seconds < 0) {
+      throw std::runtime_error(
+          fmt::format("The cards cannot be bought with {} energy, which is full, and {} coins", energy, Coins()));
+    }
+    Say(fmt::format("short of energy and coins with {} energy and {} coins: waiting {} s for the next point", energy,
+                    Coins(), seconds));
+    const Seconds began = Platform::Time::Unscaled();
+    if (!StepUntil([&] { return buy.IsInteractable() || *user.Energy() > energy; }, Seconds(seconds) + 30s, 1s)) {
+      throw std::runtime_error(fmt::format("No energy came back within {} s of its time", seconds + 30));
+    }
+    Say(fmt::format("{} energy after {:.0f} s", *user.Energy(), (Platform::Time::Unscaled() - began).count()));
+  }
 }
 
 void Road::PlayTheCards(RoundReport& report) const {
@@ -221,10 +309,29 @@ void Road::LeaveTheResults(RoundReport& report) const {
   const auto& topBar = Get<TopBarComponentPresenter>();
   Require(StepUntil([&] { return !topBar.IsAnimating() && !topBar.IsManual(); }, 30s),
           "The top bar never came to rest");
-  TapPast(player.Sees("exit") ? "exit" : "delivery", 20s);
+  // An offer comes over the results a moment after they are shown: they are looked at until nothing has come for a
+  // while.
+  const std::string_view home = player.Sees("exit") ? "exit" : "delivery";
+  for (int quiet = 0, looked = 0; quiet < 4 && looked < 40; ++looked) {
+    StepFor(500ms);
+    const bool covered = !player.CanTap(home);
+    DismissPopUps();
+    quiet = covered ? 0 : quiet + 1;
+  }
+  TapPast(home, 20s);
   WaitForState(AppState::Clubhouse, 40s);
   player.WaitUntilGone("sceneCover", 40s);
-  player.WaitFor("clubhouseHud/play", 20s);
+  // A level gained in the round greets the player at home, and the story or onboarding that it brings hides the hub
+  // until it has been played through: home is where the play button has taken taps for a while.
+  int quiet = 0;
+  Require(StepUntil(
+              [&] {
+                DismissPopUps();
+                quiet = player.CanTap("clubhouseHud/play") ? quiet + 1 : 0;
+                return quiet >= 6;
+              },
+              120s, 500ms),
+          "The hub's play button did not take taps");
 }
 
 Holdings Road::Held() const {

@@ -37,6 +37,9 @@ struct RoundReport {
   std::int64_t CoinsWon = 0;
 };
 
+/// Prints a line of the road's story, as "road: ...".
+void Say(std::string_view text);
+
 /// The resident memory of this process, in megabytes.
 double ResidentMegabytes();
 /// The part of it that is the process's own data; the rest is mapped files, which the system shares with other
@@ -58,8 +61,13 @@ class Road : public InGame {
 
   Holdings Held() const;
   /// Closes what comes up in the way, as a player would: the requests for a rating or an opinion, the offers, the
-  /// levels gained, and the walk through what a prize brought home.
+  /// levels gained, and the walk through what a prize brought home; reads the stories and follows the onboardings
+  /// that a level brings. The offer of energy that comes to a player who has run low is taken instead, where the
+  /// diamonds held pay for it.
   void DismissPopUps() const;
+  /// In the lobby: buys the pack that it offers, as a player short of energy would: with coins once the lobby asks,
+  /// and with neither enough, once energy has come back for it.
+  void BuyTheCards() const;
 
   Player player;
   /// Times each daub from the tap to the frame that shows it. That needs a window that draws its frames.
@@ -68,7 +76,12 @@ class Road : public InGame {
  private:
   /// Taps the item once the pop-ups in its way are gone.
   void TapPast(std::string_view path, Seconds limit) const;
+  /// Buys the offer of energy if it is in front and the diamonds held pay for it. Whether it is to be kept open, as it
+  /// takes no tap yet; one that the diamonds do not pay for is left to be closed.
+  bool TakeTheEnergyOffer() const;
   void EnterRound() const;
+  /// Waits in the lobby until the pack can be paid, as energy comes back.
+  void WaitForTheMeans() const;
   void PlayTheCards(RoundReport& report) const;
   std::optional<TapResponse> Daub(int card, int cell) const;
   void LeaveTheResults(RoundReport& report) const;
