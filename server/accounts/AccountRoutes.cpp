@@ -138,17 +138,14 @@ Json AccountRoutes::LoginWithProvider(const WebRequest& request) {
   if (provider == ProviderTokens.end() || IsBlank(request.Field(provider->second))) throw WrongCredentials();
   // The providers are stand-ins too, so there is nobody to ask. Their tokens say who it is, up to the first dot.
   const std::string identity = Secrets::Hash(Split(request.Field(provider->second), '.').front());
-  const auto known = std::ranges::find_if(_store->All(), [&](const auto& entry) {
-    const std::string* linked = Find(entry.second.Secrets.Identities, provider->first);
-    return linked != nullptr && *linked == identity;
-  });
-  const bool isKnown = known != _store->All().end();
+  const Account* known = _store->FindByIdentity(provider->first, identity);
+  const bool isKnown = known != nullptr;
 
   const bool links = !request.Field("userId").empty();
-  Account& account = links ? _web->CallerOf(request) : isKnown ? _store->Edit(known->first) : _newcomers->Create();
+  Account& account = links ? _web->CallerOf(request) : isKnown ? _store->Edit(known->Id) : _newcomers->Create();
   if (links && request.Field("userId") != std::to_string(account.Id))
     throw WebError(403, WebError::NoAccess, "That is another user's account.");
-  if (isKnown && known->first != account.Id) throw WebError::BadRequest("That profile is linked to another account.");
+  if (isKnown && known->Id != account.Id) throw WebError::BadRequest("That profile is linked to another account.");
   account.Secrets.Identities[provider->first] = identity;
   account.IsGuest = false;
 

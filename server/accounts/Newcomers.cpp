@@ -32,6 +32,11 @@ constexpr std::array<std::pair<std::string_view, int>, 10> Stages{{{"IntroScene"
                                                                    {"NameSelection", 7},
                                                                    {"Completed", 8}}};
 
+/// Every account is kept for good and a new one costs nothing to ask for, while the players of one machine make a
+/// handful: as a guest on a game's first start, by signing up or with a provider.
+constexpr double MostNewAccountsAtOnce = 100;
+constexpr Seconds NewAccountEvery = 1min;
+
 constexpr int BingoHall = 9;
 constexpr int TableSpot = 91;
 constexpr std::string_view TableSet = "BingoHall/c_bingo_tableset_01";
@@ -39,6 +44,8 @@ constexpr std::string_view TableSet = "BingoHall/c_bingo_tableset_01";
 }  // namespace
 
 void Newcomers::Initialize() {
+  _allowance = MostNewAccountsAtOnce;
+  _allowanceCountedAt = Time::Unscaled();
   _sockets->On(PlumtideProtocol::C_CLAIM_TUTORIAL_REWARD, this, &Newcomers::ClaimTutorialStep);
   _store->Transact([this] {
     for (const std::string& resident : _world->Social.Residents) {
@@ -48,6 +55,7 @@ void Newcomers::Initialize() {
 }
 
 Account& Newcomers::Create(std::string name) {
+  TakeAllowance();
   Account& player = _store->Create();
   for (int number = player.Id; name.empty() || _store->FindByNameOrFormerName(name) != nullptr; ++number)
     name = fmt::format("Guest{}", number);
@@ -62,6 +70,20 @@ Account& Newcomers::Create(std::string name) {
     PlaceInTutorial(player, _settings->TutorialStage);
   }
   return player;
+}
+
+void Newcomers::TakeAllowance() {
+  const Seconds now = Time::Unscaled();
+  _allowance = std::min(MostNewAccountsAtOnce, _allowance + (now - _allowanceCountedAt) / NewAccountEvery);
+  _allowanceCountedAt = now;
+  if (_allowance < 1) {
+    // Once for each run of refusals, which may be many.
+    if (!std::exchange(_isRefusing, true))
+      EngineLog::Warning("Server: new accounts are refused for a while, since too many were made of late");
+    throw WebError(503, 503, "Too many new accounts were made of late. Try again later.");
+  }
+  _isRefusing = false;
+  _allowance -= 1;
 }
 
 void Newcomers::SkipTutorial(Account& player) {

@@ -15,7 +15,8 @@ class Newcomers final : public Module {
  public:
   void Initialize() override;
 
-  /// A guest with the starting balances. Without a name it gets one from its id.
+  /// A guest with the starting balances. Without a name it gets one from its id. Refused with 503 when more new
+  /// accounts were made of late than the players of one machine ever make.
   Account& Create(std::string name = "");
   /// Pays what the tutorial's step gives, and sends its vault, unless the step was paid before. Refuses, with
   /// status 2, a step whose price the player cannot pay.
@@ -29,6 +30,7 @@ class Newcomers final : public Module {
   void SkipTutorial(Account& player);
   void PlayOffScreen(Account& player, std::string_view stage);
   void Settle(const std::string& resident);
+  void TakeAllowance();
   void ClaimTutorialStep(Account& player, const Nio::CClaimTutorialReward& claim, Nio::SClaimTutorialReward& reply);
 
   Inject<Settings> _settings;
@@ -36,6 +38,10 @@ class Newcomers final : public Module {
   Inject<Wallet> _wallet;
   Inject<Clubhouse> _clubhouse;
   Inject<Mailbox> _mailbox;
+  /// The new accounts that may be made now, which grows back with time.
+  double _allowance = 0;
+  Seconds _allowanceCountedAt{};
+  bool _isRefusing = false;
 };
 
 }  // namespace Plumtide::Server

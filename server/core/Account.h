@@ -78,7 +78,9 @@ struct Payment {
   std::string ReceiptHash;
   std::int64_t Bundle = 0;
   bool Delivered = false;
-  DESCRIBE(Payment, (), (ReceiptHash, Bundle, Delivered))
+  /// Counts the account's deliveries from 1, so that the latest are known; 0 for those that an older server delivered.
+  std::int64_t Delivery = 0;
+  DESCRIBE(Payment, (), (ReceiptHash, Bundle, Delivered, Delivery))
 };
 
 /// What has become of a personal promotion.
@@ -165,7 +167,8 @@ struct Account {
   /// By section type.
   std::map<int, BuiltSection> Sections;
   std::set<std::int64_t> BoughtOnce;
-  /// By payment token.
+  /// By payment token: those that wait for their purchase, and the last few delivered, which a game that did not hear
+  /// the answer asks for again. Every receipt that was used is kept by the store.
   std::map<std::string, Payment> Payments;
   std::vector<Mail> Mails;
   /// The places of the letters that are written once, in the world's list, that the player has had.

@@ -22,6 +22,10 @@ constexpr Seconds LongestPenalty = 15s;
 /// call after 30 seconds of silence.
 constexpr Seconds LongestWait = 20s;
 constexpr Seconds Memory = 15min;
+/// How long a stretch counts against its account when the threads choose whose turn it is.
+constexpr auto ServiceMemory = std::chrono::minutes(1);
+/// The lane of the accounts that a new password is stretched for before they exist.
+constexpr int NewAccounts = -1;
 
 Seconds PenaltyFor(int doubts) {
   if (doubts < FreeDoubts) return 0s;
@@ -68,7 +72,7 @@ Task<bool> PasswordChecks::Check(int accountId, std::string secret) {
   } else {
     const bool hasPassword = account != nullptr && !account->Secrets.PasswordHash.empty();
     const std::string salt = hasPassword ? account->Secrets.PasswordSalt : _saltOfNoPassword;
-    const std::string stretched = co_await Stretch(secret, salt);
+    const std::string stretched = co_await Stretch(accountId, secret, salt);
     // The account may have changed meanwhile, or gone.
     account = hasPassword ? _store->Find(accountId) : nullptr;
     accepted = account != nullptr && account->Secrets.PasswordSalt == salt &&
@@ -85,9 +89,9 @@ Task<bool> PasswordChecks::Check(int accountId, std::string secret) {
   co_return accepted;
 }
 
-Task<std::pair<std::string, std::string>> PasswordChecks::StretchNew(std::string password) {
+Task<std::pair<std::string, std::string>> PasswordChecks::StretchNew(int accountId, std::string password) {
   std::string salt = Secrets::NewSalt();
-  std::string hash = co_await Stretch(std::move(password), salt);
+  std::string hash = co_await Stretch(accountId != 0 ? accountId : NewAccounts, std::move(password), salt);
   co_return std::pair(std::move(salt), std::move(hash));
 }
 
@@ -98,15 +102,18 @@ void PasswordChecks::Forget() {
   });
 }
 
-Task<std::string> PasswordChecks::Stretch(std::string secret, std::string salt) {
+Task<std::string> PasswordChecks::Stretch(int lane, std::string secret, std::string salt) {
   const TaskCompletionSource<std::string> stretched;
   {
     const std::scoped_lock lock(_mutex);
-    _jobs.emplace_back([stretched, secret = std::move(secret), salt = std::move(salt),
-                        work = std::make_shared<Traffic::BackgroundWork>()]() mutable {
-      std::string hash = Secrets::Stretch(secret, salt);
-      FrameLoop::Post({Lifetime::Forever(), [stretched, hash = std::move(hash)] { stretched.TrySetResult(hash); }});
-    });
+    _lanes[lane].Waiting.push_back({++_arrivals, [stretched, secret = std::move(secret), salt = std::move(salt),
+                                                  work = std::make_shared<Traffic::BackgroundWork>()]() mutable {
+                                      std::string hash = Secrets::Stretch(secret, salt);
+                                      FrameLoop::Post({Lifetime::Forever(), [stretched, hash = std::move(hash)] {
+                                                         stretched.TrySetResult(hash);
+                                                       }});
+                                    }});
+    ++_waiting;
   }
   _wake.notify_one();
   co_return co_await stretched.GetTask();
@@ -117,13 +124,40 @@ void PasswordChecks::Work() {
     std::function<void()> job;
     {
       std::unique_lock lock(_mutex);
-      _wake.wait(lock, [this] { return _isStopping || !_jobs.empty(); });
+      _wake.wait(lock, [this] { return _isStopping || _waiting > 0; });
       if (_isStopping) return;
-      job = std::move(_jobs.front());
-      _jobs.pop_front();
+      job = TakeNext();
     }
     job();
   }
+}
+
+std::function<void()> PasswordChecks::TakeNext() {
+  const Clock::time_point now = Clock::now();
+  Lane* next = nullptr;
+  for (auto entry = _lanes.begin(); entry != _lanes.end();) {
+    Lane& lane = entry->second;
+    while (!lane.Begun.empty() && lane.Begun.front() + ServiceMemory < now) lane.Begun.pop_front();
+    if (lane.Waiting.empty()) {
+      entry = lane.Begun.empty() ? _lanes.erase(entry) : std::next(entry);
+      continue;
+    }
+    const auto goesFirst = [&] {
+      const std::uint64_t arrival = lane.Waiting.front().Arrival;
+      const std::uint64_t other = next->Waiting.front().Arrival;
+      return _takesLatest ? arrival > other : arrival < other;
+    };
+    if (next == nullptr || lane.Begun.size() < next->Begun.size() ||
+        (lane.Begun.size() == next->Begun.size() && goesFirst()))
+      next = &lane;
+    ++entry;
+  }
+  _takesLatest = !_takesLatest;
+  next->Begun.push_back(now);
+  std::function<void()> job = std::move(next->Waiting.front().Run);
+  next->Waiting.pop_front();
+  --_waiting;
+  return job;
 }
 
 }  // namespace Plumtide::Server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -18,6 +19,10 @@ class Store;
 /// own, so that the thread which serves everybody never waits for one. Each account whose password keeps failing
 /// waits longer for its next try, so that guessing costs the guesser. The tries are told apart by their account
 /// alone: every caller comes from this machine, and would otherwise slow down all the others.
+///
+/// The threads take turns between accounts, not between tries: the account that has had the fewest stretches of late
+/// goes first, so that a player whose right password comes in the middle of a crowd of strangers' tries waits for a
+/// few of them, and not for all.
 class PasswordChecks final : public Object {
  public:
   PasswordChecks();
@@ -26,8 +31,9 @@ class PasswordChecks final : public Object {
   /// Whether the secret is the account's password or one of its devices' keys, on the main thread and as the account
   /// stands then. Account 0 is one that was not found, which is never accepted, though it takes as long to refuse.
   Task<bool> Check(int accountId, std::string secret);
-  /// A new salt, and the password stretched with it.
-  Task<std::pair<std::string, std::string>> StretchNew(std::string password);
+  /// A new salt, and the password stretched with it, for the account whose password it becomes: 0 for an account that
+  /// does not exist yet.
+  Task<std::pair<std::string, std::string>> StretchNew(int accountId, std::string password);
 
   /// How long the next try of this account would wait before it is looked at.
   Seconds WaitFor(int accountId) const;
@@ -40,9 +46,25 @@ class PasswordChecks final : public Object {
     Seconds LastFailure{};
   };
 
+  using Clock = std::chrono::steady_clock;
+
+  /// The stretches waiting for one account, or for those that do not exist yet, which share one.
+  struct Lane {
+    struct Job {
+      /// Counts the stretches asked for, in the order that they came.
+      std::uint64_t Arrival = 0;
+      std::function<void()> Run;
+    };
+    std::deque<Job> Waiting;
+    /// When its latest stretches began, for as long as they count against it.
+    std::deque<Clock::time_point> Begun;
+  };
+
   void Forget();
-  Task<std::string> Stretch(std::string secret, std::string salt);
+  Task<std::string> Stretch(int lane, std::string secret, std::string salt);
   void Work();
+  /// The next stretch to run, taken from its lane; with the lock held, and some waiting.
+  std::function<void()> TakeNext();
 
   Inject<Store> _store;
   /// What a secret is stretched with where there is no password to compare it with.
@@ -52,7 +74,14 @@ class PasswordChecks final : public Object {
 
   std::mutex _mutex;
   std::condition_variable _wake;
-  std::deque<std::function<void()>> _jobs;
+  /// By account; new accounts have one of their own.
+  std::map<int, Lane> _lanes;
+  std::size_t _waiting = 0;
+  std::uint64_t _arrivals = 0;
+  /// Of the lanes that have had as few stretches as each other, the turns go to the one that has waited longest and
+  /// the one that came last by turns, so that a crowd that came at once holds up neither those before it nor those
+  /// after it for long.
+  bool _takesLatest = false;
   bool _isStopping = false;
   std::vector<std::thread> _workers;
 };

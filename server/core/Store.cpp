@@ -4,17 +4,13 @@
 
 #include "platform/json/JsonMapping.h"
 #include "platform/text/Strings.h"
+#include "server/core/Secrets.h"
 #include "server/transport/Names.h"
 
 namespace Plumtide::Server {
 namespace {
 
-const Account* FindBy(const std::map<int, Account>& accounts, std::string Account::* member, std::string_view text) {
-  for (const auto& [id, account] : accounts) {
-    if (!text.empty() && EqualsIgnoreCase(account.*member, text)) return &account;
-  }
-  return nullptr;
-}
+std::string IdentityKey(const std::string& provider, const std::string& identity) { return provider + '\n' + identity; }
 
 }  // namespace
 
@@ -23,6 +19,8 @@ std::int64_t Now() { return std::chrono::floor<std::chrono::seconds>(Time::UtcNo
 Store::Store(const Path& file) : _database(file) {
   _database.Run("CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, record BLOB NOT NULL)");
   _database.Run("CREATE TABLE IF NOT EXISTS avatars (id INTEGER PRIMARY KEY, image BLOB NOT NULL)");
+  _database.Run(
+      "CREATE TABLE IF NOT EXISTS receipts (hash TEXT PRIMARY KEY, account INTEGER NOT NULL, token TEXT NOT NULL)");
   for (std::string& record : _database.Run("SELECT record FROM accounts")) {
     const auto account = FromJson<Account>(Json::Parse(record));
     _accounts[account.Id] = account;
@@ -89,35 +87,77 @@ const Account* Store::Find(std::int64_t id) const {
 const Account* Store::FindByName(std::string_view name) const {
   // Two names are one if a reader cannot tell them apart.
   const std::string wanted = Names::AsRead(name);
-  for (const auto& [id, account] : _accounts) {
-    if (!wanted.empty() && Names::AsRead(account.Name) == wanted) return &account;
-  }
-  return nullptr;
+  if (wanted.empty()) return nullptr;
+  return FirstOf(_byName, wanted, [&](const Account& account) { return Names::AsRead(account.Name) == wanted; });
 }
 const Account* Store::FindByNameOrFormerName(std::string_view name) const {
   if (const Account* holder = FindByName(name)) return holder;
   const std::string wanted = Names::AsRead(name);
-  for (const auto& [id, account] : _accounts) {
-    const auto isWanted = [&](const std::string& former) { return Names::AsRead(former) == wanted; };
-    if (!wanted.empty() && std::ranges::any_of(account.FormerNames, isWanted)) return &account;
-  }
-  return nullptr;
+  if (wanted.empty()) return nullptr;
+  return FirstOf(_byFormerName, wanted, [&](const Account& account) {
+    return std::ranges::any_of(account.FormerNames,
+                               [&](const std::string& former) { return Names::AsRead(former) == wanted; });
+  });
 }
 const Account* Store::FindLookAlike(std::string_view name, const Account* besides) const {
   const std::string wanted = Names::Skeleton(name);
-  const auto isWanted = [&](const std::string& held) {
-    auto known = _skeletons.find(held);
-    if (known == _skeletons.end()) known = _skeletons.emplace(held, Names::Skeleton(held)).first;
-    return known->second == wanted;
-  };
-  for (const auto& [id, account] : _accounts) {
-    if (&account != besides && (isWanted(account.Name) || std::ranges::any_of(account.FormerNames, isWanted)))
-      return &account;
+  const auto isWanted = [&](const std::string& held) { return Names::Skeleton(held) == wanted; };
+  return FirstOf(_bySkeleton, wanted, [&](const Account& account) {
+    return &account != besides && (isWanted(account.Name) || std::ranges::any_of(account.FormerNames, isWanted));
+  });
+}
+
+const Account* Store::FindByEmail(std::string_view email) const {
+  if (email.empty()) return nullptr;
+  return FirstOf(_byEmail, ToLower(email),
+                 [&](const Account& account) { return EqualsIgnoreCase(account.Email, email); });
+}
+
+const Account* Store::FindByAccessToken(std::string_view tokenHash) const {
+  return FirstOf(_byAccessToken, std::string(tokenHash),
+                 [&](const Account& account) { return Secrets::HasAccessToken(account.Secrets, tokenHash); });
+}
+
+const Account* Store::FindByIdentity(const std::string& provider, const std::string& identity) const {
+  return FirstOf(_byIdentity, IdentityKey(provider, identity), [&](const Account& account) {
+    const auto linked = account.Secrets.Identities.find(provider);
+    return linked != account.Secrets.Identities.end() && linked->second == identity;
+  });
+}
+
+const Account* Store::FirstOf(const Filing& filing, const std::string& key,
+                              const std::function<bool(const Account&)>& matches) const {
+  // What the work under way changed is filed only once it is saved, so those accounts are looked at as they are.
+  std::set<int> candidates = filing.Holders(key);
+  candidates.insert(_touched.begin(), _touched.end());
+  for (const int id : candidates) {
+    const Account* account = Find(id);
+    if (account != nullptr && matches(*account)) return account;
   }
   return nullptr;
 }
 
-const Account* Store::FindByEmail(std::string_view email) const { return FindBy(_accounts, &Account::Email, email); }
+void Store::Filing::Refile(int id, std::set<std::string> keys) {
+  std::set<std::string>& before = _keysOf[id];
+  for (const std::string& gone : before) {
+    if (keys.contains(gone)) continue;
+    const auto filed = _holders.find(gone);
+    filed->second.erase(id);
+    if (filed->second.empty()) _holders.erase(filed);
+  }
+  for (const std::string& added : keys) _holders[added].insert(id);
+  if (keys.empty()) {
+    _keysOf.erase(id);
+  } else {
+    before = std::move(keys);
+  }
+}
+
+const std::set<int>& Store::Filing::Holders(const std::string& key) const {
+  static const std::set<int> none;
+  const auto filed = _holders.find(key);
+  return filed == _holders.end() ? none : filed->second;
+}
 
 std::vector<const Account*> Store::FindByExternalIdentifier(const std::string& kind,
                                                             const std::string& identifier) const {
@@ -132,6 +172,26 @@ std::vector<const Account*> Store::FindByExternalIdentifier(const std::string& k
 }
 
 void Store::Reindex(int id) {
+  std::set<std::string> name, formerNames, skeletons, email, tokens, identities;
+  if (const Account* account = Find(id)) {
+    if (!account->Name.empty()) name.insert(Names::AsRead(account->Name));
+    skeletons.insert(Names::Skeleton(account->Name));
+    for (const std::string& former : account->FormerNames) {
+      formerNames.insert(Names::AsRead(former));
+      skeletons.insert(Names::Skeleton(former));
+    }
+    if (!account->Email.empty()) email.insert(ToLower(account->Email));
+    for (const Credentials::Token& token : account->Secrets.AccessTokens) tokens.insert(token.Hash);
+    for (const auto& [provider, identity] : account->Secrets.Identities)
+      identities.insert(IdentityKey(provider, identity));
+  }
+  _byName.Refile(id, std::move(name));
+  _byFormerName.Refile(id, std::move(formerNames));
+  _bySkeleton.Refile(id, std::move(skeletons));
+  _byEmail.Refile(id, std::move(email));
+  _byAccessToken.Refile(id, std::move(tokens));
+  _byIdentity.Refile(id, std::move(identities));
+
   std::set<ExternalIdentifier> now;
   if (const Account* account = Find(id)) {
     for (const auto& [kind, identifiers] : account->ExternalIdentifiers) {
@@ -177,6 +237,17 @@ void Store::Remove(int id) {
   _database.Run("DELETE FROM accounts WHERE id = ?", {id});
   SetAvatar(id, std::nullopt);
   _accounts.erase(id);
+}
+
+std::optional<std::pair<int, std::string>> Store::Receipt(const std::string& hash) {
+  const std::vector<std::string> account = _database.Run("SELECT account FROM receipts WHERE hash = ?", {hash});
+  if (account.empty()) return std::nullopt;
+  return std::pair(std::stoi(account.front()),
+                   _database.Run("SELECT token FROM receipts WHERE hash = ?", {hash}).at(0));
+}
+
+void Store::KeepReceipt(const std::string& hash, int id, const std::string& token) {
+  _database.Run("INSERT OR REPLACE INTO receipts VALUES (?, ?, ?)", {hash, id, token});
 }
 
 std::optional<std::string> Store::Avatar(int id) {

@@ -54,10 +54,7 @@ int WebApi::CallerIdOf(const WebRequest& request) const {
   // Right after a registration, the client has its token only as a field.
   for (const std::string& token :
        {request.Headers.Get("CV-Context-Authentication-Token").value_or(""), request.Field("accessToken")}) {
-    const std::string hash = Secrets::Hash(token);
-    for (const auto& [id, account] : _store->All()) {
-      if (Secrets::HasAccessToken(account.Secrets, hash)) return id;
-    }
+    if (const Account* holder = _store->FindByAccessToken(Secrets::Hash(token))) return holder->Id;
   }
   return 0;
 }
@@ -115,7 +112,7 @@ Task<WebAnswer> WebApi::Checked(Route route, WebRequest request) {
 Task<WebAnswer> WebApi::Stretched(Route route, WebRequest request) {
   NewPassword password;
   if (const std::string given = request.Field("password"); !given.empty()) {
-    std::tie(password.Salt, password.Hash) = co_await _passwords->StretchNew(given);
+    std::tie(password.Salt, password.Hash) = co_await _passwords->StretchNew(CallerIdOf(request), given);
     // The old one is only asked for where there is one, and only looked at when it is to be replaced.
     if (const std::string old = request.Field("oldPassword"); !old.empty())
       password.OldIsRight = co_await _passwords->Check(CallerIdOf(request), old);

@@ -1,5 +1,6 @@
 #include "server/economy/Shop.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "platform/crypto/Crypto.h"
@@ -34,6 +35,19 @@ bool HasPlaced(const Account& player, int item) {
 
 /// A game buys with a payment as soon as it has one, so more than a few waiting are none of a game's.
 constexpr std::int64_t MostWaitingPayments = 20;
+/// A game finishes one purchase at a time, and asks for it again after a restart if it did not hear the answer.
+constexpr std::size_t KeptDeliveries = 8;
+
+/// Drops all but the latest of the delivered payments. Their receipts stay used.
+void ForgetOldDeliveries(Account& player) {
+  std::vector<std::pair<std::int64_t, std::string>> delivered;
+  for (const auto& [token, payment] : player.Payments) {
+    if (payment.Delivered) delivered.emplace_back(payment.Delivery, token);
+  }
+  if (delivered.size() <= KeptDeliveries) return;
+  std::ranges::sort(delivered);
+  for (std::size_t i = 0; i + KeptDeliveries < delivered.size(); ++i) player.Payments.erase(delivered[i].second);
+}
 
 Json Rejected(std::string_view error) { return Json::Object({{"result", false}, {"error", error}}); }
 
@@ -42,9 +56,17 @@ Json Rejected(std::string_view error) { return Json::Object({{"result", false}, 
 void Shop::Initialize() {
   _sockets->On(Protocol::C_GAME_SHOP_BUY, this, &Shop::Buy);
   _web->On("POST payments", this, &Shop::AcceptReceipt);
-  for (const auto& [id, account] : _store->All()) {
-    for (const auto& [token, payment] : account.Payments) _receipts[payment.ReceiptHash] = {id, token};
-  }
+  // An older server kept the receipts only with their payments, and all of those.
+  _store->Transact([this] {
+    for (const auto& [id, account] : _store->All()) {
+      for (const auto& [token, payment] : account.Payments) {
+        if (!_store->Receipt(payment.ReceiptHash)) _store->KeepReceipt(payment.ReceiptHash, id, token);
+      }
+      if (std::cmp_greater(std::ranges::count(account.Payments | std::views::values, true, &Payment::Delivered),
+                           KeptDeliveries))
+        ForgetOldDeliveries(_store->Edit(id));
+    }
+  });
   _sockets->PlayerLeft.Subscribe(this, [this](Account& player) { _toldAt.erase(player.Id); });
   EverySecond(this, &Shop::Tick);
 }
@@ -85,6 +107,8 @@ void Shop::Buy(Account& player, const CGameShopBuy& order, SGameShopBuy& reply) 
     RefuseUnless(payment != nullptr && payment->Bundle == bundle->Id, IllegalOperation);
     // A client that died before it heard the answer asks again, and must hear a success to finish with the store.
     if (std::exchange(payment->Delivered, true)) return;
+    payment->Delivery = 1 + std::ranges::max(player.Payments | std::views::values, {}, &Payment::Delivery).Delivery;
+    ForgetOldDeliveries(player);
     // It has been paid for, so it is delivered even if the player had it already.
     if (bundle->Once) player.BoughtOnce.insert(bundle->Id);
   }
@@ -135,13 +159,13 @@ Json Shop::AcceptReceipt(Account& caller, const WebRequest& request) {
         {{"result", true}, {"productID", bundle->StoreProduct}, {"paymentToken", token}, {"sandbox", true}});
   };
   const std::string receipt = Secrets::Hash(request.Field("receipt"));
-  if (const auto* known = Find(_receipts, receipt)) {
+  // One whose account has gone stands in the way of nothing.
+  if (const auto known = _store->Receipt(receipt); known && _store->Find(known->first) != nullptr) {
     const auto& [id, token] = *known;
-    const Account* holder = _store->Find(id);
-    const Payment* payment = holder != nullptr ? Find(holder->Payments, token) : nullptr;
-    if (payment != nullptr && payment->ReceiptHash == receipt)
-      return id == caller.Id && payment->Bundle == bundle->Id ? accepted(token)
-                                                              : Rejected("The receipt has been used.");
+    const Payment* payment = Find(_store->Find(id)->Payments, token);
+    return payment != nullptr && id == caller.Id && payment->Bundle == bundle->Id
+               ? accepted(token)
+               : Rejected("The receipt has been used.");
   }
   // What was paid within its offer is delivered even if the offer ends before the game asks for it.
   if (!_promotions->MaySell(caller, bundle->Id)) return Rejected("The offer has ended.");
@@ -150,7 +174,7 @@ Json Shop::AcceptReceipt(Account& caller, const WebRequest& request) {
     return Rejected("Too many payments wait for their purchase.");
   const std::string token = Crypto::NewGuid();
   caller.Payments[token] = {receipt, bundle->Id};
-  _receipts[receipt] = {caller.Id, token};
+  _store->KeepReceipt(receipt, caller.Id, token);
   return accepted(token);
 }
 

@@ -33,9 +33,6 @@ class Shop final : public Module, public ISignInPush {
   Inject<Wallet> _wallet;
   Inject<Mailbox> _mailbox;
   Inject<Promotions> _promotions;
-  /// By the hash of its receipt, the account and the token of each payment. What it names is looked up in the account,
-  /// so that a payment that was undone, or whose account has gone, stands in the way of nothing.
-  std::map<std::string, std::pair<int, std::string>> _receipts;
   /// When each player who is signed in last heard of the shop's offers.
   std::map<int, std::int64_t> _toldAt;
 };

@@ -43,6 +43,7 @@ struct FixedResults final : Plumtide::Game::Results::IResultService {
 const GamePattern Diagonal{
     .Name = "Diagonal Bingo", .OccurredCellIndexes = {0, 6, 12, 18, 24}, .PatternMask = 0x1041041};
 const GamePattern TopRow{.Name = "Line", .OccurredCellIndexes = {0, 5, 10, 15, 20}, .PatternMask = 0x108421};
+const GamePattern LeftColumn{.Name = "Line", .OccurredCellIndexes = {0, 1, 2, 3, 4}, .PatternMask = 0x1f};
 
 class ResultCards : public SharedUiTest {
  protected:
@@ -139,6 +140,16 @@ TEST_F(ResultCards, EachBingoIsCountedInAndMultipliedByThePackThatTheRoundWasPla
   EXPECT_EQ(player.TextOf("slot0/resultCard/bingoCount"), "4th Bingo!");
   ASSERT_TRUE(StepUntil([&] { return !show.IsRunning(); }, 20s));
   EXPECT_EQ(player.TextOf("slot0/resultCard/payout/amount"), "120");
+}
+
+TEST_F(ResultCards, ABingoPastThePaidRanksMultipliesTheCardsAmountNoFurther) {
+  // Three bingos on the Silver card; the mode pays the first two ranks only.
+  Resolve<GameServiceModel>()->GetCard(0)->CalledBingos = {Diagonal, TopRow, LeftColumn};
+  Open();
+  const RoutineHandle show = runner.Start(presenter->Show());
+  ASSERT_TRUE(StepUntil([&] { return !show.IsRunning(); }, 30s));
+  StepFor(2s);
+  EXPECT_EQ(player.TextOf("slot0/resultCard/payout/amount"), "120") << "the 4th bingo's 40, three times";
 }
 
 }  // namespace

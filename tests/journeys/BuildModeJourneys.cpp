@@ -13,7 +13,10 @@
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "clubhouse/world/ItemSpot.h"
 #include "engine/core/DynamicInjection.h"
+#include "framework/config/localization/LocalizationManager.h"
 #include "platform/host/Screen.h"
+#include "platform/host/Stage.h"
+#include "platform/widgets/Label.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Collider.h"
 #include "protocol/common/CustomizationCommands.h"
@@ -217,6 +220,72 @@ TEST_F(BuildMode, DenyRestoresWhatStoodThereAndSendsNothing) {
   EXPECT_EQ(PlacedOnServer(91), before);
   EXPECT_EQ(player.WaitFor("spot_91")->GetComponentInChildren<ClubItemView>()->Model->AssetName,
             "BingoHall/c_bingo_tableset_01");
+}
+
+TEST_F(BuildMode, TheBackKeyStepsOutAsCancelDoesOnceWhatStandsInFrontHasGone) {
+  GiveItem("BingoHall/c_bingo_tableset_02");
+  const std::int64_t before = PlacedOnServer(91);
+  EnterOn("spot_91");
+  TapEntry(2);
+
+  // A window over build mode takes the key first.
+  player.Tap("topBar/settings");
+  player.WaitFor("settingsPopUp");
+  StepFor(1s);
+  player.PressBack();
+  EXPECT_TRUE(StepUntil([&] { return !player.Sees("settingsPopUp"); }, 3s));
+  StepFor(500ms);
+  ASSERT_TRUE(IsBuilding());
+
+  player.PressBack();
+  EXPECT_TRUE(StepUntil([] { return !IsBuilding(); }, 2s));
+  StepFor(1s);
+  EXPECT_EQ(PlacedOnServer(91), before);
+  EXPECT_EQ(player.WaitFor("spot_91")->GetComponentInChildren<ClubItemView>()->Model->AssetName,
+            "BingoHall/c_bingo_tableset_01");
+}
+
+TEST_F(BuildMode, TheBackKeyTakesDeliveredItemsOnAsDoneDoesOnceTheyAreShown) {
+  const ClubItemEntity& table = GiveItem("BingoHall/c_bingo_tableset_02");
+  const ClubItemEntity& caller = GiveItem("BingoHall/c_bingo_caller_01");
+  Place(91, table);
+  Unbox({&table, &caller});
+  // Before the items are shown there is no way back: they wait to be placed.
+  player.PressBack();
+  StepFor(500ms);
+  ASSERT_TRUE(IsBuilding());
+  EXPECT_TRUE(player.Sees("swapMenu/swapMenuShowItems"));
+
+  // The table, on its spot: the key commits it and goes on to the caller, who flies into the hall's box.
+  player.Tap("swapMenu/swapMenuShowItems");
+  StepFor(2s);
+  player.PressBack();
+  EXPECT_TRUE(StepUntil([&] { return PlacedOnServer(91) == table.InstanceId; }, 3s));
+  StepFor(2s);
+  ASSERT_TRUE(IsBuilding());
+  EXPECT_THAT(obtainedItems, testing::IsEmpty());
+  player.PressBack();
+  ASSERT_TRUE(StepUntil([] { return !IsBuilding(); }, 3s));
+  ExpectHandedBack();
+  EXPECT_THAT(obtainedItems, testing::ElementsAre("BingoHall/c_bingo_tableset_02", "BingoHall/c_bingo_caller_01"));
+}
+
+TEST_F(BuildMode, TheMenusButtonsSayDoneAndCancelAtTheirFullSizeInEachLanguageAndShape) {
+  EnterOn("spot_91");
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}, {1440, 1080}}) {
+    Stage::Current().Resize(width, height);
+    for (const std::string language : {"en", "de"}) {
+      CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage(language);
+      StepFrames(3);
+      for (const char* button : {"swapMenu/swapMenuConfirm", "swapMenu/swapMenuDeny"}) {
+        // A caption that is given less room than its text is squeezed into it.
+        const Ref<Platform::Label> caption = player.Find(button)->GetComponentInChildren<Platform::Label>();
+        const float squeeze = caption->GetNode().Size().X / caption->PreferredSize().X;
+        EXPECT_GE(squeeze, 0.99) << caption->Text() << " at " << width << "x" << height << ": " << squeeze;
+      }
+      player.Screenshot(fmt::format("buildmode-buttons-{}-{}x{}", language, width, height));
+    }
+  }
 }
 
 TEST_F(BuildMode, TheArrowsStepThroughTheSpotsAndTheEmptyChoiceTakesTheItemOff) {

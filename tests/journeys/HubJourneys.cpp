@@ -11,6 +11,7 @@
 #include "game/announcement/GameAnnouncementService.h"
 #include "platform/host/Stage.h"
 #include "platform/storage/Preferences.h"
+#include "platform/widgets/Label.h"
 #include "profile/player/IProfileService.h"
 #include "server/core/Store.h"
 #include "server/economy/Wallet.h"
@@ -114,6 +115,39 @@ TEST_F(Hub, TheAnnouncementIsShownOnTheFirstStartOnly) {
     Quit();
   }
   EXPECT_EQ(Platform::Preferences::GetInt(GameAnnouncementService::AnnouncementCompleteKey), 2);
+}
+
+TEST_F(Hub, ARoomsPriceShowsWhatThePlayerLacksInRedAndWhatTheyHoldInGreen) {
+  Arrive();
+  ASSERT_TRUE(CloseTheAnnouncement(5s));
+  Give({{"Coins", 1000}}, 100);
+  player.WaitFor("levelUp", 10s);
+  StepFor(1s);
+  player.Tap("levelUp/claim");
+  player.WaitUntilGone("levelUp", 10s);
+  server->Change(UserId(), [&](auto& account) {
+    const std::int64_t planks = Server::Wallet::Balance(account, "TimberPlanks");
+    if (planks > 1) ASSERT_TRUE(server->Get<Server::Wallet>().Take(account, {{"TimberPlanks", planks - 1}}));
+  });
+  StepFor(2s);
+  player.Tap("lock_Lounge");
+  player.WaitFor("sectionUnlockDialog");
+  StepFor(500ms);
+  EXPECT_FALSE(Hud().CurrentSectionDialog()->DialogView()->BuildButton()->IsInteractable());
+  const auto colourOf = [&](std::string_view cost) {
+    return player.Find(fmt::format("sectionUnlockDialog/{}/amount", cost))->GetComponent<Platform::Label>()->GetColor();
+  };
+  EXPECT_THAT(player.TextOf("sectionUnlockDialog/cost2/amount"), testing::EndsWith("1/2"));
+  // A bright red, and a green, as the catalog writes its prices: not the dark brown of the ink.
+  const Color lacking = colourOf("cost2");
+  EXPECT_GT(lacking.R, 0.8F);
+  EXPECT_LT(std::max(lacking.G, lacking.B), 0.4F);
+  const Color held = colourOf("cost1");
+  EXPECT_GT(held.G, 0.6F);
+  EXPECT_GT(held.G, std::max(held.R, held.B));
+  player.Screenshot("unlock-dialog-lacking-en");
+  Speak("de");
+  player.Screenshot("unlock-dialog-lacking-de");
 }
 
 TEST_F(Hub, ARoomIsRefusedAboveTheLevelThenBuiltAndItsStoryTold) {

@@ -3,6 +3,7 @@
 #include "framework/config/localization/LocalizationManager.h"
 #include "game/lobby/ILobbyService.h"
 #include "game/lobby/ui/CardSelectionViews.h"
+#include "game/lobby/ui/FriendsPanel.h"
 #include "game/modes/GameModeClientConfig.h"
 #include "game/modes/IGameModeService.h"
 #include "game/round/IGameService.h"
@@ -579,6 +580,89 @@ TEST_F(Lobby, CardsLeftBehindAreLostAndAPartyFormsAgainAfterBothLeft) {
   StepFor(5s);
   EXPECT_TRUE(Get<Services::Lobby::ILobbyService>().IsCardBought());
   EXPECT_LT(Held("Energy"), energy);
+}
+
+TEST_F(Lobby, AModeWhosePowerUpsComeWithTheRoundAsksForNoRollInItsLobby) {
+  // A player of level 6, who may play Donna's Full House, which rolls its power-ups itself as the round begins.
+  Arrive(BindStandIns);
+  const int id = UserId();
+  Quit();
+  server->Change(id, [](auto& account) {
+    account.Experience = 1000;
+    account.LastClaimedLevel = 6;
+  });
+  Arrive(BindStandIns);
+  CloseTheAnnouncement(5s);
+  TapPlay();
+  player.Tap("lobby/changeMode");
+  player.WaitFor("lobby/modes");
+  StepFor(500ms);
+  player.Tap("lobby/mode_Donna");
+  StepFor(1s);
+  ASSERT_EQ(player.TextOf("lobby/modeName"), "Donna's Full House");
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  ASSERT_TRUE(player.Sees("lobby/powerUps"));
+  EXPECT_FALSE(player.Sees("lobby/roll"));
+  EXPECT_FALSE(player.Sees("lobby/reRoll"));
+  EXPECT_THAT(player.TextOf("lobby/powerUps"), testing::Not(testing::HasSubstr("Roll")))
+      << "nothing asks for a roll that this mode does not offer";
+  player.Screenshot("lobby-power-ups-of-the-round");
+}
+
+// Three at once: the host and a third player over the wire, the player in the game, each a friend of the others.
+TEST_F(Lobby, AGuestSeesTheHostAndTheOtherGuestComeAndGo) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  WirePlayer third(server);
+  for (const int one : {host.Id, UserId()}) {
+    server->Change(one, [&](Server::Account& account) { account.Buddies[third.Id] = Server::BuddyState::Confirmed; });
+    server->Change(third.Id, [&](Server::Account& account) { account.Buddies[one] = Server::BuddyState::Confirmed; });
+  }
+  BefriendAndInvite(host);
+  const auto invite = [&](int id) {
+    return host
+        .Ask<SGameInviteSend>(With<CGameInviteSend>([&](auto& request) {
+          request.friendType = FriendType::player;
+          request.friendId = id;
+        }))
+        .statusCode;
+  };
+  ASSERT_EQ(invite(third.Id), 0);
+  third.Await<SGameInvite>();
+  player.WaitFor("inviteToast");
+  StepFor(1s);
+  player.Tap("inviteToast/accept");
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(4s);
+  // What each slot shows: the member's name, and whether it waits for their answer.
+  using Slots = std::vector<std::pair<std::string, bool>>;
+  const auto party = [&] {
+    Slots slots;
+    for (const auto& member : player.Find("lobby/party")->GetComponentsInChildren<Scenes::Lobby::FriendButton>())
+      slots.emplace_back(member->Model->DisplayName(),
+                         *member->Model->InvitationState != Services::Friends::Domain::InvitationState::Accepted);
+    return slots;
+  };
+  EXPECT_EQ(party(), (Slots{{host.Name, false}, {third.Name, true}}));
+  player.Screenshot("party-of-three-waiting");
+
+  third.Send(With<CGameInviteAccept>([&](auto& answer) { answer.inviterUid = host.Id; }));
+  third.Send(Msg(PlumtideProtocol::C_READY));
+  StepFor(2s);
+  EXPECT_EQ(party(), (Slots{{host.Name, false}, {third.Name, false}}));
+  player.Screenshot("party-of-three");
+
+  // The third goes offline, and so leaves the party; the host asks them again once they are back.
+  third.Disconnect();
+  StepFor(2s);
+  EXPECT_EQ(party(), (Slots{{host.Name, false}}));
+  third.SignIn();
+  ASSERT_EQ(invite(third.Id), 0);
+  StepFor(1s);
+  EXPECT_EQ(party(), (Slots{{host.Name, false}, {third.Name, true}}));
 }
 
 TEST_F(Lobby, TheModesStayInsideTheirFrameAtEveryShapeAndInGerman) {

@@ -24,6 +24,7 @@
 #include "profile/profilepopups/ProfilePopUps.h"
 #include "server/core/Settings.h"
 #include "server/core/Store.h"
+#include "server/core/World.h"
 #include "server/economy/Mailbox.h"
 #include "server/economy/Products.h"
 #include "server/economy/Wallet.h"
@@ -440,11 +441,13 @@ TEST_P(Looks, TheTownHoldsItsShapeAndLanguage) {
   CloseTheAnnouncement(0s);
   Shoot("town-traded-hub");
 
-  // Some levels later, the market's game mode may be played.
+  // Some levels later, the market's game mode may be played, and its stalls sell at half price.
   Quit();
+  server->Get<Server::World>().Town.CostMultipliers = {0.5};
   server->Change(id, [](auto& account) {
     account.Experience = 2200;
     account.LastClaimedLevel = 8;
+    account.Balances["Coins"] = 3000;
   });
   Arrive();
   // The ninth level is claimed on arrival.
@@ -470,6 +473,11 @@ TEST_P(Looks, TheTownHoldsItsShapeAndLanguage) {
   StepFor(4s);
   Shoot("town-game-mode-rules");
   Close("townGameMode/close", "townGameMode");
+  // Each offer wears its tag, the chosen one raised above the others.
+  LookAt("tradeSpot1/tradeNodeButton");
+  StepFor(1s);
+  Open("tradeSpot1/tradeNodeButton", "townTrade", "town-trade-sale");
+  Close("townTrade/close", "townTrade");
 
   // The compass's areas.
   player.Tap("clubhouseHud/compass/compassButton");

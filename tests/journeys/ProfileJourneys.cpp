@@ -201,7 +201,9 @@ TEST_F(Profile, ARenameIsConfirmedAndShownAtOnceAndATakenNameIsRefused) {
   player.WaitFor("dialog");
   StepFor(400ms);
   EXPECT_THAT(player.TextOf("dialog"), HasSubstr("Name taken"));
-  player.Tap("dialog/first");
+  // Its OK is all it has: the back key answers with it.
+  player.PressBack();
+  player.WaitUntilGone("dialog");
   StepFor(600ms);
 
   rename("Seashell");

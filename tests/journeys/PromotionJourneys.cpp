@@ -118,6 +118,36 @@ TEST_F(Promotions, TheShopOffersItsOwnWhenItOpensAndAnotherWhenItClosesAndClosin
   EXPECT_EQ(Status(ShopClosed), "decline");
 }
 
+TEST_F(Promotions, AnOfferReadsInTheLanguageThatThePlayerSwitchedToAfterSigningIn) {
+  player.WaitFor("promotion", 30s);
+  player.Tap("promotion/close");
+  player.WaitUntilGone("promotion");
+  CloseAnnouncement();
+
+  player.Tap("topBar/settings");
+  player.WaitFor("settingsPopUp");
+  player.Tap("settingsPopUp/language");
+  player.WaitFor("languagePopUp");
+  StepFor(500ms);
+  player.Tap("languagePopUp/de");
+  StepFor(1s);
+  player.Tap("languagePopUp/close");
+  player.WaitFor("settingsPopUp");
+  player.Tap("settingsPopUp/close");
+  player.WaitUntilGone("settingsPopUp");
+  StepFor(1s);
+
+  TapTopBarAdd("slot2");
+  player.WaitFor("promotion", 10s);
+  player.Tap("promotion/close");
+  player.WaitUntilGone("promotion");
+  player.Tap("shop/close");
+  player.WaitFor("promotion", 10s);
+  StepFor(1s);
+  player.Screenshot("promotion_shop_closed_de");
+  EXPECT_EQ(player.TextOf("promotion/price"), "10 Diamanten statt 30");
+}
+
 TEST_F(Promotions, ARoomThatIsBuiltBringsItsOfferOnce) {
   player.WaitFor("promotion", 30s);
   player.Tap("promotion/close");

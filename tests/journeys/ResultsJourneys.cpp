@@ -4,6 +4,8 @@
 #include "clubhouse/ClubhouseSignals.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
+#include "clubhouse/sections/IClubHouseService.h"
+#include "clubhouse/sections/domain/SectionTypes.h"
 #include "clubhouse/unboxing/UnBoxing.h"
 #include "engine/extensions/NumberUtils.h"
 #include "framework/config/localization/LocalizationManager.h"
@@ -12,6 +14,7 @@
 #include "game/results/ResultService.h"
 #include "game/results/ResultsAudioSignals.h"
 #include "game/results/ResultsSignals.h"
+#include "game/results/ui/CatalogCards.h"
 #include "game/round/IGameService.h"
 #include "game/round/RoundSignals.h"
 #include "game/round/cards/CardComponentPresenter.h"
@@ -205,8 +208,18 @@ TEST_F(Results, TheSectionsPlayInTurnTheWinningsFlyHomeAndAnItemIsBoughtThere) {
 
   const std::int64_t mode = Get<IGameService>().Model().GameMode()->Data->Id;
 
-  // An item bought right here.
+  // An item bought right here. The back key takes a choice back, as its cancel does, and nothing is bought.
   const std::int64_t coins = Balance(CurrencyType::Coins);
+  player.Tap("catalogSection/catalogCard/buy");
+  player.WaitFor("catalogSection/catalogCard/confirm");
+  StepFor(500ms);
+  player.PressBack();
+  EXPECT_TRUE(StepUntil([&] { return player.Sees("catalogSection/catalogCard/buy"); }, 3s));
+  EXPECT_FALSE(player.Sees("catalogSection/catalogCard/confirm"));
+  EXPECT_TRUE(player.Sees("resultsScreen"));
+  StepFor(1s);
+  EXPECT_EQ(Balance(CurrencyType::Coins), coins);
+  player.Screenshot("results-choice-taken-back");
   player.Tap("catalogSection/catalogCard/buy");
   player.Tap("catalogSection/catalogCard/confirm");
   player.WaitFor("catalogSection/catalogCard/bought");
@@ -218,6 +231,69 @@ TEST_F(Results, TheSectionsPlayInTurnTheWinningsFlyHomeAndAnItemIsBoughtThere) {
   WaitForState(AppState::Lobby, 40s);
   player.WaitFor("lobby");
   EXPECT_EQ((*Get<ILobbyService>().CurrentGameMode())->Data->Id, mode);
+}
+
+TEST_F(Results, AfterTheQuestionAboutARoomNotBuiltTheTopBarStillShowsTheBalance) {
+  // A player whose bingo hall is still to be built, with enough for any piece of it.
+  Arrive();
+  const int id = UserId();
+  Quit();
+  server->Change(id, [&](Server::Account& account) {
+    account.Sections.erase(Services::Clubhouse::SectionTypes::BingoHall);
+    for (const char* currency : {"Coins", "Diamonds", "TimberPlanks", "WoodenLog", "BoltOfCloth", "BottleOfGlue"}) {
+      account.Balances[currency] = 50000;
+    }
+  });
+  PlayARound(false);
+  player.WaitFor("catalogSection/catalogCard", 30s);
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("playAgain"); }, 30s));
+  StepFor(1s);
+
+  // A card in view whose room is not built.
+  const auto& sections = Get<Services::Clubhouse::IClubHouseService>().Model();
+  Ref<Node> buy;
+  Ref<Node> confirm;
+  for (const auto& card :
+       player.Find("catalogSection")
+           ->GetComponentsInChildren<
+               Scenes::Results::UI::ResultsScreen::ResultSections::CatalogOverview::Components::ResultsCatalogCard>()) {
+    const auto section = sections.FindSection(card->SectionType());
+    if (!section || *section->IsUnlocked()) continue;
+    const Vector2 middle = card->GetNode().ScreenRect().Center();
+    if (middle.X <= 0 || middle.X >= Platform::Screen::Size().X) continue;
+    buy = card->GetNode().Find("buy");
+    confirm = card->GetNode().Find("confirm");
+    break;
+  }
+  ASSERT_TRUE(buy && confirm);
+  player.TapAt(buy->ScreenRect().Center());
+  StepFor(500ms);
+  player.TapAt(confirm->ScreenRect().Center());
+  player.WaitFor("dialog/first");
+  StepFor(500ms);
+  player.Tap("dialog/first");
+  player.WaitUntilGone("dialog");
+  StepFor(1s);
+  player.Screenshot("results-bought-for-a-room-not-built");
+  EXPECT_THAT(TopBar().CurrentShownCurrencies(), testing::Contains(CurrencyType::Coins));
+}
+
+TEST_F(Results, TheBalancesComeBackToTheTopBarWhenTheBagIsClosedOverTheCatalog) {
+  PlayARound(false);
+  player.WaitFor("catalogSection/catalogCard", 60s);
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("playAgain"); }, 60s));
+  StepFor(1s);
+  const std::vector<CurrencyType> shown = TopBar().CurrentShownCurrencies();
+  ASSERT_FALSE(shown.empty()) << "the catalog shows the balances that its pieces are bought with";
+
+  player.Tap("topBar/inventory");
+  player.WaitFor("inventoryPopUp");
+  StepFor(1s);
+  player.Tap("inventoryPopUp/close");
+  player.WaitUntilGone("inventoryPopUp");
+  StepFor(1s);
+  EXPECT_EQ(TopBar().CurrentShownCurrencies(), shown);
+  player.Screenshot("results-catalog-after-the-bag");
 }
 
 TEST_F(Results, ARoundWithoutABingoShowsWhatItGaveFromTheFirstSectionToTheLast) {

@@ -4,6 +4,7 @@
 
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/InputField.h"
 #include "server/core/Account.h"
 #include "support/journey/TutorialStages.h"
 #include "tutorial/IFtueService.h"
@@ -43,6 +44,10 @@ TEST_F(TutorialStage, TheCatalogOpensTheVaultThenSellsTheHallsTableSetAndDeliver
   Shoot("catalog-book");
   player.Tap(place + "/buy");
   StepFor(500ms);
+  // Nor can the choice be taken back, by the key either.
+  player.PressBack();
+  StepFor(500ms);
+  EXPECT_TRUE(player.Sees(place + "/confirm"));
   Shoot("catalog-confirm");
   player.Tap(place + "/confirm");
   TakeTheDeliveredTableSet();
@@ -131,6 +136,49 @@ TEST_F(TutorialStage, TheNameSelectionSignsTheWelcomeLetterWithTheChosenName) {
   WaitForState(AppState::Clubhouse, 40s);
   player.WaitFor("clubhouseHud/play", 40s);
   EXPECT_FALSE(Get<Services::FTUE::IFtueService>().HasUnfinishedFtue());
+}
+
+// The story goes on by the key as by its continue button; the letter has no way out but its signature, and the key
+// leaves it, and the name being chosen, where they are.
+TEST_F(TutorialStage, TheBackKeyReadsTheStoryOnAndLeavesTheWelcomeLetterToBeSigned) {
+  StartAt("NameSelection");
+  player.WaitFor("story", 40s);
+  StepFor(600ms);
+  for (int press = 0; press < 20 && player.Sees("story"); ++press) {
+    player.PressBack();
+    StepFor(700ms);
+  }
+  player.WaitFor("welcomeLetter", 20s);
+  // The sign button comes a moment after the letter.
+  StepFor(2500ms);
+  player.PressBack();
+  StepFor(1s);
+  EXPECT_TRUE(player.Sees("welcomeLetter/sign"));
+  player.Screenshot("back-key-welcome-letter");
+
+  player.Tap("welcomeLetter/sign");
+  player.WaitFor("nameDialog/name")->GetComponent<InputField>()->SetText("");
+  player.Type("nameDialog/name", "Coral");
+  StepFor(300ms);
+  player.PressBack();
+  StepFor(1s);
+  EXPECT_TRUE(player.Sees("nameDialog/accept"));
+  // The question of the name is answered as its Cancel: nothing is sent, and the name waits to be accepted again.
+  player.Tap("nameDialog/accept");
+  player.WaitFor("dialog");
+  StepFor(500ms);
+  player.PressBack();
+  player.WaitUntilGone("dialog");
+  StepFor(500ms);
+  EXPECT_EQ(player.Find("nameDialog/name")->GetComponent<InputField>()->Text(), "Coral");
+  EXPECT_NE(Account().Name, "Coral");
+
+  player.Tap("nameDialog/accept");
+  player.Tap("dialog/first");
+  EXPECT_TRUE(StepUntil([&] { return player.TextOf("welcomeLetter/signature") == "~Coral &"; }, 10s));
+  player.WaitUntilGone("welcomeLetter", 10s);
+  ExpectClaimed("NameSelection");
+  EXPECT_EQ(Account().Name, "Coral");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "server/accounts/SignIn.h"
 #include "server/core/PasswordChecks.h"
 #include "server/core/Secrets.h"
+#include "server/core/Store.h"
 #include "server/core/WebApi.h"
 #include "support/network/RawConnection.h"
 #include "support/server/ServerTest.h"
@@ -276,6 +277,98 @@ TEST_F(Accounts, ManyRightPasswordsAtOnceAreAllLetInAndGuessingSlowsOnlyTheGuess
   for (const auto& guesser : guessers) EXPECT_TRUE(guesser->Has(S_LOGIN_FAILED));
   EXPECT_GT(server->Get<PasswordChecks>().WaitFor(players.front()->Id), 1s);
   EXPECT_EQ(server->Get<PasswordChecks>().WaitFor(other.Id), 0s);
+}
+
+Task<> NoteWhenAnswered(Task<bool> check, std::vector<int>& answered, int who) {
+  co_await check;
+  answered.push_back(who);
+}
+
+TEST_F(Accounts, ARightPasswordThatComesAfterACrowdOfTriesWaitsForAFewOfThemNotForAll) {
+  Store& store = server->Get<Store>();
+  const auto newAccounts = [&](int count) {
+    std::vector<int> ids;
+    store.Transact([&] {
+      for (int i = 0; i < count; ++i) ids.push_back(store.Create().Id);
+    });
+    return ids;
+  };
+  const std::vector<int> guessed = newAccounts(8);
+  const std::vector<int> others = newAccounts(8);
+  const int late = newAccounts(1).front();
+  for (const int id : {player.Id, late})
+    server->Change(id, [](Account& account) { Secrets::SetPassword(account.Secrets, "right-one"); });
+  PasswordChecks& checks = server->Get<PasswordChecks>();
+  std::vector<int> answered;
+  std::vector<Task<>> tries;
+  const auto guess = [&](int id) { tries.push_back(NoteWhenAnswered(checks.Check(id, "wrong"), answered, 0)); };
+  const auto finish = [&] { return StepUntil([&] { return std::ranges::all_of(tries, &Task<>::IsCompleted); }, 2min); };
+
+  // Two wrong tries for each of eight accounts wait for the threads that stretch when the player's right one comes: it
+  // waits for those under way and a few more, not for every one of the sixteen.
+  for (int i = 0; i < 2 * std::ssize(guessed); ++i) guess(guessed[i % guessed.size()]);
+  tries.push_back(NoteWhenAnswered(checks.Check(player.Id, "right-one"), answered, 1));
+  ASSERT_TRUE(finish());
+  EXPECT_LE(std::ranges::find(answered, 1) - answered.begin(), 5);
+
+  // The same accounts are guessed again, and eight others after another player's right password. The accounts that
+  // have had their turn wait behind those that have not.
+  answered.clear();
+  for (const int id : guessed) guess(id);
+  tries.push_back(NoteWhenAnswered(checks.Check(late, "right-one"), answered, 2));
+  for (const int id : others) guess(id);
+  ASSERT_TRUE(finish());
+  EXPECT_LE(std::ranges::find(answered, 2) - answered.begin(), 5);
+}
+
+TEST_F(Accounts, FindingAnAccountTakesNoLongerAmongThousandsOfOthers) {
+  Store& store = server->Get<Store>();
+  int last = 0;
+  const auto fill = [&](int count) {
+    store.Transact([&] {
+      for (int i = 0; i < count; ++i) {
+        Account& filler = store.Create();
+        filler.Name = fmt::format("Filler{}", filler.Id);
+        filler.Email = fmt::format("filler{}@example.com", filler.Id);
+        Secrets::IssueAccessToken(filler.Secrets);
+        filler.Secrets.Identities["FacebookConnect"] = std::to_string(filler.Id);
+        last = filler.Id;
+      }
+    });
+  };
+  // Each looks for what nobody has, which a search through every account would only know at its end.
+  const auto lookUps = [&] {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration fastest = Clock::duration::max();
+    for (int round = 0; round < 5; ++round) {
+      const auto started = Clock::now();
+      for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(store.FindByNameOrFormerName("Nobody"), nullptr);
+        EXPECT_EQ(store.FindLookAlike("Nobody", nullptr), nullptr);
+        EXPECT_EQ(store.FindByEmail("nobody@example.com"), nullptr);
+        EXPECT_EQ(store.FindByAccessToken(Secrets::Hash("no token")), nullptr);
+        EXPECT_EQ(store.FindByIdentity("FacebookConnect", "nobody"), nullptr);
+      }
+      fastest = std::min(fastest, Clock::now() - started);
+    }
+    return fastest;
+  };
+  fill(20);
+  const auto amongFew = lookUps();
+  fill(4000);
+  EXPECT_LT(lookUps(), amongFew * 10 + 1ms);
+
+  // What the work under way changes is found at once, and what it gave up is not.
+  store.Transact([&] {
+    Account& renamed = store.Edit(player.Id);
+    renamed.FormerNames.push_back(renamed.Name);
+    renamed.Name = "Newname";
+    EXPECT_EQ(store.FindByName("Newname"), &renamed);
+    EXPECT_EQ(store.FindByName(renamed.FormerNames.back()), nullptr);
+    EXPECT_EQ(store.FindByNameOrFormerName(renamed.FormerNames.back()), &renamed);
+  });
+  EXPECT_EQ(store.FindByName("newname")->Id, player.Id);
+  EXPECT_EQ(store.FindByIdentity("FacebookConnect", std::to_string(last))->Id, last);
 }
 
 TEST_F(Accounts, AConnectionHasOnePasswordCheckedAtATime) {

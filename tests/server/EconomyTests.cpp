@@ -4,6 +4,7 @@
 #include "server/clubhouse/Clubhouse.h"
 #include "server/clubhouse/SectionRewards.h"
 #include "server/clubhouse/Town.h"
+#include "server/core/Secrets.h"
 #include "server/core/Settings.h"
 #include "server/economy/Mailbox.h"
 #include "server/economy/Products.h"
@@ -184,6 +185,43 @@ TEST_F(Economy, AReceiptIsGrantedOnceHoweverOftenItIsShown) {
   server.Stop();
   server.Start();
   EXPECT_FALSE(pay(thief, diamonds)["result"].AsBool());
+}
+
+TEST_F(Economy, AnAccountKeepsItsLastDeliveriesAndEveryReceiptStaysUsed) {
+  const std::int64_t diamonds = Products::ShopBundle(101);
+  const auto pay = [&](int receipt) {
+    return player
+        .Call("POST", "payments",
+              {{"userID", std::to_string(player.Id)},
+               {"receipt", fmt::format("receipt-{}", receipt)},
+               {"productID", "diamonds_20"},
+               {"gameShopBundleID", std::to_string(diamonds)}})
+        .Body;
+  };
+  std::vector<std::string> tokens;
+  for (int i = 0; i < 30; ++i) {
+    tokens.push_back(pay(i)["paymentToken"].AsText());
+    ASSERT_EQ(Buy(diamonds, DeliveryType::direct, tokens.back()), 0);
+  }
+  EXPECT_LE(server.AccountOf(player.Id).Payments.size(), 8u);
+  // A game that did not hear the answer to its last purchase asks again, and hears a success without a second gift.
+  EXPECT_EQ(pay(29)["paymentToken"].AsText(), tokens[29]);
+  EXPECT_EQ(Buy(diamonds, DeliveryType::direct, tokens[29]), 0);
+  // The first receipt is refused, and so is its token.
+  EXPECT_EQ(pay(0)["error"].AsText(), "The receipt has been used.");
+  EXPECT_EQ(Buy(diamonds, DeliveryType::direct, tokens[0]), 2);
+  EXPECT_EQ(Balance(player, "Diamonds"), 25 + 30 * 20);
+
+  // An older server kept every delivered payment with its account, and their receipts nowhere else.
+  server->Change(player.Id, [](Account& account) {
+    for (int i = 100; i < 120; ++i)
+      account.Payments[fmt::format("old-{}", i)] = {Secrets::Hash(fmt::format("receipt-{}", i)), 101, true};
+  });
+  server.Stop();
+  server.Start();
+  EXPECT_LE(server.AccountOf(player.Id).Payments.size(), 8u);
+  for (const int receipt : {0, 100, 119}) EXPECT_EQ(pay(receipt)["error"].AsText(), "The receipt has been used.");
+  EXPECT_TRUE(pay(120)["result"].AsBool());
 }
 
 TEST_F(Economy, OnlyAFewPaymentsWaitForTheirPurchase) {

@@ -11,6 +11,7 @@ using namespace Nio;
 
 using Sockets = ServerTest;
 using UserValues = ServerTest;
+using NewAccounts = ServerTest;
 
 /// A connection to the game socket on which nobody signs in.
 std::shared_ptr<WebSocket> Stranger(TestServer& server) {
@@ -143,6 +144,33 @@ TEST_F(UserValues, APlayersValuesHoldAQuarterOfAMebibyteTogether) {
   Headless::Settle();
   EXPECT_EQ(server.AccountOf(player.Id).UserConfigs.at("value 0"), "short");
   EXPECT_TRUE(server.AccountOf(player.Id).UserConfigs.contains("value 4"));
+}
+
+TEST_F(NewAccounts, AHundredMayBeMadeAtOnceAndThenOneAMinute) {
+  const auto made = [&] {
+    int count = 0;
+    for (; count <= 100 && player.Call("POST", "guest").Status == 200; ++count) {
+    }
+    return count;
+  };
+  // The fixture's player is one of them.
+  EXPECT_EQ(made(), 99);
+  EXPECT_EQ(player.Call("POST", "guest").Body["errorData"]["code"].AsInteger(), 503);
+  EXPECT_TRUE(WasLogged("new accounts are refused for a while"));
+  // Signing up and a provider's first sign-in make accounts too.
+  EXPECT_EQ(
+      player.Call("POST", "users", {{"username", "Sailor"}, {"email", "s@example.com"}, {"password", "right-one"}})
+          .Status,
+      503);
+  EXPECT_EQ(player.Call("POST", "login", {{"ssoProvider", "FacebookConnect"}, {"fbAccessToken", "someone.x"}}).Status,
+            503);
+  // An account that is there still signs in.
+  EXPECT_EQ(player.Call("POST", "login", {{"login", player.Name}, {"password", player.Password}}).Status, 200);
+
+  StepFor(1min, 1s);
+  EXPECT_EQ(made(), 1);
+  StepFor(10min, 1s);
+  EXPECT_EQ(made(), 10);
 }
 
 }  // namespace

@@ -144,10 +144,14 @@ void ItemSwapMenuView::OnModelApplied(const std::shared_ptr<ItemSwapMenuModel>& 
 
 void ItemSwapMenuView::OnDispose() {
   _modelSubscriptions.Renew();
+  Input::ReleaseBackKey(_backKey);
   Unhook();
 }
 
-void ItemSwapMenuView::OnDestroy() { Unhook(); }
+void ItemSwapMenuView::OnDestroy() {
+  Input::ReleaseBackKey(_backKey);
+  Unhook();
+}
 
 void ItemSwapMenuView::Unhook() {
   for (std::size_t i = 0; i < _components.size(); ++i) {
@@ -158,6 +162,11 @@ void ItemSwapMenuView::Unhook() {
 }
 
 void ItemSwapMenuView::OnActiveChanged(bool isActive) {
+  if (isActive) {
+    Input::TakeBackKey(_backKey);
+  } else {
+    Input::ReleaseBackKey(_backKey);
+  }
   if (!isActive) {
     for (const auto& component : _components) {
       if (component) component->SetSelectionComponentActive(false);
@@ -240,6 +249,19 @@ void ItemSwapMenuView::OnCanSwitchChanged(bool canSwitch) {
   _leftArrowButton->SetInteractable(true);
   _leftArrowButton->SetActive(canSwitch);
   _rightArrowButton->SetActive(canSwitch);
+}
+
+// Cancel is the way back: it puts back what stood on the spot. On the way through delivered items there is no cancel,
+// and done, the only button, leads on to the next item and out. Before that way begins its button asks to be pressed,
+// and the key has no use.
+bool ItemSwapMenuView::OnBackPressed() {
+  for (const Ref<Button>& button : std::array<Ref<Button>, 2>{_denyButton, _confirmButton}) {
+    if (button && button->GetNode().IsActiveInHierarchy() && button->IsInteractable()) {
+      button->Clicked.Raise();
+      return true;
+    }
+  }
+  return false;
 }
 
 // An item that the player owns none of cannot be placed; the empty choice always can.

@@ -5,6 +5,7 @@
 
 #include "clubhouse/buildmode/BuildModeModels.h"
 #include "engine/views/ComponentView.h"
+#include "platform/input/Input.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -118,6 +119,7 @@ class ItemSwapMenuView final : public Engine::Core::PanelView<ItemSwapMenuModel>
   void OnMenuStateChanged(SwapMenuState state);
   void OnSelectedIndexChanged(int index);
   void OnCanSwitchChanged(bool canSwitch);
+  bool OnBackPressed();
   Task<> AddComponent(int index, SwapMenuEntry entry);
   void RefreshConfirmButton();
   void Unhook();
@@ -144,6 +146,8 @@ class ItemSwapMenuView final : public Engine::Core::PanelView<ItemSwapMenuModel>
   /// Entries asked of the factory that have not come yet, so that a second change does not ask again.
   int _requested = 0;
   Scope _modelSubscriptions{this};
+  /// While build mode is on, the back key steps out of it as the buttons do.
+  Input::BackKeyTaker _backKey{this, &ItemSwapMenuView::OnBackPressed};
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse

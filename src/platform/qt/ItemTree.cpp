@@ -98,6 +98,16 @@ bool AnyInSubtree(QQuickItem& item, const std::function<bool(QQuickItem&)>& visi
   });
 }
 
+bool AnyShownInSubtree(QQuickItem& item, const std::function<bool(QQuickItem&)>& visit) {
+  if (!item.isVisible()) return false;
+  if (visit(item)) return true;
+  const QList<QQuickItem*> children = item.childItems();
+  return std::ranges::any_of(children, [&](QQuickItem* child) {
+    QQuickItem* inTree = AsTreeChild(child);
+    return inTree != nullptr && AnyShownInSubtree(*inTree, visit);
+  });
+}
+
 QTransform ItemToWindow(const QQuickItem& item) {
   const QQuickItem* parent = ParentOf(item);
   QTransform transform = parent != nullptr ? ItemToWindow(*parent) : QTransform();

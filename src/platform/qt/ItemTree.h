@@ -20,6 +20,9 @@ QList<QQuickItem*> Subtree(QQuickItem& item);
 /// Visits the item and all below it, parents first, until a visit returns true; false if none did. Unlike Subtree,
 /// it copies nothing, and stops early.
 bool AnyInSubtree(QQuickItem& item, const std::function<bool(QQuickItem&)>& visit);
+/// The same over the shown items alone. Nothing below a hidden item is shown (a lifted item follows its place there),
+/// so the walk does not go below one, which makes it much cheaper where whole windows lie hidden.
+bool AnyShownInSubtree(QQuickItem& item, const std::function<bool(QQuickItem&)>& visit);
 QTransform ItemToWindow(const QQuickItem& item);
 
 template <class T>

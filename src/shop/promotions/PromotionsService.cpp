@@ -2,6 +2,8 @@
 
 #include "accounts/login/ILoginModel.h"
 #include "accounts/messages/LoginMessages.h"
+#include "framework/config/localization/LocalizationManager.h"
+#include "framework/config/params/ParamMessages.h"
 #include "framework/core/downloads/AssetDownloader.h"
 #include "framework/core/logging/CVLog.h"
 #include "platform/container/Container.h"
@@ -10,6 +12,8 @@
 #include "shop/promotions/PromotionTrackers.h"
 #include "shop/ui/ShopWindow.h"
 
+using CV::Framework::Configs::Signals::EndParamsSignal;
+using CV::Framework::Localization::Core::LocalizationManager;
 using CV::Framework::Login::PlatformClient::Messages::Sync::LoginOkSync;
 using CV::Framework::PersonalPromotions::Services::PromotionsService;
 using Plumtide::Services::PersonalPromotions::Trackers::EnergyLowPromotionTracker;
@@ -142,6 +146,21 @@ void PTDPersonalPromotionsService::OnInitialize() {
     if (signal.IsInitialRequest) _isInitialPromotionsRequest = true;
     UpdatePromotions();
   });
+  LocalizationManager::Instance()->OnChangeLanguageEvent().Subscribe(Listening, [this] { OnLanguageChanged(); });
+  SignalSubscriber->Subscribe<EndParamsSignal>(Listening, [this](const EndParamsSignal&) { OnEndParams(); });
+}
+
+void PTDPersonalPromotionsService::OnLanguageChanged() {
+  // The server writes an offer's price line in the language that the game last asked its parameters in, and the game
+  // asks for them again in the new language: the offers are worded anew once that answer has ended.
+  if (!Model->Promotions()->empty()) _rewordOffers = true;
+}
+
+void PTDPersonalPromotionsService::OnEndParams() {
+  if (!std::exchange(_rewordOffers, false)) return;
+  CVLog::Log(CV::Framework::PersonalPromotions::LogType::Promotions,
+             "The language changed: fetching the offers again in it");
+  UpdatePromotions();
 }
 
 void PTDPersonalPromotionsService::OnPromotionUpdatedResultHandler(const PromotionUpdateResultSignal& signal) {
@@ -229,6 +248,7 @@ void PTDPersonalPromotionsService::PromotionShowed(const PTDPromotionWithType& p
 
 void PTDPersonalPromotionsService::Clear() {
   Model->Clear();
+  _rewordOffers = false;
   for (const auto& [hook, trackers] : _promotionTrackers) {
     for (const auto& tracker : trackers) tracker->Disable();
   }

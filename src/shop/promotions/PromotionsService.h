@@ -174,9 +174,13 @@ class PTDPersonalPromotionsService final : public CV::Framework::PersonalPromoti
 
   std::shared_ptr<PromotionTracker> CreatePromotionTracker(const std::shared_ptr<PTDPromotionWithType>& promotion);
   void OnTrackerFinished(PromotionTracker& tracker);
+  void OnLanguageChanged();
+  void OnEndParams();
 
   Inject<Container> _container;
   bool _isInitialPromotionsRequest = false;
+  /// The language changed while offers were held, and the server has not yet answered in the new one.
+  bool _rewordOffers = false;
   TrackerMap _promotionTrackers;
 };
 

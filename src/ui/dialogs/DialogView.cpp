@@ -6,6 +6,14 @@ using CV::Framework::UI::Dialog::Configuration::DialogParameters;
 namespace CV::Framework::UI {
 namespace {
 
+bool IsCancel(const ButtonConfig& button) {
+  return button.LabelKey.empty() ? button.LabelText == "Cancel" : button.LabelKey == "btn_cancel";
+}
+
+bool IsOk(const ButtonConfig& button) {
+  return button.LabelKey.empty() ? button.LabelText == "OK" : button.LabelKey == "btn_ok";
+}
+
 void ShowKeyOrText(Label& label, const std::string& key, const std::string& text) {
   if (key.empty()) {
     label.SetText(text);
@@ -36,6 +44,22 @@ void DialogView::OnShowBeginEvent() {
   _icon->SetActive(static_cast<bool>(parameters.Icon));
   ShowBlueprint(parameters);
   ShowButtons(parameters.ButtonConfigs());
+}
+
+// Most dialogs have no close button. Such a dialog answers the back key as its Cancel, or as its OK where that is all
+// it has, since neither changes what the player has; a dialog whose buttons all act keeps the key unanswered.
+bool DialogView::OnBackPressed() {
+  if (WindowView::OnBackPressed()) return true;
+  if (!Model) return false;
+  const std::vector<ButtonConfig>& configs = Model->Parameters->ButtonConfigs();
+  auto answer = std::ranges::find_if(configs, IsCancel);
+  if (answer == configs.end() && configs.size() == 1 && IsOk(configs.front())) answer = configs.begin();
+  const auto index = static_cast<std::size_t>(answer - configs.begin());
+  if (answer == configs.end() || index >= _buttonItems->size()) return false;
+  const Ref<Button>& button = (*_buttonItems)[index];
+  if (!button || !button->GetNode().IsActiveInHierarchy() || !button->IsInteractable()) return false;
+  button->Clicked.Raise();
+  return true;
 }
 
 void DialogView::ShowBlueprint(const DialogParameters& parameters) {

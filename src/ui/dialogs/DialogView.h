@@ -15,6 +15,7 @@ class DialogView final : public WindowSystem::Windows::WindowView<DialogModel> {
   void OnApplyModel(DialogModel& model) override;
   void OnStartEvent() override;
   void OnShowBeginEvent() override;
+  bool OnBackPressed() override;
   void CloseButtonClickHandler() override { ButtonClicked.Raise(DialogButton::Close); }
   void OutsideAreaClickHandler() override { ButtonClicked.Raise(DialogButton::Close); }
 

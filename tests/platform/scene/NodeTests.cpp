@@ -226,6 +226,39 @@ TEST_F(Nodes, TheTreeKeepsALiftedNodeInItsPlaceAndAWalkOfItStopsAtTheFirstFind) 
   EXPECT_FALSE(AnyInSubtree(row, [](const QQuickItem&) { return false; }));
 }
 
+TEST_F(Nodes, AWalkOfTheShownItemsGoesBelowNoHiddenOneEvenToWhatItLifted) {
+  Show(R"(ScreenCanvas {
+    Item {
+      objectName: "row"
+      Item { objectName: "shown"; Item { objectName: "inner" } }
+      Item {
+        objectName: "hidden"
+        visible: false
+        Item { objectName: "under" }
+        Item { objectName: "lifted"; Sorted { layer: "PopUp"; order: 1 } Item { objectName: "below" } }
+      }
+      Item { objectName: "last" }
+    }
+  })");
+  QQuickItem& row = player.Find("row")->Item();
+  const auto shown = [&] {
+    std::vector<std::string> names;
+    AnyShownInSubtree(row, [&](const QQuickItem& item) {
+      names.push_back(item.objectName().toStdString());
+      return false;
+    });
+    return names;
+  };
+  EXPECT_THAT(shown(), testing::ElementsAre("row", "shown", "inner", "last"));
+
+  QQuickItem* hidden = nullptr;
+  AnyInSubtree(row, [&](QQuickItem& item) { return (hidden = &item)->objectName() == "hidden"; });
+  hidden->setVisible(true);
+  EXPECT_THAT(shown(), testing::ElementsAre("row", "shown", "inner", "hidden", "under", "lifted", "below", "last"));
+  row.setVisible(false);
+  EXPECT_THAT(shown(), testing::IsEmpty());
+}
+
 TEST_F(Nodes, AScenesInstallersRunOnActivationBetweenTheExtraBindings) {
   Files::Write(data / "Room.qml", "import Plumtide.Kit\nItem { View { type: \"GreeterInstaller\" } }");
   const Ref<Scene> first = Scene::Prepare("Room", Template(data / "Room.qml"));

@@ -36,6 +36,8 @@ struct Text {
   QRectF Seen;
   LabelItem::Drawn Drawn;
   qreal Pixels;
+  /// A pager that cuts off its top or bottom: a pager moves sideways only, so that part is never seen.
+  QQuickItem* CutAcross = nullptr;
 };
 
 std::string PathOf(const QQuickItem& item) {
@@ -65,6 +67,11 @@ qreal OpacityOf(const QQuickItem& item) {
   return opacity;
 }
 
+/// A row of pages that the player drags sideways, and nothing else.
+bool IsPager(const QQuickItem& item) {
+  return item.property("pageWidth").isValid() && item.property("pitch").isValid();
+}
+
 bool Holds(const QRectF& outer, const QRectF& inner) {
   return outer.adjusted(-Slack, -Slack, Slack, Slack).contains(inner);
 }
@@ -80,9 +87,9 @@ QQuickItem* WindowOf(QQuickItem& item) {
 std::vector<Text> ShownTexts() {
   const QRectF screen = RectOf(Stage::Current().Root());
   std::vector<Text> texts;
-  AnyInSubtree(Stage::Current().Root(), [&](QQuickItem& item) {
+  AnyShownInSubtree(Stage::Current().Root(), [&](QQuickItem& item) {
     auto* label = qobject_cast<LabelItem*>(&item);
-    if (label == nullptr || !item.isVisible()) return false;
+    if (label == nullptr) return false;
     const LabelItem::Drawn drawn = label->DrawnText();
     const QTransform toWindow = ItemToWindow(item);
     const qreal scale = std::sqrt(std::abs(toWindow.determinant()));
@@ -97,7 +104,11 @@ std::vector<Text> ShownTexts() {
               .Pixels = drawn.Size * scale};
     text.Unscrolled = text.Whole;
     for (QQuickItem* ancestor : ancestors) {
-      if (ancestor->clip()) text.Unscrolled &= RectOf(*ancestor);
+      if (!ancestor->clip()) continue;
+      const QRectF view = RectOf(*ancestor);
+      text.Unscrolled &= view;
+      const bool across = text.Whole.top() < view.top() - Slack || text.Whole.bottom() > view.bottom() + Slack;
+      if (text.CutAcross == nullptr && across && IsPager(*ancestor)) text.CutAcross = ancestor;
     }
     text.Seen = text.Unscrolled & screen;
     if (!text.Seen.isEmpty()) texts.push_back(text);
@@ -137,6 +148,9 @@ class Cover {
     const auto cut = std::ranges::find_if(_blocks, cuts);
     return cut != _blocks.end() ? *cut : nullptr;
   }
+
+  /// The blocks that are shown, in the order in which Qt draws them.
+  const std::vector<QQuickItem*>& Blocks() const { return _blocks; }
 
  private:
   /// The share of the screen below which a block is part of what it lies in.
@@ -189,6 +203,28 @@ class Cover {
   std::vector<QQuickItem*> _blocks;
 };
 
+/// A block, as a tag on a card, that a pager cuts off at its top or bottom: the pager moves sideways only, so the
+/// rest is never seen. Blocks on pages that lie out of the pager's view are not looked at.
+std::vector<std::string> BlocksCutAcrossPagers(const Cover& cover) {
+  std::vector<std::string> faults;
+  for (QQuickItem* block : cover.Blocks()) {
+    // A turned block's box reaches past its rounded corners.
+    const qreal rounding = 0.3 * block->property("radius").toReal();
+    const QRectF shape =
+        ItemToWindow(*block).mapRect(block->boundingRect().adjusted(rounding, rounding, -rounding, -rounding));
+    for (QQuickItem* ancestor : AncestorsOf(*block)) {
+      if (!ancestor->clip() || !IsPager(*ancestor)) continue;
+      const QRectF view = RectOf(*ancestor);
+      const bool inView = shape.left() >= view.left() - Slack && shape.right() <= view.right() + Slack;
+      if (inView && (shape.top() < view.top() - Slack || shape.bottom() > view.bottom() + Slack)) {
+        faults.push_back(fmt::format("{} is cut off across {}", PathOf(*block), PathOf(*ancestor)));
+      }
+      break;
+    }
+  }
+  return faults;
+}
+
 }  // namespace
 
 std::vector<std::string> FaultsOfTheTexts() {
@@ -200,7 +236,7 @@ std::vector<std::string> FaultsOfTheTexts() {
     if (!cover.Hides(text)) texts.push_back(text);
   }
 
-  std::vector<std::string> faults;
+  std::vector<std::string> faults = BlocksCutAcrossPagers(cover);
   for (const Text& text : texts) {
     // A window that is larger than the screen is a map, which the player moves to see the rest, and where what
     // stands nearer lies over what stands behind it.
@@ -213,6 +249,9 @@ std::vector<std::string> FaultsOfTheTexts() {
     const QQuickItem& parent = *ParentOf(*text.Item);
     if (text.Drawn.Grows && !RectOf(parent).isEmpty() && !Holds(RectOf(parent), text.Whole)) {
       faults.push_back(fmt::format("{} reaches out of {}", NameOf(text), PathOf(parent)));
+    }
+    if (text.CutAcross != nullptr) {
+      faults.push_back(fmt::format("{} is cut off across {}", NameOf(text), PathOf(*text.CutAcross)));
     }
     QQuickItem* const block = windowFits ? cover.Cuts(text) : nullptr;
     if (block != nullptr) {

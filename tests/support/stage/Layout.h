@@ -7,8 +7,8 @@ namespace Testing {
 
 /// What a player would find wrong with the texts on screen, one sentence each: a text that reaches out of the window
 /// or out of the item that holds it, two texts that lie over each other, and a text that its room squeezes or cuts
-/// until it cannot be read. Texts that scroll out of a view, or lie under a window in front, are not seen, and not
-/// looked at.
+/// until it cannot be read, or that a pager cuts off at its top or bottom, as it may cut off a tag on one of its cards.
+/// Texts that scroll out of a view, or lie under a window in front, are not seen, and not looked at.
 std::vector<std::string> FaultsOfTheTexts();
 
 }  // namespace Testing

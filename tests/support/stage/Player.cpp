@@ -1,6 +1,8 @@
 #include "support/stage/Player.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQuickWindow>
 #include <map>
 
@@ -27,8 +29,8 @@ QQuickItem* FindBelow(QQuickItem& root, std::span<const std::string> names) {
   // Looked for after every frame of a wait, in a tree of thousands of items: it must cost little.
   const QString name = ToQt(names.front());
   QQuickItem* found = nullptr;
-  AnyInSubtree(root, [&](QQuickItem& item) {
-    if (&item == &root || item.objectName() != name || !item.isVisible()) return false;
+  AnyShownInSubtree(root, [&](QQuickItem& item) {
+    if (&item == &root || item.objectName() != name) return false;
     found = FindBelow(item, names.subspan(1));
     return found != nullptr;
   });
@@ -39,8 +41,8 @@ QQuickItem* FindBelow(QQuickItem& root, std::span<const std::string> names) {
 QQuickItem* FindQtItem(const char* qtClass, std::string_view text) {
   const QString wanted = ToQt(text);
   QQuickItem* found = nullptr;
-  AnyInSubtree(Stage::Current().Root(), [&](QQuickItem& item) {
-    if (item.isVisible() && item.inherits(qtClass) && item.property("text").toString() == wanted) found = &item;
+  AnyShownInSubtree(Stage::Current().Root(), [&](QQuickItem& item) {
+    if (item.inherits(qtClass) && item.property("text").toString() == wanted) found = &item;
     return found != nullptr;
   });
   return found;
@@ -254,8 +256,13 @@ void Player::Screenshot(std::string_view name) const {
     if (!isNew && first->second != saver) ADD_FAILURE() << first->second << " saves the screenshot " << name << " too";
   }
   const Path builds = Paths::Program().parent_path().parent_path().parent_path();
-  Files::Write(builds / "screenshots" / fmt::format("{}.png", name),
-               ToText(Screen::Capture().Encode(Sprite::Format::Png)));
+  Stage::Current().Layout();
+  const QImage pixels = Stage::Current().Window().grabWindow();
+  // People look at these, and nothing reads them back: zlib's quickest level (which Qt's PNG writer takes for a quality
+  // of 80) packs the same pixels in less than half the default level's time, into a file about a tenth larger.
+  QBuffer png;
+  pixels.save(&png, "PNG", 80);
+  Files::Write(builds / "screenshots" / fmt::format("{}.png", name), png.data().toStdString());
   if (checksTexts) {
     for (const std::string& fault : FaultsOfTheTexts()) ADD_FAILURE() << name << ": " << fault;
   }

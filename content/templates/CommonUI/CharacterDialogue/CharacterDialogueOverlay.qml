@@ -61,6 +61,8 @@ PopUpWindow {
         property var leftSide: ({ npcImage: leftFigure, npcName: leftTag.name, heartAmount: leftTag.hearts, heartContainer: leftTag.heart })
         property var rightSide: ({ npcImage: rightFigure, npcName: rightTag.name, heartAmount: rightTag.hearts, heartContainer: rightTag.heart })
         property Item continueButtonText: continueButton.label
+        // The key goes on as the button does: it finishes the line, then turns to the next.
+        property Item backKeyButton: continueButton
     }
 
     Button { id: backgroundButton; objectName: "background"; anchors.fill: parent }

@@ -7,6 +7,8 @@ Item {
 
     property bool placeholder: false
 
+    // Below the top of the carousel, which would cut off the tag of a collection that is new.
+    y: 30
     width: 300
     height: 440
 

@@ -110,8 +110,8 @@ Item {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: 28; verticalCenterOffset: -7 }
                 spacing: 14
 
-                SlabButton { id: confirm; objectName: "swapMenuConfirm"; width: 220; height: 100; color: Theme.go; icon: "check"; textKey: "btn_done"; textSize: 36 }
-                SlabButton { id: deny; objectName: "swapMenuDeny"; width: 220; height: 86; color: Theme.danger; icon: "close"; textKey: "btn_cancel"; textSize: 32 }
+                SlabButton { id: confirm; objectName: "swapMenuConfirm"; width: 290; height: 100; color: Theme.go; icon: "check"; textKey: "btn_done"; textSize: 36 }
+                SlabButton { id: deny; objectName: "swapMenuDeny"; width: 290; height: 86; color: Theme.danger; icon: "close"; textKey: "btn_cancel"; textSize: 32 }
             }
 
             SlabButton {

@@ -5,7 +5,7 @@ Item {
     objectName: "friendClubhouseHud"
     anchors.fill: parent
 
-    View { type: "FriendClubhouseHudView" }
+    View { type: "FriendClubhouseHudView"; property Item backKeyButton: backButton }
 
     Slab {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }

@@ -13,6 +13,9 @@ PopUpWindow {
             property Item currencyInfoContainer: cost
             property Item currencyImage: image
             property Item currencyAmount: amount
+            // As on every other price: what the player lacks in red, what they hold enough of in green.
+            property color redColor: Theme.danger
+            property color greenColor: Theme.go
         }
 
         Picture { id: image; x: 14; anchors.verticalCenter: parent.verticalCenter; width: 76; height: 76 }

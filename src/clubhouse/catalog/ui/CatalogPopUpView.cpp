@@ -291,6 +291,29 @@ void CatalogPopUpView::CloseButtonClickHandler() {
 
 void CatalogPopUpView::OutsideAreaClickHandler() { CloseCatalog(); }
 
+// A chosen item's cancel stands before the book's close: the key takes the choice back first, and only the next press
+// closes the book. A cancel that cannot be tapped (the tutorial's) keeps the choice, and the book with it.
+bool CatalogPopUpView::OnBackPressed() {
+  if (const Ref<Button> cancel = ShownBuyCancelButton()) {
+    if (!cancel->IsInteractable()) return false;
+    cancel->Clicked.Raise();
+    return true;
+  }
+  return WindowView::OnBackPressed();
+}
+
+Ref<Button> CatalogPopUpView::ShownBuyCancelButton() const {
+  if (!Model || !*Model->ActiveBook || !(*Model->ActiveBook)->BookView()) return nullptr;
+  for (const Ref<CatalogPageComponent>& page : (*Model->ActiveBook)->BookView()->PageComponents()) {
+    if (!page) continue;
+    for (const Ref<CatalogItemComponent>& item : page->ItemComponents()) {
+      const Ref<Button> cancel = item ? item->BuyCancelButton() : nullptr;
+      if (cancel && item->IsHighlighted() && cancel->GetNode().IsActiveInHierarchy()) return cancel;
+    }
+  }
+  return nullptr;
+}
+
 Task<> CatalogPopUpView::CloseCatalog() {
   if (Model && *Model->ActiveBook) {
     const auto model = Model;

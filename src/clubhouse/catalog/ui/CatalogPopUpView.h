@@ -89,6 +89,9 @@ class CatalogPopUpView final : public WindowSystem::Windows::WindowView<CatalogP
   void CloseButtonClickHandler() override;
   void OutsideAreaClickHandler() override;
   void Close() override;
+  bool OnBackPressed() override;
+  /// The cancel of the item chosen in the open book, while it shows.
+  Ref<Button> ShownBuyCancelButton() const;
 
   Task<> Reset();
   Task<> FollowModel(std::shared_ptr<CatalogPopUpModel> model);

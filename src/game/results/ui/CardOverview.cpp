@@ -1,6 +1,7 @@
 #include "game/results/ui/CardOverview.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/DynamicInjection.h"
 #include "engine/extensions/NumberUtils.h"
@@ -110,6 +111,7 @@ void CardResultView::SwitchTextFull() {
   *_shownCurrencyAmount = 0;
   _rewardedCurrencyView->ApplyModel(std::make_shared<ReactiveCurrencyData>(payout.CurrencyType, _shownCurrencyAmount));
   _routines.Start(AddCoinsLater(payout.Amount));
+  _awaitsMultiplier = true;
 }
 
 void CardResultView::SwitchTextUpper() {
@@ -117,7 +119,8 @@ void CardResultView::SwitchTextUpper() {
   _cardMultiplierContainer->SetActive(true);
   const auto& localization = *CV::Framework::Localization::Core::LocalizationManager::Instance();
   _bingoCountText->SetText(localization.GetTextOrKey("lbl_cardtype_" + ToLower(EnumName(Model->CardType)) + "card"));
-  _routines.Start(MultiplyLater(Model->PrizeMultiplier));
+  // Once per amount: a bingo past the paid ranks brings no new amount, and the shown one is multiplied already.
+  if (std::exchange(_awaitsMultiplier, false)) _routines.Start(MultiplyLater(Model->PrizeMultiplier));
 }
 
 Routine CardResultView::AddCoinsLater(std::int64_t amount) {

@@ -99,6 +99,8 @@ class CardResultView final : public Engine::Core::PanelView<CardResultModel>, pu
 
   std::vector<Ref<CardCellView>> _cellList;
   int _currentBingoRankIndex = 0;
+  /// The amount of the last bingo shown has not been multiplied yet.
+  bool _awaitsMultiplier = false;
   Ref<Game::IPatternVisualizer> _patternVisualizer;
   std::shared_ptr<ReactiveProperty<std::int64_t>> _shownCurrencyAmount;
   Routines _routines{this};

@@ -51,6 +51,7 @@ class ResultsBuyableCard : public Engine::Components::UI::ComponentView<TModel>,
   void RefreshBuyButtonInteractable(bool isConnected) override;
   bool IsBought() const { return _isBought; }
   Button& BuyButton() const { return *_buyButton; }
+  Button& BuyCancelButton() const { return *_buyCancelButton; }
 
   virtual int SectionType() const = 0;
   virtual ReactivePtr<float> NewProgress() const = 0;

@@ -277,11 +277,17 @@ Task<> ResultsCatalogOverviewView::CreateContent() {
 
 void ResultsCatalogOverviewView::ShowCurrencies(std::vector<CurrencyType> extra) {
   if (!_topBarComponentPresenter) return;
+  _showsCurrencies = true;
+  _extraCurrencies = extra;
   std::vector<CurrencyType> shown = _defaultCurrencies;
   for (const CurrencyType currency : extra) {
     if (std::ranges::find(shown, currency) == shown.end()) shown.push_back(currency);
   }
   _topBarComponentPresenter->SetDisplayedCurrencies(shown, true);
+}
+
+void ResultsCatalogOverviewView::ShowCurrenciesAgain() {
+  if (_showsCurrencies) ShowCurrencies(_extraCurrencies);
 }
 
 Routine ResultsCatalogOverviewView::Show() {
@@ -318,6 +324,20 @@ void ResultsCatalogOverviewView::UnSelectCard() {
   if (_previousHighlightedCard != nullptr) _previousHighlightedCard->SetHighlighted(false);
   _previousHighlightedCard = nullptr;
   ShowCurrencies();
+}
+
+bool ResultsCatalogOverviewView::CancelShownChoice() {
+  std::vector<Button*> cancels;
+  if (_sectionCard) cancels.push_back(&_sectionCard->BuyCancelButton());
+  for (const Ref<ResultsCatalogCard>& card : _cards) {
+    if (card) cancels.push_back(&card->BuyCancelButton());
+  }
+  for (Button* cancel : cancels) {
+    if (!cancel->GetNode().IsActiveInHierarchy() || !cancel->IsInteractable()) continue;
+    cancel->Clicked.Raise();
+    return true;
+  }
+  return false;
 }
 
 void ResultsCatalogOverviewView::OnDestroy() {

@@ -98,6 +98,10 @@ class ResultsCatalogOverviewView final : public ResultView<ResultsCatalogOvervie
   void UpdateDisplayedCurrencies() { RefreshDefaultCurrencies(); }
   void RefreshDefaultCurrencies();
   void UnSelectCard();
+  /// Answers the back key while a card's cancel shows: taps it, as the player would. Whether it took the key.
+  bool CancelShownChoice();
+  /// The bar shows nothing once another window has had it: what the section showed comes back.
+  void ShowCurrenciesAgain();
 
   Ref<ResultsSectionCard> SectionCard() const { return _sectionCard; }
   /// An entry is empty until its card has come.
@@ -121,6 +125,9 @@ class ResultsCatalogOverviewView final : public ResultView<ResultsCatalogOvervie
   void CardViewOnBuyConfirmClicked(IResultBuyableCard* card) { CardBuyClicked.Raise(card); }
   void CardViewOnBuyCancelClicked(IResultBuyableCard* card);
   void ShowCurrencies(std::vector<CurrencyType> extra = {});
+  /// What the section last put in the bar beside its own, and whether it has put anything there yet.
+  std::vector<CurrencyType> _extraCurrencies;
+  bool _showsCurrencies = false;
 
   Wired<int> _maxDisplayedCards{this, "maxDisplayedCards", 10};
   Wired<int> _desiredProgressCards{this, "desiredProgressCards", 5};
@@ -151,6 +158,9 @@ class ResultsCatalogOverviewPresenter final
       : ResultPresenter(std::move(view), std::move(model)), _topBarPresenter(std::move(topBarPresenter)) {}
 
   bool ShouldShow() const override { return true; }
+  void ShowCurrenciesAgain() {
+    if (View) View->ShowCurrenciesAgain();
+  }
   CatalogItemProgressState GetEntityProgressState(
       const Services::Clubhouse::Catalog::Domain::Entity::CatalogItemEntity& item) const;
   float GetSubtractedProgress(const CostList& costs) const;

@@ -138,8 +138,9 @@ void ResultsScreenPresenter::OnApplyView(ResultsScreenView& view) {
                                                      std::make_shared<ResultsCardOverviewModel>()));
   add(container.Create<ResultsRewardsOverviewPresenter>(
       view.RewardsOverviewView(), std::make_shared<ResultsRewardsOverviewModel>(), _topBarPresenter.get()));
-  add(container.Create<ResultsCatalogOverviewPresenter>(
-      view.CatalogOverviewView(), std::make_shared<ResultsCatalogOverviewModel>(), _topBarPresenter.get()));
+  _catalogPresenter = container.Create<ResultsCatalogOverviewPresenter>(
+      view.CatalogOverviewView(), std::make_shared<ResultsCatalogOverviewModel>(), _topBarPresenter.get());
+  add(_catalogPresenter);
 
   view.PlayAgainButton().Clicked.Subscribe(_clickSubscriptions, [this] { OnPlayAgainButtonClicked(); });
   view.ObserveExitButtonClicked().Subscribe(_clickSubscriptions, [this] { OnExitButtonClicked(); });
@@ -222,6 +223,11 @@ Routine ResultsScreenPresenter::AfterSkip() {
   View->SetContentVisible(true);
   _skipRoutine = {};
   _skipCount = 0;
+}
+
+void ResultsScreenPresenter::SetTopBar(TopBarComponentPresenter& topBar) {
+  // Only the screen's own bar shows the sections' balances; the catalog's stay until the screen closes.
+  if (&topBar == _topBarPresenter.get() && _catalogPresenter) _catalogPresenter->ShowCurrenciesAgain();
 }
 
 void ResultsScreenPresenter::OnPlayAgainButtonClicked() {

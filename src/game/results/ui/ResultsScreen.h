@@ -74,6 +74,8 @@ class ResultsScreenView final : public WindowSystem::Windows::WindowView<Results
   void OnApplyModel(ResultsScreenModel& model) override;
   void OnStartEvent() override;
   void OnDestroyEvent() override { _modelSubscriptions.End(); }
+  /// The choice of a catalog card is taken back before anything else.
+  bool OnBackPressed() override { return _catalogOverviewView->CancelShownChoice() || WindowView::OnBackPressed(); }
   void OnFinished(bool hasFinished);
   void RefreshExitState();
   void LevelSliderComponentOnLeveledUp(int newLevel, bool wasAnimating);
@@ -106,7 +108,8 @@ class ResultsScreenView final : public WindowSystem::Windows::WindowView<Results
 
 class ResultsScreenPresenter final
     : public WindowSystem::Windows::WindowController<ResultsScreenView, ResultsScreenModel>,
-      public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable {
+      public Generic::UI::TopBar::Attaching::ITopBarCustomAttachable,
+      public Generic::UI::TopBar::Attaching::ITopBarInteractable {
  public:
   ResultsScreenPresenter();
 
@@ -115,6 +118,9 @@ class ResultsScreenPresenter final
       const override {
     return TopBarAttachmentSettings;
   }
+  /// Back from a window that stood in front (the bag, an offer, a question before a purchase), the bar shows the
+  /// balances of the section again.
+  void SetTopBar(Generic::UI::TopBar::TopBarComponentPresenter& topBar) override;
 
   const std::shared_ptr<Generic::UI::TopBar::Attaching::Domain::TopBarAttachmentSettings> TopBarAttachmentSettings;
 
@@ -150,6 +156,8 @@ class ResultsScreenPresenter final
   RoutineHandle _skipRoutine;
   int _skipCount = 0;
   std::shared_ptr<Generic::UI::TopBar::TopBarComponentPresenter> _topBarPresenter;
+  std::shared_ptr<UI::ResultsScreen::ResultSections::CatalogOverview::ResultsCatalogOverviewPresenter>
+      _catalogPresenter;
   bool _isConnected = true;
 };
 

@@ -73,7 +73,8 @@ PopUpWindow {
         Slab {
             id: sale
 
-            anchors { right: parent.right; rightMargin: -20; top: parent.top; topMargin: -24 }
+            // Above the card's first line, which a long tag would otherwise cover.
+            anchors { right: parent.right; rightMargin: -20; top: parent.top; topMargin: -44 }
             width: Math.max(130, saleText.implicitWidth + 40)
             height: 62
             radius: 26
@@ -168,17 +169,18 @@ PopUpWindow {
                 id: pager
 
                 objectName: "offers"
-                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 34 }
-                height: 400
+                // Reaching above the cards, the pager leaves room for their tags, which it would cut off.
+                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: -26 }
+                height: 460
                 pageWidth: 340
                 spacing: 40
 
-                Item { width: 340; height: 400; Offer { id: offer0; objectName: "offer0"; y: 10 } }
-                Item { width: 340; height: 400; Offer { id: offer1; objectName: "offer1"; y: 10 } }
-                Item { width: 340; height: 400; Offer { id: offer2; objectName: "offer2"; y: 10 } }
-                Item { width: 340; height: 400; Offer { id: offer3; objectName: "offer3"; y: 10 } }
-                Item { width: 340; height: 400; Offer { id: offer4; objectName: "offer4"; y: 10 } }
-                Item { width: 340; height: 400; Offer { id: offer5; objectName: "offer5"; y: 10 } }
+                Item { width: 340; height: 460; Offer { id: offer0; objectName: "offer0"; y: 70 } }
+                Item { width: 340; height: 460; Offer { id: offer1; objectName: "offer1"; y: 70 } }
+                Item { width: 340; height: 460; Offer { id: offer2; objectName: "offer2"; y: 70 } }
+                Item { width: 340; height: 460; Offer { id: offer3; objectName: "offer3"; y: 70 } }
+                Item { width: 340; height: 460; Offer { id: offer4; objectName: "offer4"; y: 70 } }
+                Item { width: 340; height: 460; Offer { id: offer5; objectName: "offer5"; y: 70 } }
             }
             Row {
                 anchors { horizontalCenter: parent.horizontalCenter; top: pager.bottom; topMargin: 14 }
