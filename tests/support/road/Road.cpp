@@ -306,8 +306,14 @@ void Road::LeaveTheResults(RoundReport& report) const {
               },
               90s, 500ms),
           "The results never offered to play again");
+  // The energy offer may come over the results meanwhile, and holds the top bar until it is taken or closed.
   const auto& topBar = Get<TopBarComponentPresenter>();
-  Require(StepUntil([&] { return !topBar.IsAnimating() && !topBar.IsManual(); }, 30s),
+  Require(StepUntil(
+              [&] {
+                DismissPopUps();
+                return !topBar.IsAnimating() && !topBar.IsManual();
+              },
+              30s),
           "The top bar never came to rest");
   // An offer comes over the results a moment after they are shown: they are looked at until nothing has come for a
   // while.
