@@ -32,8 +32,9 @@ constexpr std::uint64_t LargestGreeting = 64 << 10;
 /// What a game has yet to take of what it was sent: many times what a sign-in pushes. One that takes nothing while it
 /// asks for more is cut before the server holds all of it.
 constexpr std::uint64_t MostUnsent = 8 << 20;
-/// What one message may ask to be sent: what a game takes, even when it reads while it is being answered.
-constexpr std::uint64_t MostSentForMessage = MostUnsent;
+/// What one message may ask to be sent, even of a game that reads while it is answered: many times a sign-in's pushes
+/// with the most user values that a player may keep.
+constexpr std::uint64_t MostSentForMessage = 4 << 20;
 /// What a game may have sent that waits to be served: many of the largest messages.
 constexpr std::uint64_t MostUnserved = 8 << 20;
 /// How long one connection's commands are served before the others have their turn.

@@ -175,8 +175,8 @@ std::vector<const Account*> Store::FindByExternalIdentifier(const std::string& k
 
 std::vector<const Account*> Store::Draw(std::size_t count, const std::function<bool(const Account&)>& takes) const {
   std::vector<const Account*> drawn;
-  // A shuffle of the ids that remembers only the places that it has changed, so that its first draws cost no more
-  // than they are.
+  // A shuffle of the ids that remembers only the places that it has changed: a few draws take a few steps, however
+  // many accounts there are.
   std::unordered_map<std::size_t, int> moved;
   const auto idAt = [&](std::size_t place) {
     const auto found = moved.find(place);

@@ -128,7 +128,7 @@ TEST_F(Sockets, AFloodOfCommandsDoesNotFloodTheLog) {
 
 TEST_F(Sockets, AnotherPlayersPingIsAnsweredWhileOneMessageOfThousandsOfCommandsIsServed) {
   using Clock = std::chrono::steady_clock;
-  constexpr std::size_t Commands = 3000;
+  constexpr std::size_t Commands = 1000;
   WirePlayer flooder(server);
   Bytes flood = EncodeFrame(Msg::LongM(Protocol::C_PONG, 1));
   for (std::size_t i = 0; i < Commands; ++i) {
