@@ -1,7 +1,6 @@
 #include "platform/world/Collider.h"
 
 #include <QPainterPath>
-#include <unordered_map>
 
 #include <private/qquickitem_p.h>
 
@@ -31,46 +30,40 @@ constexpr qreal RoughMargin = 1e-3;
 
 }  // namespace
 
-/// Where the colliders stand during one search. Colliders share most of their ancestors, so each item's transform to
-/// the window is worked out once, from its parent's, in the same steps as `ItemToWindow` and so to the same bit.
-/// Nothing runs during a search that could move an item; between two searches, handlers and ticks may move anything, so
-/// a search keeps nothing for the next.
+/// Where the colliders stand during one search: each collider's transform to the window is worked out in the same
+/// steps as `ItemToWindow`, and so to the same bit, on the one walk up that also finds its world, and the world's own
+/// transform once. Between two searches, handlers and ticks may move anything, so a search keeps nothing for the next.
 class Collider::Placements {
  public:
   /// From the collider's own units to the world's.
   QTransform ToWorld(const Collider& collider) {
-    const Placement& placement = Of(collider.GetNode().Item());
-    auto windowToWorld = _windowToWorld.find(placement.World);
-    if (windowToWorld == _windowToWorld.end()) {
-      const auto toWorld = [&](Vector2 screen) {
-        return placement.World != nullptr ? placement.World->ScreenToWorld(screen)
-                                          : collider.GetNode().ScreenToWorld(screen);
-      };
-      const Vector2 origin = toWorld(ToScreen({0, 0}));
-      const Vector2 unit = (toWorld(ToScreen({1000, 1000})) - origin) / 1000;
-      windowToWorld =
-          _windowToWorld.emplace(placement.World, QTransform(unit.X, 0, 0, unit.Y, origin.X, origin.Y)).first;
+    _chain.clear();
+    const WorldItem* world = nullptr;
+    for (const QQuickItem* item = &collider.GetNode().Item(); item != nullptr; item = ParentOf(*item)) {
+      _chain.push_back(item);
+      if (world == nullptr) world = qobject_cast<const WorldItem*>(item);
     }
-    return placement.ToWindow * windowToWorld->second;
+    QTransform toWindow;
+    for (auto item = _chain.rbegin(); item != _chain.rend(); ++item)
+      QQuickItemPrivate::get(*item)->itemToParentTransform(toWindow);
+    return toWindow * WindowToWorld(world, collider.GetNode());
   }
 
  private:
-  struct Placement {
-    QTransform ToWindow;
-    const WorldItem* World = nullptr;
-  };
-
-  const Placement& Of(const QQuickItem& item) {
-    if (const auto known = _placements.find(&item); known != _placements.end()) return known->second;
-    const QQuickItem* parent = ParentOf(item);
-    Placement placement = parent != nullptr ? Of(*parent) : Placement();
-    QQuickItemPrivate::get(&item)->itemToParentTransform(placement.ToWindow);
-    if (const auto* world = qobject_cast<const WorldItem*>(&item)) placement.World = world;
-    return _placements.emplace(&item, placement).first->second;
+  const QTransform& WindowToWorld(const WorldItem* world, const Node& node) {
+    if (!_windowToWorld || _windowToWorld->first != world) {
+      const auto toWorld = [&](Vector2 screen) {
+        return world != nullptr ? world->ScreenToWorld(screen) : node.ScreenToWorld(screen);
+      };
+      const Vector2 origin = toWorld(ToScreen({0, 0}));
+      const Vector2 unit = (toWorld(ToScreen({1000, 1000})) - origin) / 1000;
+      _windowToWorld.emplace(world, QTransform(unit.X, 0, 0, unit.Y, origin.X, origin.Y));
+    }
+    return _windowToWorld->second;
   }
 
-  std::unordered_map<const QQuickItem*, Placement> _placements;
-  std::unordered_map<const WorldItem*, QTransform> _windowToWorld;
+  std::vector<const QQuickItem*> _chain;
+  std::optional<std::pair<const WorldItem*, QTransform>> _windowToWorld;
 };
 
 void Collider::Awake() {
