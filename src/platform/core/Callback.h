@@ -86,6 +86,13 @@ class Callback<Result(Args...)> : public CallbackBase {
     const Callback held(callback);
     return static_cast<Callable&>(*held._target).Call(std::forward<Args>(args)...);
   }
+  /// The same, dropping the result, and says whether the owner was still there to be called.
+  static bool InvokeIfLive(const CallbackBase& callback, Args... args) {
+    if (!callback) return false;
+    const Callback held(callback);
+    static_cast<Callable&>(*held._target).Call(std::forward<Args>(args)...);
+    return true;
+  }
 
  private:
   explicit Callback(const CallbackBase& base) : CallbackBase(base) {}

@@ -41,17 +41,22 @@ class HandlerList {
 
   enum class OnError { Throw, LogAndContinue };
 
+  /// Hands each handler to `deliver`, which calls it if its owner is still there and says whether it was.
   template <class Deliver>
   void ForEach(OnError onError, const Deliver& deliver) {
-    Walk(onError, &deliver,
-         [](const void* context, const CallbackBase& handler) { (*static_cast<const Deliver*>(context))(handler); });
+    Walk(onError, &deliver, [](const void* context, const CallbackBase& handler) {
+      return (*static_cast<const Deliver*>(context))(handler);
+    });
   }
 
  private:
-  void Walk(OnError onError, const void* context, void (*deliver)(const void*, const CallbackBase&));
+  struct Handlers;
+
+  void Walk(OnError onError, const void* context, bool (*deliver)(const void*, const CallbackBase&));
+  void Hold(std::shared_ptr<Handlers> handlers);
 
   // Deliveries share the list, so that a change makes a copy and they are not disturbed.
-  std::shared_ptr<std::vector<std::shared_ptr<CallbackBase>>> _handlers;
+  std::shared_ptr<Handlers> _handlers;
 };
 
 /// Calls its handlers in the order in which they subscribed. A `const Event&` can be subscribed to but not raised.
@@ -90,7 +95,7 @@ class Event {
 
  private:
   void Deliver(HandlerList::OnError onError, const Args&... args) {
-    _handlers.ForEach(onError, [&](const CallbackBase& handler) { Handler::Invoke(handler, args...); });
+    _handlers.ForEach(onError, [&](const CallbackBase& handler) { return Handler::InvokeIfLive(handler, args...); });
   }
 
   mutable HandlerList _handlers;

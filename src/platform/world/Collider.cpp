@@ -2,9 +2,12 @@
 
 #include <QPainterPath>
 
+#include <private/qquickitem_p.h>
+
 #include "platform/qt/Conversions.h"
 #include "platform/qt/ItemTree.h"
 #include "platform/scene/TemplateValue.h"
+#include "platform/world/WorldItem.h"
 
 namespace Platform {
 namespace {
@@ -21,7 +24,47 @@ std::vector<Ref<Collider>> EnabledColliders() {
   return enabledColliders;
 }
 
+/// How much larger than a shape's own bounds its rough bounds are drawn, in world units: far more than the rounding
+/// between the two ways of working them out, and far less than anything that the world shows.
+constexpr qreal RoughMargin = 1e-3;
+
 }  // namespace
+
+/// Where the colliders stand during one search: each collider's transform to the window is worked out in the same
+/// steps as `ItemToWindow`, and so to the same bit, on the one walk up that also finds its world, and the world's own
+/// transform once. Between two searches, handlers and ticks may move anything, so a search keeps nothing for the next.
+class Collider::Placements {
+ public:
+  /// From the collider's own units to the world's.
+  QTransform ToWorld(const Collider& collider) {
+    _chain.clear();
+    const WorldItem* world = nullptr;
+    for (const QQuickItem* item = &collider.GetNode().Item(); item != nullptr; item = ParentOf(*item)) {
+      _chain.push_back(item);
+      if (world == nullptr) world = qobject_cast<const WorldItem*>(item);
+    }
+    QTransform toWindow;
+    for (auto item = _chain.rbegin(); item != _chain.rend(); ++item)
+      QQuickItemPrivate::get(*item)->itemToParentTransform(toWindow);
+    return toWindow * WindowToWorld(world, collider.GetNode());
+  }
+
+ private:
+  const QTransform& WindowToWorld(const WorldItem* world, const Node& node) {
+    if (!_windowToWorld || _windowToWorld->first != world) {
+      const auto toWorld = [&](Vector2 screen) {
+        return world != nullptr ? world->ScreenToWorld(screen) : node.ScreenToWorld(screen);
+      };
+      const Vector2 origin = toWorld(ToScreen({0, 0}));
+      const Vector2 unit = (toWorld(ToScreen({1000, 1000})) - origin) / 1000;
+      _windowToWorld.emplace(world, QTransform(unit.X, 0, 0, unit.Y, origin.X, origin.Y));
+    }
+    return _windowToWorld->second;
+  }
+
+  std::vector<const QQuickItem*> _chain;
+  std::optional<std::pair<const WorldItem*, QTransform>> _windowToWorld;
+};
 
 void Collider::Awake() {
   _isTrigger = Get<bool>("isTrigger");
@@ -29,6 +72,7 @@ void Collider::Awake() {
   if (_layer < 0 || _layer > 31)
     throw WiringError(fmt::format("A collider's physics layer must lie in 0..31, not {}", _layer));
   On("pointsChanged", {this, [this] { _corners.reset(); }});
+  On("roundChanged", {this, [this] { _round.reset(); }});
   FrameLoop::On(Phase::FixedTick).Subscribe(this, &Collider::UpdateContacts);
 }
 
@@ -36,35 +80,55 @@ void Collider::OnEnable() { enabledColliders.emplace_back(this); }
 
 void Collider::OnDisable() { std::erase(enabledColliders, Ref(this)); }
 
-QPainterPath Collider::WorldShape() const {
-  const Node& node = GetNode();
+const std::vector<Vector2>& Collider::Corners() const {
   if (!_corners) _corners = Get<std::vector<Vector2>>("points");
-  QPainterPath shape;
-  if (!_corners->empty()) {
+  return *_corners;
+}
+
+QRectF Collider::RoughBounds(Placements& placements) const {
+  QRectF local;
+  if (Corners().empty()) {
+    local = GetNode().Item().boundingRect();
+  } else {
     QPolygonF polygon;
-    for (const Vector2 corner : *_corners) polygon.append({corner.X, corner.Y});
+    for (const Vector2 corner : Corners()) polygon.append({corner.X, corner.Y});
+    local = polygon.boundingRect();
+  }
+  return placements.ToWorld(*this).mapRect(local).adjusted(-RoughMargin, -RoughMargin, RoughMargin, RoughMargin);
+}
+
+QPainterPath Collider::WorldShape(Placements& placements) const {
+  const QQuickItem& item = GetNode().Item();
+  QPainterPath shape;
+  if (!Corners().empty()) {
+    QPolygonF polygon;
+    for (const Vector2 corner : Corners()) polygon.append({corner.X, corner.Y});
     shape.addPolygon(polygon);
     shape.closeSubpath();
-  } else if (Get<bool>("round")) {
-    shape.addEllipse(node.Item().boundingRect());
   } else {
-    shape.addRect(node.Item().boundingRect());
+    if (!_round) _round = Get<bool>("round");
+    if (*_round) {
+      shape.addEllipse(item.boundingRect());
+    } else {
+      shape.addRect(item.boundingRect());
+    }
   }
-
-  const Vector2 origin = node.ScreenToWorld(ToScreen({0, 0}));
-  const Vector2 unit = (node.ScreenToWorld(ToScreen({1000, 1000})) - origin) / 1000;
-  return (ItemToWindow(node.Item()) * QTransform(unit.X, 0, 0, unit.Y, origin.X, origin.Y)).map(shape);
+  return placements.ToWorld(*this).map(shape);
 }
 
 Rect Collider::Bounds() const {
-  const QRectF bounds = WorldShape().boundingRect();
+  Placements placements;
+  const QRectF bounds = WorldShape(placements).boundingRect();
   return {FromQt(bounds.topLeft()), FromQt(bounds.size())};
 }
 
 std::vector<Ref<Collider>> Collider::OverlapPoint(Vector2 world, int layerMask) {
+  const QPointF point(world.X, world.Y);
+  Placements placements;
   auto hits = EnabledColliders();
   std::erase_if(hits, [&](const auto& collider) {
-    return (layerMask & (1 << collider->_layer)) == 0 || !collider->WorldShape().contains(QPointF(world.X, world.Y));
+    return (layerMask & (1 << collider->_layer)) == 0 || !collider->RoughBounds(placements).contains(point) ||
+           !collider->WorldShape(placements).contains(point);
   });
   return hits;
 }
@@ -74,11 +138,14 @@ void Collider::UpdateContacts() {
   if (!TriggerEntered.HasSubscribers() && !TriggerExited.HasSubscribers()) return;
 
   auto touching = IsActiveAndEnabled() ? EnabledColliders() : std::vector<Ref<Collider>>();
-  const QPainterPath shape = WorldShape();
+  Placements placements;
+  const QPainterPath shape = WorldShape(placements);
   const QRectF bounds = shape.boundingRect();
   std::erase_if(touching, [&](const Ref<Collider>& other) {
     if (other.Get() == this || !(_isTrigger || other->_isTrigger)) return true;
-    const QPainterPath otherShape = other->WorldShape();
+    // Most colliders lie far from this one, which their rough bounds tell before any shape is made.
+    if (!MayTouch(bounds, other->RoughBounds(placements))) return true;
+    const QPainterPath otherShape = other->WorldShape(placements);
     return !MayTouch(bounds, otherShape.boundingRect()) || !shape.intersects(otherShape);
   });
 

@@ -6,6 +6,7 @@
 #include "platform/widgets/Widget.h"
 
 class QPainterPath;
+class QRectF;
 
 namespace Platform {
 
@@ -36,11 +37,18 @@ class Collider final : public Widget {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  class Placements;
+
   void UpdateContacts();
-  QPainterPath WorldShape() const;
+  const std::vector<Vector2>& Corners() const;
+  QPainterPath WorldShape(Placements& placements) const;
+  /// The upright rectangle around the shape and a little more, which is found without making the shape.
+  QRectF RoughBounds(Placements& placements) const;
 
   /// The corners of a polygon, read from the template until its points change.
   mutable std::optional<std::vector<Vector2>> _corners;
+  /// Whether a shape without corners is the ellipse in the item, read from the template until that changes.
+  mutable std::optional<bool> _round;
   bool _isTrigger = false;
   int _layer = 0;
   std::vector<Ref<Collider>> _contacts;

@@ -1,5 +1,7 @@
 #include "platform/world/DrawnByY.h"
 
+#include <optional>
+
 #include "platform/core/FrameLoop.h"
 
 namespace Platform {
@@ -29,13 +31,17 @@ void DrawnByY::Follow() {
   const qreal y = mover->y(), z = mover->z();
   if (y == z) return;
 
-  const QRectF drawn = DrawnRect(*mover);
+  // Most siblings stand nowhere between the old depth and the new one, which their z tells at once, so the rectangles
+  // are only measured for the few that do.
+  std::optional<QRectF> drawn;
   for (QQuickItem* other : container->childItems()) {
-    if (other == mover || !other->isVisible()) continue;
+    if (other == mover) continue;
     const qreal depth = other->z();
     // Equal depths keep the order in which the siblings were declared, which neither a z of y nor this one decides.
     if ((y > depth) == (z > depth) && (y < depth) == (z < depth)) continue;
-    if (!drawn.intersects(DrawnRect(*other))) continue;
+    if (!other->isVisible()) continue;
+    if (!drawn) drawn = DrawnRect(*mover);
+    if (!drawn->intersects(DrawnRect(*other))) continue;
     mover->setZ(y);
     return;
   }

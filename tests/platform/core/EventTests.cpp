@@ -64,6 +64,35 @@ TEST(Event, SurvivesBeingDestroyedByAHandler) {
   EXPECT_THAT(later.Heard, ElementsAre(7));
 }
 
+TEST(Event, ARaiseLetsGoOfWhatHadEndedByItsTurnAndKeepsWhatWasSubscribedMeanwhile) {
+  Event<int> event;
+  Listener listener, added;
+  Scope before, during, third;
+  auto first = std::make_shared<int>(), second = std::make_shared<int>(), last = std::make_shared<int>();
+  const std::weak_ptr<int> endedBefore = first, endedDuring = second, endedLast = last;
+  event.Subscribe(before, [first = std::move(first)] { ADD_FAILURE() << "Called after its owner had gone"; });
+  event.Subscribe(&listener, [&](int value) {
+    during.End();
+    if (value == 2) event.Subscribe(&added, &Listener::Hear);
+  });
+  event.Subscribe(during, [second = std::move(second)] { ADD_FAILURE() << "Called after its owner had gone"; });
+  event.Subscribe(third, [last = std::move(last)] {});
+  event.Subscribe(&listener, &Listener::Hear);
+  before.End();
+
+  event.Raise(1);
+  EXPECT_TRUE(endedBefore.expired());
+  EXPECT_TRUE(endedDuring.expired()) << "ended before its turn came";
+  EXPECT_FALSE(endedLast.expired());
+
+  third.End();
+  event.Raise(2);
+  event.Raise(3);
+  EXPECT_TRUE(endedLast.expired());
+  EXPECT_THAT(listener.Heard, ElementsAre(1, 2, 3));
+  EXPECT_THAT(added.Heard, ElementsAre(3));
+}
+
 TEST(Event, AGuardedDeliveryGoesOnAfterAnException) {
   Event<int> event;
   Listener listener;

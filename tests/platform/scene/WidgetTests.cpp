@@ -989,6 +989,100 @@ TEST_F(World, TriggersAreEnteredByMovingAndLeftByBeingDisabled) {
   EXPECT_EQ(trace, "+lens+pond-pond");
 }
 
+/// A walker among triggers, and a trace of every contact as it begins (+) and ends (-), a frame at a time.
+struct Contacts : Widgets {
+  Contacts() {
+    Show(R"(World {
+      Collider { objectName: "pond"; x: 0; y: -200; width: 200; height: 200; round: true; isTrigger: true }
+      Collider { objectName: "walker"; x: -500; y: -110; points: [Qt.point(0, 0), Qt.point(20, 0), Qt.point(10, 20)] }
+      Collider { objectName: "lens"; x: -200; y: -200; width: 400; height: 400; isTrigger: true; physicsLayer: 1 }
+      Collider { objectName: "bar"; x: 300; y: -10; width: 400; height: 20; rotation: 90; isTrigger: true }
+    })");
+    for (const char* listener : {"pond", "walker"}) {
+      const Ref<Collider> collider = The<Collider>(listener);
+      collider->TriggerEntered.Subscribe(&stage, [=, this](const Ref<Collider>& other) {
+        trace += fmt::format("{}+{} ", listener, other->GetNode().Name());
+      });
+      collider->TriggerExited.Subscribe(&stage, [=, this](const Ref<Collider>& other) {
+        trace += fmt::format("{}-{} ", listener, other->GetNode().Name());
+      });
+    }
+  }
+
+  /// What each frame raised, one frame after each step.
+  std::string Frames(const std::vector<std::function<void()>>& steps) {
+    std::string frames;
+    for (const auto& step : steps) {
+      step();
+      trace.clear();
+      StepFrames();
+      frames += trace + "| ";
+    }
+    return frames;
+  }
+
+  std::function<void()> Place(const char* name, Vector2 world) {
+    return [=, this] { player.Find(name)->SetPosition(world); };
+  }
+  std::function<void()> Enable(const char* name, bool enabled) {
+    return [=, this] { The<Collider>(name)->SetEnabled(enabled); };
+  }
+  const std::function<void()> stay = [] {};
+};
+
+TEST_F(Contacts, BeginAndEndOnTheFrameInWhichTheShapesMeetAndPart) {
+  struct Case {
+    const char* what;
+    std::vector<std::function<void()>> steps;
+    std::string frames;
+  };
+  // The pond and the lens begin at (0, 0) and (-2, -2), two units a side; the walker is a triangle 0.2 wide, hanging
+  // down from where it stands; the bar is turned upright around (5, 0), 0.2 wide and 4 tall.
+  const Case cases[] = {
+      {"far from everything", {stay, stay}, "| | "},
+      {"entering and staying", {Place("walker", {1, 1}), stay, stay}, "walker+lens walker+pond pond+walker | | | "},
+      {"within the pond's square but outside its round",
+       {Place("walker", {1, 1}), Place("walker", {1.8f, 1.95f}), Place("walker", {1, 1})},
+       "walker+lens walker+pond pond+walker | walker-pond pond-walker | walker+pond pond+walker | "},
+      {"leaving",
+       {Place("walker", {1, 1}), Place("walker", {3, 3})},
+       "walker+lens walker+pond pond+walker | walker-lens walker-pond pond-walker | "},
+      {"the other disabled and enabled again",
+       {Place("walker", {1, 1}), Enable("pond", false), Enable("pond", true)},
+       "walker+lens walker+pond pond+walker | walker-pond pond-lens pond-walker | walker+pond pond+lens pond+walker "
+       "| "},
+      {"the listener disabled",
+       {Place("walker", {1, 1}), Enable("walker", false), Enable("walker", true)},
+       "walker+lens walker+pond pond+walker | walker-lens walker-pond pond-walker | "
+       "walker+lens walker+pond pond+walker | "},
+      // Square, the bar would lie across (3..7, -0.1..0.1) and miss the walker.
+      {"a turned collider", {Place("walker", {5, 1.5f}), Place("walker", {6, 1.5f})}, "walker+bar | walker-bar | "},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Place("walker", {-5, -1.1f})();
+    Enable("pond", true)();
+    Enable("walker", true)();
+    StepFrames();
+    EXPECT_EQ(Frames(test.steps), test.frames);
+  }
+}
+
+TEST_F(Contacts, AColliderMovedByAHandlerIsMetWhereItWentInTheSameTick) {
+  // The walker's contacts are found before the pond's in each tick: what the walker's handler moves, the pond meets at
+  // once, and the walker itself in the next tick.
+  The<Collider>("walker")->TriggerEntered.Subscribe(&stage, [&](const Ref<Collider>& other) {
+    if (other->GetNode().Name() == "pond") player.Find("lens")->SetPosition({20, 20});
+  });
+  The<Collider>("walker")->TriggerExited.Subscribe(&stage, [&](const Ref<Collider>& other) {
+    if (other->GetNode().Name() == "pond") player.Find("lens")->SetPosition({0.5f, 0.5f});
+  });
+  StepFrames();
+  EXPECT_EQ(Frames({Place("walker", {1, 1}), stay, Place("walker", {1.8f, 1.95f}), stay}),
+            "walker+lens walker+pond pond-lens pond+walker | walker-lens | "
+            "walker-pond pond-walker pond+lens | walker+lens | ");
+}
+
 TEST_F(World, AColliderTakesTheShapeOfItsNewPoints) {
   const Vector2 corner = player.Find("walker")->Position();
   EXPECT_THAT(Collider::OverlapPoint(corner + Vector2{0.1f, -0.05f}), Contains(The<Collider>("walker")));
