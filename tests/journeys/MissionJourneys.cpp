@@ -4,6 +4,7 @@
 #include "missions/service/MissionService.h"
 #include "missions/ui/MissionsInstaller.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/ScrollView.h"
 #include "server/core/Account.h"
 #include "server/core/Settings.h"
 #include "server/economy/Wallet.h"
@@ -399,6 +400,30 @@ TEST_P(MissionFaults, LeaveThePlayerAtAWorkingScreenWithTheServersMissionsAndBal
     player.Screenshot(fmt::format("mission-fault-{}-{}-{}", static_cast<int>(act), static_cast<int>(moment),
                                   static_cast<int>(fault)));
   }
+}
+
+TEST_F(Missions, TheListFollowsAQuickDragOfTheMouseAsItFollowsTheWheel) {
+  ArriveWith({{Daubs, 0}, {Rounds, 0}, {Caller, 0}, {Supplies, 0}, {Cloth, 0}});
+  OpenMissions(5);
+  const auto view = player.Find("missionsPopUp/missionList")->GetComponentInParent<Platform::ScrollView>();
+  ASSERT_TRUE(view);
+  const Rect area = view->GetNode().ScreenRect();
+  const Vector2 low{area.Center().X, area.Min.Y + area.Size.Y * 0.2f};
+  const Vector2 high = low + Vector2{0, area.Size.Y * 0.6f};
+  // Up and down again, each in one burst of the mouse.
+  player.Flick(low, high);
+  StepFor(1s);
+  const float down = view->Offset().Y;
+  EXPECT_GT(down, 0);
+  player.Flick(high, low);
+  StepFor(1s);
+  EXPECT_LT(view->Offset().Y, down);
+
+  view->SetOffset({0, 0});
+  StepFrames(2);
+  player.TurnWheel(area.Center(), -3);
+  StepFor(1s);
+  EXPECT_GT(view->Offset().Y, 0);
 }
 
 using StalledMissions = WithFaults<Missions>;

@@ -194,6 +194,8 @@ TEST_F(Profile, ARenameIsConfirmedAndShownAtOnceAndATakenNameIsRefused) {
   EXPECT_FALSE(player.Sees("editField/brokenRule"));
   EXPECT_EQ(player.TextOf("editField/rule"), "3 to 20 letters and digits");
   EXPECT_TRUE(player.CanTap("editField/send"));
+  // Cancel looks the same in the field's dialog and in the question that follows it.
+  const std::string cancelColour = player.ColourOf("editField/cancel");
   player.Tap("editField/cancel");
   player.WaitUntilGone("editField");
 
@@ -205,6 +207,20 @@ TEST_F(Profile, ARenameIsConfirmedAndShownAtOnceAndATakenNameIsRefused) {
   player.PressBack();
   player.WaitUntilGone("dialog");
   StepFor(600ms);
+
+  player.Tap("profileScreen/rename");
+  player.WaitFor("editField");
+  StepFor(400ms);
+  player.Find("editField/input")->GetComponent<Platform::InputField>()->SetText("Seashell");
+  player.Tap("editField/send");
+  player.WaitFor("dialog");
+  StepFor(400ms);
+  EXPECT_EQ(player.TextOf("dialog/second"), "Cancel");
+  EXPECT_EQ(player.ColourOf("dialog/second"), cancelColour);
+  player.Tap("dialog/second");
+  player.WaitUntilGone("dialog");
+  StepFor(400ms);
+  EXPECT_NE(server.AccountOf(UserId()).Name, "Seashell");
 
   rename("Seashell");
   player.WaitFor("profileScreen");

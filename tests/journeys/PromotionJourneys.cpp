@@ -203,23 +203,7 @@ struct EnergyPromotion : Journey {};
 TEST_F(EnergyPromotion, LowEnergyAfterARoundBringsTheEnergyOfferOverTheResults) {
   Arrive();
   player.WaitFor("world");
-  server->Change(UserId(), [&](auto& account) {
-    server->Get<Server::Wallet>().Give(account, {}, 100);
-    account.CreatedAt -= 2 * 24 * 3600;
-  });
-  StepFrames(5);
-  Send(Services::PersonalPromotions::SendUpdatePromotionsSignal{});
-  player.WaitFor("levelUp", 10s);
-  StepFor(1s);
-  player.Tap("levelUp/claim");
-  player.WaitUntilGone("levelUp", 10s);
-  CloseTheAnnouncement(8s);
-  // The level's gift has filled it up again.
-  server->Change(UserId(), [&](auto& account) {
-    EXPECT_TRUE(
-        server->Get<Server::Wallet>().Take(account, {{"Energy", Server::Wallet::Balance(account, "Energy") - 4}}));
-  });
-  StepFrames(5);
+  BecomeAPlayerOfTwoDaysAtLevelTwoWith(4);
 
   PlayARoundToItsResults(2);
   EXPECT_LT(Server::Wallet::Balance(server.AccountOf(UserId()), "Energy"), 5);

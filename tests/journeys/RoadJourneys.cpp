@@ -71,22 +71,7 @@ TEST_F(RoadShortOfEnergy, WithoutCoinsEitherItWaitsForTheNextPointOfEnergy) {
 
 TEST_F(RoadShortOfEnergy, AfterARoundThatLeavesItLowItTakesTheOfferOfEnergy) {
   // A player of two days who reaches level 2, to whom the server offers energy once it has run low after a round.
-  server->Change(UserId(), [&](auto& account) {
-    server->Get<Server::Wallet>().Give(account, {}, 100);
-    account.CreatedAt -= 2 * 24 * 3600;
-  });
-  StepFrames(5);
-  Send(Services::PersonalPromotions::SendUpdatePromotionsSignal{});
-  player.WaitFor("levelUp", 10s);
-  StepFor(1s);
-  player.Tap("levelUp/claim");
-  player.WaitUntilGone("levelUp", 10s);
-  CloseTheAnnouncement(8s);
-  server->Change(UserId(), [&](auto& account) {
-    EXPECT_TRUE(
-        server->Get<Server::Wallet>().Take(account, {{"Energy", Server::Wallet::Balance(account, "Energy") - 4}}));
-  });
-  StepFrames(5);
+  BecomeAPlayerOfTwoDaysAtLevelTwoWith(4);
   const std::int64_t diamonds = Held("Diamonds");
 
   road.PlayRound();

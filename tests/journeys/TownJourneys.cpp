@@ -171,6 +171,34 @@ TEST_F(Town, ATradeAtTheMarketStallMovesTheBalancesAsTheServerDoes) {
   EXPECT_FALSE(player.Sees("clubhouseIndicator"));
 }
 
+TEST_F(Town, TheStallsTipThatTheCoinsAreShortLeavesEveryPriceInView) {
+  ArriveAsAVeteran();
+  Build("Market");
+  StepFor(6s);
+  ReadTheStory();
+  // Back with too few coins for any of the stall's trades.
+  const int id = UserId();
+  Quit();
+  server->Change(id, [](auto& account) { account.Balances["Coins"] = 5; });
+  Arrive();
+  CloseTheAnnouncement();
+  LookAt({9.7f, -10.5f});
+  player.WaitFor("tradeSpot1/tradeNode");
+  StepFor(1s);
+  player.Tap("tradeSpot1/tradeNodeButton");
+  player.WaitFor("townTrade/currencyTip", 5s);
+  StepFor(800ms);
+  player.Screenshot("town-trade-tip");
+  const Rect tip = player.Find("townTrade/currencyTip")->ScreenRect();
+  const auto overlaps = [](const Rect& a, const Rect& b) {
+    return a.Min.X < b.Max().X && b.Min.X < a.Max().X && a.Min.Y < b.Max().Y && b.Min.Y < a.Max().Y;
+  };
+  for (int offer = 0; offer < 6; ++offer) {
+    const std::string price = fmt::format("townTrade/offer{}/giveAmount", offer);
+    if (const auto shown = player.Find(price)) EXPECT_FALSE(overlaps(tip, shown->ScreenRect())) << price;
+  }
+}
+
 // The compass marks where the camera is, greys only the parts of the town that are not open yet, and travels to
 // those too; from there, home is one tap away.
 TEST_F(Town, TheCompassMarksWhereThePlayerIsAndGreysOnlyWhatIsLocked) {

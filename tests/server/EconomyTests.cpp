@@ -44,6 +44,17 @@ struct Economy : ServerTest {
     return ids;
   }
 
+  /// The store's receipt for 20 diamonds, shown to the server by the player who paid, for that bundle of the shop.
+  static Json Pay(WirePlayer& who, std::string_view receipt, std::int64_t bundle = Products::ShopBundle(101)) {
+    return who
+        .Call("POST", "payments",
+              {{"userID", std::to_string(who.Id)},
+               {"receipt", std::string(receipt)},
+               {"productID", "diamonds_20"},
+               {"gameShopBundleID", std::to_string(bundle)}})
+        .Body;
+  }
+
   bool Report(int promotion, std::string status) {
     return player
         .Call("PUT", "users/{user}/personalpromotions/" + std::to_string(promotion), {{"status", std::move(status)}})
@@ -161,15 +172,7 @@ TEST_F(Economy, ARefusedPurchaseChangesAndPushesNothing) {
 
 TEST_F(Economy, AReceiptIsGrantedOnceHoweverOftenItIsShown) {
   const std::int64_t diamonds = Products::ShopBundle(101);
-  const auto pay = [&](WirePlayer& who, std::int64_t bundle) {
-    return who
-        .Call("POST", "payments",
-              {{"userID", std::to_string(who.Id)},
-               {"receipt", "r1"},
-               {"productID", "diamonds_20"},
-               {"gameShopBundleID", std::to_string(bundle)}})
-        .Body;
-  };
+  const auto pay = [&](WirePlayer& who, std::int64_t bundle) { return Pay(who, "r1", bundle); };
   EXPECT_FALSE(pay(player, Products::ShopBundle(103))["result"].AsBool());
   const std::string token = pay(player, diamonds)["paymentToken"].AsText();
   EXPECT_EQ(Buy(diamonds, DeliveryType::direct, "guess"), 2);
@@ -189,15 +192,7 @@ TEST_F(Economy, AReceiptIsGrantedOnceHoweverOftenItIsShown) {
 
 TEST_F(Economy, AnAccountKeepsItsLastDeliveriesAndEveryReceiptStaysUsed) {
   const std::int64_t diamonds = Products::ShopBundle(101);
-  const auto pay = [&](int receipt) {
-    return player
-        .Call("POST", "payments",
-              {{"userID", std::to_string(player.Id)},
-               {"receipt", fmt::format("receipt-{}", receipt)},
-               {"productID", "diamonds_20"},
-               {"gameShopBundleID", std::to_string(diamonds)}})
-        .Body;
-  };
+  const auto pay = [&](int receipt) { return Pay(player, fmt::format("receipt-{}", receipt), diamonds); };
   std::vector<std::string> tokens;
   for (int i = 0; i < 30; ++i) {
     tokens.push_back(pay(i)["paymentToken"].AsText());
@@ -226,15 +221,7 @@ TEST_F(Economy, AnAccountKeepsItsLastDeliveriesAndEveryReceiptStaysUsed) {
 
 TEST_F(Economy, OnlyAFewPaymentsWaitForTheirPurchase) {
   const std::int64_t diamonds = Products::ShopBundle(101);
-  const auto pay = [&](int receipt) {
-    return player
-        .Call("POST", "payments",
-              {{"userID", std::to_string(player.Id)},
-               {"receipt", fmt::format("receipt-{}", receipt)},
-               {"productID", "diamonds_20"},
-               {"gameShopBundleID", std::to_string(diamonds)}})
-        .Body;
-  };
+  const auto pay = [&](int receipt) { return Pay(player, fmt::format("receipt-{}", receipt), diamonds); };
   std::vector<std::string> tokens;
   for (int i = 0; i < 20; ++i) tokens.push_back(pay(i)["paymentToken"].AsText());
   EXPECT_EQ(pay(20)["error"].AsText(), "Too many payments wait for their purchase.");

@@ -29,7 +29,7 @@ ScreenCanvas {
                 spacing: 40
 
                 SlabButton { id: allow; objectName: "allow"; textKey: "consent_allow"; color: Theme.go }
-                SlabButton { id: cancel; objectName: "cancel"; textKey: "consent_cancel"; color: Theme.danger }
+                SlabButton { id: cancel; objectName: "cancel"; textKey: "consent_cancel"; color: Theme.action }
             }
         }
     }

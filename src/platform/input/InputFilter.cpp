@@ -41,11 +41,13 @@ bool InputFilter::eventFilter(QObject* window, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
+      KeepTimesApart(static_cast<QPointerEvent&>(*event));
       OnMouse(static_cast<QMouseEvent&>(*event));
       break;
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
+      KeepTimesApart(static_cast<QPointerEvent&>(*event));
       OnTouch(static_cast<QTouchEvent&>(*event));
       break;
     case QEvent::TouchCancel:
@@ -64,6 +66,13 @@ bool InputFilter::eventFilter(QObject* window, QEvent* event) {
       break;
   }
   return false;
+}
+
+// A quick drag on a desktop reaches the window as a press, one move and a release in the same millisecond, and a
+// list drops a move that takes no time: it would not follow the drag at all.
+void InputFilter::KeepTimesApart(QPointerEvent& event) {
+  if (event.timestamp() <= _lastPointerTimestamp) event.setTimestamp(_lastPointerTimestamp + 1);
+  _lastPointerTimestamp = event.timestamp();
 }
 
 void InputFilter::OnMouse(const QMouseEvent& event) {

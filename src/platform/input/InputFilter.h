@@ -20,12 +20,16 @@ class InputFilter final : public QObject {
   void OnTouch(const QTouchEvent& event);
   void OnWheel(const QWheelEvent& event);
 
+  /// Gives each pointer event a later time than the one before.
+  void KeepTimesApart(QPointerEvent& event);
+
   static void EachFrame();
   static void Press(int id, QPointF inWindow);
   static void Move(int id, QPointF inWindow);
   static void Release(int id, bool mayBeTap);
 
   Scope _frames;
+  quint64 _lastPointerTimestamp = 0;
 };
 
 }  // namespace Platform

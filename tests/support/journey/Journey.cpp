@@ -12,6 +12,9 @@
 #include "platform/network/Http.h"
 #include "platform/storage/Files.h"
 #include "server/accounts/Registration.h"
+#include "server/core/Account.h"
+#include "server/economy/Wallet.h"
+#include "shop/promotions/PromotionRecords.h"
 
 namespace Testing {
 
@@ -45,6 +48,26 @@ void Journey::ArriveAtTheMap(const Overrides& overrides) {
   player.WaitFor("world");
   CloseTheAnnouncement();
   StepFor(1s);
+}
+
+void Journey::BecomeAPlayerOfTwoDaysAtLevelTwoWith(std::int64_t energy) {
+  server->Change(UserId(), [&](auto& account) {
+    server->Get<Server::Wallet>().Give(account, {}, 100);
+    account.CreatedAt -= 2 * 24 * 3600;
+  });
+  StepFrames(5);
+  Send(Services::PersonalPromotions::SendUpdatePromotionsSignal{});
+  player.WaitFor("levelUp", 10s);
+  StepFor(1s);
+  player.Tap("levelUp/claim");
+  player.WaitUntilGone("levelUp", 10s);
+  CloseTheAnnouncement(8s);
+  // The level's gift has filled it up again.
+  server->Change(UserId(), [&](auto& account) {
+    EXPECT_TRUE(
+        server->Get<Server::Wallet>().Take(account, {{"Energy", Server::Wallet::Balance(account, "Energy") - energy}}));
+  });
+  StepFrames(5);
 }
 
 bool Journey::CloseTheAnnouncement(Seconds within) const {

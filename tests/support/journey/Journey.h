@@ -39,6 +39,9 @@ class Journey : public testing::Test, public InGame {
   /// From the hub's play button through the lobby, with that many cards of its first pack bought, into a round that
   /// the bots play to its end, and on to the results.
   void PlayARoundToItsResults(int cards = 1);
+  /// In the clubhouse: the player turns into one of two days who reaches level 2, takes the level's gift, for which the
+  /// game fetches the promotions again, and is then left with `energy`.
+  void BecomeAPlayerOfTwoDaysAtLevelTwoWith(std::int64_t energy);
   /// Ends the game. The device keeps its data for the next launch.
   void Quit();
 

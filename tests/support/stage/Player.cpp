@@ -186,6 +186,18 @@ void Player::Drag(Vector2 fromScreen, Vector2 toScreen, Seconds duration) const 
   SendMouse(QEvent::MouseButtonRelease, toScreen);
 }
 
+void Player::Flick(Vector2 fromScreen, Vector2 toScreen) const {
+  for (const auto& [type, screen] :
+       {std::pair{QEvent::MouseButtonPress, fromScreen}, std::pair{QEvent::MouseMove, toScreen},
+        std::pair{QEvent::MouseButtonRelease, toScreen}}) {
+    const QPointF at = ToWindow(screen);
+    QMouseEvent event(type, at, at, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    Send(event);
+  }
+  StepFrames();
+}
+
 void Player::LiftAndPress(Vector2 liftScreen, Vector2 pressScreen) const {
   for (const auto& [type, screen] :
        {std::pair{QEvent::MouseMove, liftScreen}, std::pair{QEvent::MouseButtonRelease, liftScreen},

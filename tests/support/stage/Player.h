@@ -48,6 +48,9 @@ class Player {
   /// Moves the mouse with its button held.
   void Move(Vector2 screen) const;
   void Drag(Vector2 fromScreen, Vector2 toScreen, Seconds duration = 300ms) const;
+  /// Presses, moves and lifts the mouse within one frame and one millisecond, as a quick hand on a desktop does: the
+  /// desktop gives the last of the moves only, with the time of the press.
+  void Flick(Vector2 fromScreen, Vector2 toScreen) const;
   /// Moves the held mouse on, lifts it, and presses it at another point, all within one frame, as a quick hand may.
   void LiftAndPress(Vector2 liftScreen, Vector2 pressScreen) const;
   void TurnWheel(Vector2 screen, int notches) const;

@@ -35,7 +35,7 @@ PopUpWindow {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 40
                 SlabButton { id: sendButton; objectName: "send"; width: 320; color: Theme.go; textKey: "btn_confirm" }
-                SlabButton { id: cancelButton; objectName: "cancel"; width: 320; color: Theme.danger; textKey: "btn_cancel" }
+                SlabButton { id: cancelButton; objectName: "cancel"; width: 320; color: Theme.action; textKey: "btn_cancel" }
             }
         }
     }

@@ -223,15 +223,16 @@ PopUpWindow {
             Slab {
                 id: tip
 
+                // In the corner beside the timer, below the trade: clear of the offers' prices.
                 objectName: "currencyTip"
-                anchors { right: parent.right; rightMargin: 16; bottom: timer.top; bottomMargin: 140 }
-                width: 420
-                height: 130
-                radius: 50
+                anchors { right: parent.right; rightMargin: 6; bottom: parent.bottom; bottomMargin: 2 }
+                width: 398
+                height: 112
+                radius: 36
                 color: Theme.white
                 visible: false
 
-                BodyText { anchors { fill: parent; margins: 22 } wrap: true; size: 30; textKey: "town_trade_tip" }
+                BodyText { anchors { fill: parent; leftMargin: 12; rightMargin: 12; topMargin: 4; bottomMargin: 10 } wrap: true; size: 28; textKey: "town_trade_tip" }
             }
         }
         Item {
