@@ -7,6 +7,7 @@
 #include "net/codec/ValueMsg.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/ScheduledCall.h"
+#include "platform/network/Traffic.h"
 #include "platform/network/WebSocket.h"
 #include "platform/network/WebSocketServer.h"
 #include "protocol/game/PlumtidePlayerMsgFactory.h"
@@ -31,6 +32,13 @@ constexpr std::uint64_t LargestGreeting = 64 << 10;
 /// What a game has yet to take of what it was sent: many times what a sign-in pushes. One that takes nothing while it
 /// asks for more is cut before the server holds all of it.
 constexpr std::uint64_t MostUnsent = 8 << 20;
+/// What one message may ask to be sent, even of a game that reads while it is answered: many times a sign-in's pushes
+/// with the most user values that a player may keep.
+constexpr std::uint64_t MostSentForMessage = 4 << 20;
+/// What a game may have sent that waits to be served: many of the largest messages.
+constexpr std::uint64_t MostUnserved = 8 << 20;
+/// How long one connection's commands are served before the others have their turn.
+constexpr std::chrono::microseconds Turn = 5ms;
 /// Connections on which nobody has signed in yet, nor tried to; the oldest of them goes when one more comes. Many
 /// players may connect at the same moment, and none of them can send much yet.
 constexpr std::size_t MostStrangers = 256;
@@ -115,18 +123,71 @@ bool Sockets::CutOldestStranger(bool (*counts)(const Session&), std::size_t most
 }
 
 void Sockets::Receive(Session& session, const Bytes& frames) {
-  NetBinaryReader reader(frames);
-  try {
+  if (session.UnservedSize + frames.size() > MostUnserved) {
+    EngineLog::Warning(
+        fmt::format("Server: player {} sends far more than it is served at a time, and is cut", session.UserId));
+    session.Unserved.clear();
+    session.UnservedSize = 0;
+    return session.Socket->Abort();
+  }
+  session.Unserved.push_back(frames);
+  session.UnservedSize += frames.size();
+  // While others have commands waiting, it waits for its turn in the next round; else it is served at once.
+  if (!_turnsPending) ServeInTurns();
+}
+
+void Sockets::ServeInTurns() {
+  _turnsPending = false;
+  std::vector<std::shared_ptr<Session>> waiting;
+  for (const auto& session : _sessions) {
+    if (!session->Unserved.empty()) waiting.push_back(session);
+  }
+  bool anyLeft = false;
+  for (const auto& session : waiting) {
+    ServeTurn(*session);
+    anyLeft = anyLeft || !session->Unserved.empty();
+  }
+  if (!anyLeft) return;
+  _turnsPending = true;
+  Traffic::Soon({this, [this] { ServeInTurns(); }});
+}
+
+void Sockets::ServeTurn(Session& session) {
+  const auto end = std::chrono::steady_clock::now() + Turn;
+  do {
     // What follows a command that cut the connection is not served.
-    while (reader.Remaining() > 0 && session.Socket->State() == WebSocketState::Open) {
-      const MsgPtr request = ReadFrame(reader, *_factory);
+    if (session.Socket->State() != WebSocketState::Open) {
+      session.Unserved.clear();
+      session.UnservedSize = 0;
+      return;
+    }
+    const Bytes& oldest = session.Unserved.front();
+    if (session.ReadOfOldest == 0) {
+      session.IsAnswering = true;
+      session.SentForMessage = 0;
+    }
+    NetBinaryReader reader(ByteView(oldest).subspan(session.ReadOfOldest));
+    MsgPtr request;
+    try {
+      request = ReadFrame(reader, *_factory);
+    } catch (const DecodingException& error) {
+      EngineLog::Warning(fmt::format("Server: a frame is malformed: {}", error.what()));
+      reader = NetBinaryReader(ByteView());
+    }
+    session.ReadOfOldest = oldest.size() - reader.Remaining();
+    const bool isLast = reader.Remaining() == 0;
+    if (isLast) {
+      session.UnservedSize -= oldest.size();
+      session.Unserved.pop_front();
+      session.ReadOfOldest = 0;
+    }
+    if (request) {
       if (request->getId() == Protocol::C_LOGIN) session.HasAskedToSignIn = true;
       const Faults::Fault fault = _faults->Take(request->getId());
       Subject(fault, {&session, [=, this, &session] { Dispatch(session, *request, fault.Refusal); }});
     }
-  } catch (const DecodingException& error) {
-    EngineLog::Warning(fmt::format("Server: a frame is malformed: {}", error.what()));
-  }
+    if (isLast) session.IsAnswering = false;
+  } while (!session.Unserved.empty() && std::chrono::steady_clock::now() < end);
 }
 
 void Sockets::Dispatch(Session& session, const Msg& request, std::optional<int> forcedRefusal) {
@@ -190,9 +251,14 @@ void Sockets::Push(int userId, const Msg& message) {
 void Sockets::Send(Session& session, const Msg& message) {
   // Only a message that goes out in chunks is changed by being written, and the server sends none of those.
   const Action write(&session, [&session, frame = EncodeFrame(const_cast<Msg&>(message))] {
-    if (session.Socket->Unsent() + frame.size() <= MostUnsent) return session.Socket->Send(frame);
+    if (session.IsAnswering) session.SentForMessage += frame.size();
+    const bool takesNothing = session.Socket->Unsent() + frame.size() > MostUnsent;
+    if (!takesNothing && session.SentForMessage <= MostSentForMessage) return session.Socket->Send(frame);
     if (session.Socket->State() != WebSocketState::Open) return;
-    EngineLog::Warning(fmt::format("Server: player {} takes nothing of what it is sent, and is cut", session.UserId));
+    EngineLog::Warning(
+        takesNothing ? fmt::format("Server: player {} takes nothing of what it is sent, and is cut", session.UserId)
+                     : fmt::format("Server: player {} asks for more in one message than a game takes, and is cut",
+                                   session.UserId));
     session.Socket->Abort();
   });
   _store->AfterCommit({this, [this, write, id = message.getId()] { Subject(_faults->Take(id), write); }});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -51,6 +52,15 @@ struct Session final : Object {
   bool HasAskedToSignIn = false;
   /// A password that it sent is being checked: another sign-in on it waits for the answer to this one.
   bool IsCheckingPassword = false;
+
+  /// The messages that it sent whose commands have yet to be served, oldest first; the oldest has been read up to
+  /// `ReadOfOldest`.
+  std::deque<Bytes> Unserved;
+  std::size_t ReadOfOldest = 0;
+  std::uint64_t UnservedSize = 0;
+  /// The server is serving the commands of one of its messages, and has sent it this much since it began on it.
+  bool IsAnswering = false;
+  std::uint64_t SentForMessage = 0;
 
   /// Nobody has signed in on it yet.
   bool IsStranger() const { return UserId == 0 && !HasSignedOut; }
@@ -144,6 +154,11 @@ class Sockets final : public Object {
   /// Cuts the oldest of the strangers that the filter takes if there are at least `most` of them.
   bool CutOldestStranger(bool (*counts)(const Session&), std::size_t most);
   void Receive(Session& session, const Bytes& frames);
+  /// Gives each connection with commands to serve a turn, and asks for another round while any of them has more.
+  void ServeInTurns();
+  /// Serves the connection's commands for the length of a turn. A message may hold many thousands of them, and the
+  /// others wait for nothing but a turn.
+  void ServeTurn(Session& session);
   void Dispatch(Session& session, const Nio::Msg& request, std::optional<int> forcedRefusal);
   /// Logs what became of a command, unless many such lines have been logged just now.
   void LogCommand(LogSeverity severity, std::string_view text);
@@ -157,6 +172,8 @@ class Sockets final : public Object {
   std::shared_ptr<WebSocketServer> _listener;
   std::list<std::shared_ptr<Session>> _sessions;
   std::map<std::int16_t, Handler> _handlers;
+  /// Another round of turns is on its way.
+  bool _turnsPending = false;
   std::size_t _strangersCut = 0;
   Deadline _quietUntil{Seconds(0), TimeKind::Unscaled};
   int _commandLines = 0;

@@ -1,7 +1,9 @@
 #include "server/core/Store.h"
 
 #include <algorithm>
+#include <unordered_map>
 
+#include "platform/core/Random.h"
 #include "platform/json/JsonMapping.h"
 #include "platform/text/Strings.h"
 #include "server/core/Secrets.h"
@@ -171,7 +173,36 @@ std::vector<const Account*> Store::FindByExternalIdentifier(const std::string& k
   return holders;
 }
 
+std::vector<const Account*> Store::Draw(std::size_t count, const std::function<bool(const Account&)>& takes) const {
+  std::vector<const Account*> drawn;
+  // A shuffle of the ids that remembers only the places that it has changed: a few draws take a few steps, however
+  // many accounts there are.
+  std::unordered_map<std::size_t, int> moved;
+  const auto idAt = [&](std::size_t place) {
+    const auto found = moved.find(place);
+    return found != moved.end() ? found->second : _drawable[place];
+  };
+  const int size = static_cast<int>(_drawable.size());
+  for (int place = 0; place < size && drawn.size() < count; ++place) {
+    const auto other = static_cast<std::size_t>(Random::Range(place, size));
+    const int id = idAt(other);
+    moved[other] = idAt(static_cast<std::size_t>(place));
+    if (const Account* account = Find(id); account != nullptr && takes(*account)) drawn.push_back(account);
+  }
+  return drawn;
+}
+
 void Store::Reindex(int id) {
+  const bool exists = Find(id) != nullptr;
+  if (const auto place = _placeOf.find(id); place != _placeOf.end() && !exists) {
+    _placeOf[_drawable.back()] = place->second;
+    _drawable[place->second] = _drawable.back();
+    _drawable.pop_back();
+    _placeOf.erase(place);
+  } else if (place == _placeOf.end() && exists) {
+    _placeOf[id] = _drawable.size();
+    _drawable.push_back(id);
+  }
   std::set<std::string> name, formerNames, skeletons, email, tokens, identities;
   if (const Account* account = Find(id)) {
     if (!account->Name.empty()) name.insert(Names::AsRead(account->Name));

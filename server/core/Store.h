@@ -39,6 +39,9 @@ class Store {
   std::vector<const Account*> FindByExternalIdentifier(const std::string& kind, const std::string& identifier) const;
   /// Another account whose name, or a name that it had, could be taken for this one. Null if there is none.
   const Account* FindLookAlike(std::string_view name, const Account* besides) const;
+  /// Draws saved accounts at random, each at most once, as they stand now, until `takes` has taken `count` of them or
+  /// none is left. It looks at about as many as it has to draw, not at every account.
+  std::vector<const Account*> Draw(std::size_t count, const std::function<bool(const Account&)>& takes) const;
 
   // Only inside a transaction.
   Account& Edit(int id);
@@ -97,6 +100,9 @@ class Store {
   /// By kind and identifier, the accounts that linked it; and by account, what it is filed under.
   std::map<ExternalIdentifier, std::set<int>> _byExternalIdentifier;
   std::map<int, std::set<ExternalIdentifier>> _externalIdentifiersOf;
+  /// The ids of the saved accounts in no order, and the place of each among them, for drawing at random.
+  std::vector<int> _drawable;
+  std::map<int, std::size_t> _placeOf;
   std::map<int, std::string> _saved;
   std::set<int> _touched;
   std::vector<Action> _afterCommit;

@@ -2,7 +2,6 @@
 
 #include <ranges>
 
-#include "platform/core/Random.h"
 #include "platform/text/Numbers.h"
 #include "server/economy/Wallet.h"
 #include "server/social/Friendships.h"
@@ -18,7 +17,9 @@ constexpr std::int64_t MostWaitingRequests = 20;
 using namespace Nio;
 using namespace Nio::Protocol;
 
-constexpr int DefaultSuggestions = 25;
+constexpr unsigned DefaultSuggestions = 25;
+/// A game asks for a dozen or two.
+constexpr unsigned MostSuggestions = 100;
 
 int AttributesOf(BuddyState state) {
   if (state == BuddyState::Confirmed) return BUDDY_AUTHORIZATION_GRANTED;
@@ -190,13 +191,10 @@ void Buddies::AnnouncePresence(const Account& player) {
 }
 
 Json Buddies::Suggest(Account& caller, const WebRequest& request) {
-  std::vector<const Account*> strangers;
-  for (const auto& [id, account] : _store->All()) {
-    if (id != caller.Id && !caller.Buddies.contains(id)) strangers.push_back(&account);
-  }
-  Random::Shuffle(strangers);
-  strangers.resize(
-      std::min<std::size_t>(strangers.size(), TryParse<unsigned>(request.Field("limit")).value_or(DefaultSuggestions)));
+  const unsigned limit =
+      std::min(TryParse<unsigned>(request.Field("limit")).value_or(DefaultSuggestions), MostSuggestions);
+  const std::vector<const Account*> strangers = _store->Draw(
+      limit, [&](const Account& account) { return account.Id != caller.Id && !caller.Buddies.contains(account.Id); });
 
   Json suggested = Json::Array();
   for (const Account* stranger : strangers) {

@@ -6,6 +6,7 @@
 #include "server/clubhouse/Town.h"
 #include "server/core/Secrets.h"
 #include "server/core/Settings.h"
+#include "server/core/Store.h"
 #include "server/economy/Mailbox.h"
 #include "server/economy/Products.h"
 #include "server/social/Buddies.h"
@@ -357,6 +358,52 @@ TEST_F(Economy, AResidentAcceptsAtOnceAndIsNoLongerSuggested) {
       player.Call("GET", "users/{user}/friends/suggestion", {{"limit", "99"}}).Body["suggestedFriends"];
   EXPECT_EQ(suggested.Elements().size(), 29u);
   EXPECT_THAT(suggested.Dump(), Not(testing::HasSubstr("Ilvara")));
+}
+
+TEST_F(Economy, SuggestionsTakeNoLongerAmongThousandsOfPlayers) {
+  EXPECT_EQ(player.Ask<SAddBuddy>(Msg::Str(C_ADD_BUDDY, "ilvara")).attributes, 1);
+  Store& store = server->Get<Store>();
+  const auto fill = [&](int count) {
+    store.Transact([&] {
+      for (int i = 0; i < count; ++i) {
+        Account& filler = store.Create();
+        filler.Name = fmt::format("Filler{}", filler.Id);
+      }
+    });
+  };
+  std::vector<std::int64_t> suggested;
+  const auto suggest = [&] {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration fastest = Clock::duration::max();
+    for (int round = 0; round < 5; ++round) {
+      const auto started = Clock::now();
+      const Json answer = player.Call("GET", "users/{user}/friends/suggestion", {{"limit", "25"}}).Body;
+      fastest = std::min(fastest, Clock::now() - started);
+      suggested.clear();
+      for (const Json& each : answer["suggestedFriends"].Elements()) suggested.push_back(each["userId"].AsInteger());
+    }
+    return fastest;
+  };
+  fill(40);
+  const auto amongFew = suggest();
+  fill(20000);
+  const auto amongMany = suggest();
+  EXPECT_LT(amongMany, amongFew * 2 + 2ms);
+  std::cout << fmt::format("Suggestions among 40 players took {} µs, among 20,040 {} µs\n",
+                           std::chrono::duration_cast<std::chrono::microseconds>(amongFew).count(),
+                           std::chrono::duration_cast<std::chrono::microseconds>(amongMany).count());
+
+  // As many as were asked for, each once, and neither the player nor a friend.
+  ASSERT_EQ(suggested.size(), 25u);
+  EXPECT_EQ(std::set(suggested.begin(), suggested.end()).size(), 25u);
+  EXPECT_THAT(suggested, testing::Not(testing::Contains(player.Id)));
+  EXPECT_THAT(suggested, testing::Not(testing::Contains(store.FindByName("ilvara")->Id)));
+  // A game asks for a dozen or two; nobody is sent thousands.
+  EXPECT_EQ(player.Call("GET", "users/{user}/friends/suggestion", {{"limit", "5000"}})
+                .Body["suggestedFriends"]
+                .Elements()
+                .size(),
+            100u);
 }
 
 TEST_F(Economy, TheShopsSaleRunsOutOnItsDayItsOneOffIsSoldOnceAndItsFurnitureWaitsForItsLevel) {

@@ -109,7 +109,9 @@ TEST_F(Sockets, AGameThatTakesNothingOfWhatItIsSentIsCut) {
   WirePlayer asker(server);
   asker.Socket->Send(Repeated(CQueryParams(), 400 << 10));
   EXPECT_TRUE(IsCut(*asker.Socket, 10s));
-  EXPECT_TRUE(WasLogged("takes nothing of what it is sent"));
+  // Which of the two it is depends on how much of what it was sent this test's end takes between the server's turns.
+  EXPECT_TRUE(WasLogged("takes nothing of what it is sent") ||
+              WasLogged("asks for more in one message than a game takes"));
   player.Send(Msg::LongM(Protocol::C_PONG, 7));
   EXPECT_EQ(player.Await<Msg::LongM>(Protocol::S_PONG).value, 7);
 }
@@ -122,6 +124,64 @@ TEST_F(Sockets, AFloodOfCommandsDoesNotFloodTheLog) {
   StepFor(1.5s);
   player.Send(Msg(999));
   EXPECT_TRUE(StepUntil([] { return WasLogged("more lines about commands were not logged"); }, 1s));
+}
+
+TEST_F(Sockets, AnotherPlayersPingIsAnsweredWhileOneMessageOfThousandsOfCommandsIsServed) {
+  using Clock = std::chrono::steady_clock;
+  constexpr std::size_t Commands = 1000;
+  WirePlayer flooder(server);
+  Bytes flood = EncodeFrame(Msg::LongM(Protocol::C_PONG, 1));
+  for (std::size_t i = 0; i < Commands; ++i) {
+    const Bytes frame = EncodeFrame(With<CSetUserValue>([&](auto& command) {
+      command.key = "served";
+      command.value = std::to_string(i + 1);
+    }));
+    flood.insert(flood.end(), frame.begin(), frame.end());
+  }
+  const auto valuesOfFlooder = [&] {
+    const auto& values = server.AccountOf(flooder.Id).UserConfigs;
+    return values.contains("served") ? std::stoul(values.at("served")) : 0;
+  };
+
+  // The other player pings as soon as the flooder hears that the server has begun on its message, and notes how much
+  // of it had been served when the answer came.
+  const Scope scope;
+  Clock::time_point pinged;
+  std::optional<Clock::duration> roundTrip;
+  std::optional<std::size_t> servedAtAnswer;
+  flooder.Socket->BinaryReceived.Subscribe(scope, [&](const Bytes&) {
+    if (pinged != Clock::time_point()) return;
+    pinged = Clock::now();
+    player.Send(Msg::LongM(Protocol::C_PONG, 7));
+  });
+  player.Socket->BinaryReceived.Subscribe(scope, [&](const Bytes&) {
+    if (pinged == Clock::time_point() || servedAtAnswer || player.Inbox.back()->getId() != Protocol::S_PONG) return;
+    roundTrip = Clock::now() - pinged;
+    servedAtAnswer = valuesOfFlooder();
+  });
+  const auto started = Clock::now();
+  flooder.Socket->Send(flood);
+  ASSERT_TRUE(StepUntil([&] { return valuesOfFlooder() == Commands; }, 60s));
+  const auto flooded = Clock::now() - started;
+  ASSERT_TRUE(servedAtAnswer.has_value());
+  EXPECT_LT(*servedAtAnswer, Commands);
+  std::cout << fmt::format("The ping took {} ms while the flood of {} ms was served; {} of its commands before it\n",
+                           std::chrono::duration_cast<std::chrono::milliseconds>(*roundTrip).count(),
+                           std::chrono::duration_cast<std::chrono::milliseconds>(flooded).count(), *servedAtAnswer);
+}
+
+TEST_F(Sockets, AGameThatSendsFarMoreThanCanBeServedAtATimeIsCut) {
+  WirePlayer flooder(server);
+  const Bytes commands = Repeated(With<CSetUserValue>([](auto& command) {
+                                    command.key = "key";
+                                    command.value = "value";
+                                  }),
+                                  1000 << 10);
+  for (int i = 0; i < 12; ++i) flooder.Socket->Send(commands);
+  EXPECT_TRUE(IsCut(*flooder.Socket, 30s));
+  EXPECT_TRUE(WasLogged("sends far more than it is served at a time"));
+  player.Send(Msg::LongM(Protocol::C_PONG, 7));
+  EXPECT_EQ(player.Await<Msg::LongM>(Protocol::S_PONG).value, 7);
 }
 
 TEST_F(UserValues, APlayersValuesHoldAQuarterOfAMebibyteTogether) {

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/core/EngineLog.h"
+
 namespace Platform::Traffic {
 namespace {
 
@@ -38,7 +40,36 @@ void AwaitEvents(SteadyClock::time_point end) {
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+/// The actions that `Soon` has yet to run.
+class Pending final : public Exchange {
+ public:
+  bool IsUnderWay() const override { return Count > 0; }
+  bool Awaits(int, std::string_view) const override { return false; }
+
+  int Count = 0;
+};
+
+Pending& ThePending() {
+  static auto* const pending = new Pending;
+  return *pending;
+}
+
 }  // namespace
+
+void Soon(Action action) {
+  ++ThePending().Count;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [action = std::move(action)] {
+        --ThePending().Count;
+        try {
+          action();
+        } catch (...) {
+          EngineLog::Exception(std::current_exception());
+        }
+      },
+      Qt::QueuedConnection);
+}
 
 bool Settle(std::chrono::milliseconds limit) {
   const auto end = SteadyClock::now() + limit;

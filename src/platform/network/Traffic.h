@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Callback.h"
 #include "platform/core/Namespaces.h"
 
 /// Keeps count of what is under way on sockets, in web calls and on background threads, so that whoever steps the
@@ -32,6 +33,10 @@ using Hold = std::shared_ptr<void>;
 /// For a server in this process that will answer a web call or a handshake late, or never. Takes the oldest one to
 /// this port and path (any path, if empty) that is not withheld yet; null if it came from another process.
 [[nodiscard]] Hold Withhold(int port, std::string_view path = "");
+
+/// Runs the action on the main thread once Qt has delivered the events that wait now, without waiting for a frame, so
+/// that long work can be done in turns between the sockets' events. It counts as under way until it has run.
+void Soon(Action action);
 
 /// Something on the main thread that waits for the network.
 class Exchange {

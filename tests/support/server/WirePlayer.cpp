@@ -46,8 +46,11 @@ HttpResponse WirePlayer::Ended(const Task<HttpResponse>& call) {
 void WirePlayer::Connect() {
   Inbox.clear();
   Socket = Make<WebSocket>();
-  Socket->BinaryReceived.Subscribe(
-      _scope, [this](const Bytes& frame) { Inbox.push_back(DecodeFrame(frame, PlumtidePlayerMsgFactory())); });
+  Socket->BinaryReceived.Subscribe(_scope, [this](const Bytes& frame) {
+    // Made once: a player may be sent many thousands of messages.
+    static const PlumtidePlayerMsgFactory factory;
+    Inbox.push_back(DecodeFrame(frame, factory));
+  });
   Socket->Open(fmt::format("wss://127.0.0.1:{}", _server->SocketPort()), "binary");
   Await(Protocol::S_QUERY_LOGIN);
 }
