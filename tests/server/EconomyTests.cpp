@@ -360,40 +360,26 @@ TEST_F(Economy, AResidentAcceptsAtOnceAndIsNoLongerSuggested) {
   EXPECT_THAT(suggested.Dump(), Not(testing::HasSubstr("Ilvara")));
 }
 
-TEST_F(Economy, SuggestionsTakeNoLongerAmongThousandsOfPlayers) {
+TEST_F(Economy, SuggestionsLookAtAboutAsManyPlayersAsTheyGiveAmongThousands) {
   EXPECT_EQ(player.Ask<SAddBuddy>(Msg::Str(C_ADD_BUDDY, "ilvara")).attributes, 1);
   Store& store = server->Get<Store>();
-  const auto fill = [&](int count) {
-    store.Transact([&] {
-      for (int i = 0; i < count; ++i) {
-        Account& filler = store.Create();
-        filler.Name = fmt::format("Filler{}", filler.Id);
-      }
-    });
-  };
-  std::vector<std::int64_t> suggested;
-  const auto suggest = [&] {
-    using Clock = std::chrono::steady_clock;
-    Clock::duration fastest = Clock::duration::max();
-    for (int round = 0; round < 5; ++round) {
-      const auto started = Clock::now();
-      const Json answer = player.Call("GET", "users/{user}/friends/suggestion", {{"limit", "25"}}).Body;
-      fastest = std::min(fastest, Clock::now() - started);
-      suggested.clear();
-      for (const Json& each : answer["suggestedFriends"].Elements()) suggested.push_back(each["userId"].AsInteger());
+  store.Transact([&] {
+    for (int i = 0; i < 20000; ++i) {
+      Account& filler = store.Create();
+      filler.Name = fmt::format("Filler{}", filler.Id);
     }
-    return fastest;
-  };
-  fill(40);
-  const auto amongFew = suggest();
-  fill(20000);
-  const auto amongMany = suggest();
-  EXPECT_LT(amongMany, amongFew * 2 + 2ms);
-  std::cout << fmt::format("Suggestions among 40 players took {} µs, among 20,040 {} µs\n",
-                           std::chrono::duration_cast<std::chrono::microseconds>(amongFew).count(),
-                           std::chrono::duration_cast<std::chrono::microseconds>(amongMany).count());
+  });
+  // What a draw looks at, counted, rather than timed: a walk of every account would look at all 20,000.
+  int looked = 0;
+  const auto drawn = store.Draw(25, [&](const Account&) { return ++looked % 2 == 0; });
+  EXPECT_EQ(drawn.size(), 25u);
+  EXPECT_LE(looked, 60);
+  EXPECT_EQ(std::set(drawn.begin(), drawn.end()).size(), 25u);
 
   // As many as were asked for, each once, and neither the player nor a friend.
+  std::vector<std::int64_t> suggested;
+  const Json answer = player.Call("GET", "users/{user}/friends/suggestion", {{"limit", "25"}}).Body;
+  for (const Json& each : answer["suggestedFriends"].Elements()) suggested.push_back(each["userId"].AsInteger());
   ASSERT_EQ(suggested.size(), 25u);
   EXPECT_EQ(std::set(suggested.begin(), suggested.end()).size(), 25u);
   EXPECT_THAT(suggested, testing::Not(testing::Contains(player.Id)));
