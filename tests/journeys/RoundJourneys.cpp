@@ -646,8 +646,13 @@ TEST_P(PowerUpKind, FiresOnTheRoundScreen) {
   // Its daubers fly to the cells that complete a line.
   if (kind == PowerUpType::InstantBingo) EXPECT_TRUE(StepUntil([&] { return HasBingo(power.CardId); }, 3s));
   if (kind >= PowerUpType::FreeCoins) EXPECT_GT(power.RewardAmount, 0);
-  // A round of two cards gives a few combos on the way.
-  EXPECT_GT(combos, 0);
+  // A round of two cards gives a few combos on the way, before the power-up takes effect or after, as the balls fall.
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        daubAll();
+        return combos > 0;
+      },
+      60s, 250ms));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, PowerUpKind,

@@ -15,12 +15,14 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <ranges>
 #include <system_error>
 
 #include <fmt/format.h>
 
 #include "platform/assets/ImageEncoders.h"
 #include "platform/assets/KeptPixels.h"
+#include "platform/assets/SpriteFrame.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/crypto/Gzip.h"
@@ -242,6 +244,50 @@ Ahead& PaintedAhead() {
   return *ahead;
 }
 
+/// The pixels that were rendered in this frame, for a picture that is painted more than once in it: one that lies
+/// across the tiles of a still picture is painted into each of them, and each would read its kept pixels or paint it
+/// again. They are let go when the next frame begins, so they cost no memory beyond a frame, and the oldest go first
+/// if a frame renders more than they may take.
+class RenderedThisFrame {
+ public:
+  std::optional<QImage> Find(const Ahead::Key& key) {
+    const std::scoped_lock lock(_mutex);
+    const auto found = std::ranges::find(_entries, key, &Entry::first);
+    return found == _entries.end() ? std::nullopt : std::optional(found->second);
+  }
+
+  void Add(const Ahead::Key& key, const QImage& image) {
+    const std::scoped_lock lock(_mutex);
+    if (image.sizeInBytes() > Budget) return;
+    _held += image.sizeInBytes();
+    _entries.emplace_back(key, image);
+    while (_held > Budget) {
+      _held -= _entries.front().second.sizeInBytes();
+      _entries.pop_front();
+    }
+  }
+
+  void Forget() {
+    const std::scoped_lock lock(_mutex);
+    _entries.clear();
+    _held = 0;
+  }
+
+ private:
+  using Entry = std::pair<Ahead::Key, QImage>;
+  /// A few tiles of the hub's ground.
+  static constexpr qsizetype Budget = 16 << 20;
+
+  std::mutex _mutex;
+  std::deque<Entry> _entries;
+  qsizetype _held = 0;
+};
+
+RenderedThisFrame& Rendered() {
+  static auto* const rendered = new RenderedThisFrame;
+  return *rendered;
+}
+
 }  // namespace
 
 struct Sprite::Data {
@@ -321,12 +367,20 @@ QImage Sprite::Render(const QSize& pixels) const {
     return _data->Pixels.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
   }
-  if (auto ahead = PaintedAhead().Take({_data->Key, {pixels.width(), pixels.height()}})) return *std::move(ahead);
-  return PaintedOrKept(_data->Key, pixels, KeptPixels::FileOf(_data->Key, pixels.width(), pixels.height()));
+  const Ahead::Key key{_data->Key, {pixels.width(), pixels.height()}};
+  if (std::optional<QImage> rendered = Rendered().Find(key)) return *std::move(rendered);
+  std::optional<QImage> image = PaintedAhead().Take(key);
+  if (!image)
+    image = PaintedOrKept(_data->Key, pixels, KeptPixels::FileOf(_data->Key, pixels.width(), pixels.height()));
+  Rendered().Add(key, *image);
+  return *std::move(image);
 }
+
+void BeginSpriteFrame() { Rendered().Forget(); }
 
 bool Sprite::Prepare(const QSize& pixels) const {
   if (!_data || !_data->DrawingSize || pixels.isEmpty()) return true;
+  if (Rendered().Find({_data->Key, {pixels.width(), pixels.height()}})) return true;
   // Where the pixels are kept is found here, on the thread that may change the data folder.
   return PaintedAhead().Ask({_data->Key, {pixels.width(), pixels.height()}}, Path(_data->Key), pixels,
                             KeptPixels::FileOf(_data->Key, pixels.width(), pixels.height()));

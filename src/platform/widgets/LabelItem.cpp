@@ -1,6 +1,7 @@
 #include "platform/widgets/LabelItem.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QRawFont>
 
@@ -13,6 +14,10 @@ namespace Platform {
 namespace {
 
 constexpr qreal Unlimited = 100'000;
+
+/// How many natural sizes of texts are remembered before they are all forgotten: a scene has a few hundred different
+/// ones, and a long session should not hold every text that it ever showed.
+constexpr qsizetype RememberedSizes = 4096;
 
 QColor ColorOfTag(const std::string& tag) {
   const QString name = ToQt(tag);
@@ -64,9 +69,20 @@ void LabelItem::Localize() {
 
 void LabelItem::Measure() {
   if (!isComponentComplete()) return;
-  QTextLayout layout;
-  const QSizeF natural = Arrange(layout, 1);
-  setImplicitSize(std::ceil(natural.width()), std::ceil(natural.height()));
+  // A window comes in with hundreds of labels, most of which repeat another's text in the same letters, as the
+  // catalog's places do, and laying a text out is a good part of what a label costs to make. The natural size depends
+  // on nothing but what is in this key, so a text that was measured before is not laid out again.
+  const bool wraps = _wrap && widthValid();
+  const QString key =
+      QString::asprintf("%d%d%d %.17g %.17g ", _rich, _bold, wraps, _size, wraps ? width() : 0) + _family + ' ' + _text;
+  static QHash<QString, QSizeF> measured;
+  auto found = measured.constFind(key);
+  if (found == measured.cend()) {
+    if (measured.size() >= RememberedSizes) measured.clear();
+    QTextLayout layout;
+    found = measured.insert(key, Arrange(layout, 1));
+  }
+  setImplicitSize(std::ceil(found->width()), std::ceil(found->height()));
   Repaint();
 }
 

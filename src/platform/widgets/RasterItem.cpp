@@ -9,6 +9,7 @@
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 
+#include "platform/assets/SpriteFrame.h"
 #include "platform/effects/Renderer.h"
 #include "platform/effects/ShadedImageNode.h"
 #include "platform/effects/Shaders.h"
@@ -237,6 +238,7 @@ bool RasterItem::WaitsClear() {
 void RasterItem::BeginFrame() { spent = {}; }
 
 void RasterItem::PrepareFrame(QQuickWindow& window) {
+  BeginSpriteFrame();
   // The items whose look has changed, in the order in which the frame paints them.
   for (QQuickItem* item = QQuickWindowPrivate::get(&window)->dirtyItemList; item != nullptr;
        item = QQuickItemPrivate::get(item)->nextDirtyItem) {

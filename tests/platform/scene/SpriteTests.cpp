@@ -4,6 +4,7 @@
 
 #include "platform/assets/KeptPixels.h"
 #include "platform/assets/Sprite.h"
+#include "platform/assets/SpriteFrame.h"
 #include "platform/crypto/Gzip.h"
 #include "platform/storage/Files.h"
 #include "support/stage/StageTest.h"
@@ -16,7 +17,11 @@ std::vector<Path> KeptPixels() {
   return Files::Exists(folder) ? Files::List(folder, ".pixels.gz") : std::vector<Path>();
 }
 
-using Sprites = StageTest;
+/// Each test begins in a frame of its own, with nothing that an earlier one rendered.
+class Sprites : public StageTest {
+ protected:
+  Sprites() { BeginSpriteFrame(); }
+};
 
 TEST_F(Sprites, ALargeDrawingIsPaintedOnceAndItsPixelsServeTheNextStartUnlessGarbled) {
   // A tile of the map's ground, painted far larger than the map ever shows it, so that it is slow to paint on any
@@ -26,6 +31,7 @@ TEST_F(Sprites, ALargeDrawingIsPaintedOnceAndItsPixelsServeTheNextStartUnlessGar
   const QSize pixels(1516, 1664);
   const QImage painted = tile.Render(pixels);
   ASSERT_EQ(KeptPixels().size(), 1u);
+  BeginSpriteFrame();
   EXPECT_EQ(tile.Render(pixels), painted);
 
   const auto whole = [&] {
@@ -36,6 +42,7 @@ TEST_F(Sprites, ALargeDrawingIsPaintedOnceAndItsPixelsServeTheNextStartUnlessGar
   const auto cutShort = Files::Read(KeptPixels().front()).substr(0, 1000);
   for (const std::string& garbled : {std::string(), std::string("not a picture at all"), cutShort}) {
     Files::Write(KeptPixels().front(), garbled);
+    BeginSpriteFrame();
     EXPECT_EQ(tile.Render(pixels), painted);
     EXPECT_TRUE(whole()) << "painted again and kept";
   }
@@ -46,6 +53,29 @@ TEST_F(Sprites, ALargeDrawingIsPaintedOnceAndItsPixelsServeTheNextStartUnlessGar
   // A room as the hub shows it takes a few milliseconds: the hub paints a hundred such, and keeps them too.
   EXPECT_FALSE(Sprite::Load("BaseWorldSprites/Rooms/BingoHall").Render({452, 311}).isNull());
   EXPECT_EQ(KeptPixels().size(), 2u);
+}
+
+// A picture that lies across several tiles of a still picture is painted into each of them in one frame.
+TEST_F(Sprites, ADrawingRenderedAgainInTheSameFrameGivesTheSamePixelsWithoutReadingThemAgain) {
+  const Sprite tile = Sprite::Load("BaseWorldSprites/Ground/tile_1_1");
+  ASSERT_TRUE(tile);
+  const QSize pixels(1516, 1664);
+  const QImage painted = tile.Render(pixels);
+  ASSERT_EQ(KeptPixels().size(), 1u);
+  const std::string garbled = "not a picture at all";
+  Files::Write(KeptPixels().front(), garbled);
+  EXPECT_EQ(tile.Render(pixels), painted);
+  EXPECT_EQ(Files::Read(KeptPixels().front()), garbled) << "read again";
+  // Another size is a picture of its own.
+  EXPECT_EQ(tile.Render({758, 832}).size(), QSize(758, 832));
+  EXPECT_EQ(tile.Render(pixels), painted);
+
+  // Ready for the frame, so nothing is painted ahead for it.
+  EXPECT_TRUE(tile.Prepare(pixels));
+  BeginSpriteFrame();
+  EXPECT_FALSE(tile.Prepare(pixels));
+  EXPECT_EQ(tile.Render(pixels), painted);
+  EXPECT_NE(Files::Read(KeptPixels().front()), garbled) << "painted again and kept in the next frame";
 }
 
 TEST_F(Sprites, DrawingsAskedForTogetherArePaintedAheadAndEachIsTakenOnceWithThePixelsOfAPaintOfItsOwn) {
@@ -60,13 +90,15 @@ TEST_F(Sprites, DrawingsAskedForTogetherArePaintedAheadAndEachIsTakenOnceWithThe
     ASSERT_TRUE(drawing);
     alone.push_back(drawing.Render(pixels));
   }
+  BeginSpriteFrame();
 
   // Taken at once, each is waited for, or painted here if no thread has come to it yet.
   for (const auto& [drawing, pixels] : drawings) EXPECT_FALSE(drawing.Prepare(pixels));
   for (std::size_t index = 0; index < drawings.size(); ++index)
     EXPECT_EQ(drawings[index].first.Render(drawings[index].second), alone[index]) << index;
 
-  // What was taken is asked for afresh.
+  // What was taken is asked for afresh in the next frame.
+  BeginSpriteFrame();
   for (const auto& [drawing, pixels] : drawings) EXPECT_FALSE(drawing.Prepare(pixels));
   // Painted on threads of their own, whatever the clock of the frames says.
   const auto ready = [&] {

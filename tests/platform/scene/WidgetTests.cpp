@@ -176,6 +176,40 @@ TEST_F(Widgets, ALabelFollowsTheLanguageUntilCodeSetsItsText) {
   EXPECT_EQ(label->Text(), "Orwin");
 }
 
+// Labels take the size of their text from what was laid out before where they repeat another's text, so each of
+// what shapes a text must keep it apart: its letters, their size, boldness and tags, and the width that it wraps in.
+TEST_F(Widgets, ALabelTakesTheSizeOfItsOwnTextAndLetters) {
+  const Ref<Node> root = Show(R"(Item {
+    BodyText { objectName: "plain"; text: "Seven seas and seven shores" }
+    BodyText { objectName: "again"; text: "Seven seas and seven shores" }
+    BodyText { objectName: "light"; bold: false; text: "Seven seas and seven shores" }
+    BodyText { objectName: "small"; size: 17; text: "Seven seas and seven shores" }
+    BodyText { objectName: "tagged"; rich: true; text: "Seven seas and <size=50%>seven shores" }
+    BodyText { objectName: "narrow"; wrap: true; width: 200; text: "Seven seas and seven shores" }
+    BodyText { objectName: "wide"; wrap: true; width: 1000; text: "Seven seas and seven shores" }
+    BodyText { objectName: "changed"; text: "Seven seas" }
+  })");
+  const auto size = [&](std::string_view name) {
+    const QQuickItem& item = root->Find(name)->Item();
+    return QSizeF(item.implicitWidth(), item.implicitHeight());
+  };
+  const QSizeF plain = size("plain");
+  EXPECT_EQ(size("again"), plain);
+  EXPECT_LT(size("light").width(), plain.width());
+  EXPECT_LT(size("small").width(), plain.width() * 0.6);
+  EXPECT_LT(size("tagged").width(), plain.width());
+  EXPECT_GT(size("narrow").height(), plain.height());
+  EXPECT_EQ(size("wide").height(), plain.height());
+
+  const Ref<Label> changed = root->Find("changed")->GetComponent<Label>();
+  const QSizeF shorter = size("changed");
+  changed->SetText("Seven seas and seven shores");
+  EXPECT_EQ(size("changed"), plain);
+  changed->SetText("Seven seas");
+  EXPECT_EQ(size("changed"), shorter);
+  EXPECT_LT(shorter.width(), plain.width());
+}
+
 TEST(RichText, ReadsItsTagsAndNothingElse) {
   std::vector<std::string> runs;
   for (const TextRun& run : ParseRichText("a<color=#f00><b>b<color=blue>c</color>d</b></color><br><size=50%>1 < 2 <x>" +
