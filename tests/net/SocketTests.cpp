@@ -7,6 +7,7 @@
 #include "net/connection/ConnectionSignals.h"
 #include "net/connection/FrameReader.h"
 #include "net/connection/WebSocketFactory.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/ScheduledCall.h"
 #include "platform/crypto/Gzip.h"
 #include "platform/network/WebSocketServer.h"
@@ -189,6 +190,19 @@ TEST_F(SocketTest, TalksOverTlsAndLosesNothingThatTheServerSaysFirst) {
   client->Send(Number(7));
   StepFrames();
   EXPECT_THAT(received, ElementsAre("0003000000070001f400000007"));
+}
+
+TEST_F(SocketTest, TheClientIsConnectedFromTheFrameThatInstallsTheSocket) {
+  // The rest of the game asks in the middle of a frame, and the worker thread must not decide which frame answers.
+  std::optional<bool> connectedOnceInstalled;
+  FrameLoop::On(Phase::LateUpdate).Subscribe(owner, [&] {
+    if (!connectedOnceInstalled && client->Client() && !Link().isBroken()) {
+      connectedOnceInstalled = client->IsConnected();
+    }
+  });
+  client->Connect("localhost", server->Port());
+  StepFrames(3);
+  EXPECT_EQ(connectedOnceInstalled, true);
 }
 
 TEST_F(SocketTest, ManyMessagesArriveInOrderWithinOneStep) {

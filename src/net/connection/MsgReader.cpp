@@ -23,6 +23,9 @@ void MobileMsgReaderImpl::Run() try {
 
   const Socket& socket = channel->Client();
   const std::string address = fmt::format("{}:{}", GetHostname(socket), GetPort(socket));
+  // The worker thread announces the connection too, but at a moment of its own within the frame: marked here, the
+  // point is connected from this frame on, whoever asks.
+  _point->onConnect();
   _point->addMsg(std::make_shared<Msg::Str>(LocalMsg::Connected, address));
 
   _subscriptions.Renew();
