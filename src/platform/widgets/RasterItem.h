@@ -56,7 +56,7 @@ class RasterItem : public QQuickItem {
   /// Starts the budget of the next frame.
   static void BeginFrame();
   /// On, a picture that only has to be sharper is painted afresh in the next frame that draws it, whatever the budget,
-  /// and the frame waits for what other threads paint of it.
+  /// and whether or not another thread has painted its drawing ahead.
   static void SharpenAtOnce(bool atOnce);
   /// Before the window's next frame paints its items one after another: lets what they show be made ready meanwhile,
   /// as drawings are painted side by side on other threads.
