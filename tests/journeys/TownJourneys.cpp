@@ -172,6 +172,28 @@ TEST_F(Town, ATradeAtTheMarketStallMovesTheBalancesAsTheServerDoes) {
   EXPECT_FALSE(player.Sees("clubhouseIndicator"));
 }
 
+// A room's unlock dialog points to the catalog for its furniture; a district takes none, and its dialog says so.
+TEST_F(Town, TheUnlockDialogSendsToTheCatalogOnlyWhereFurnitureGoes) {
+  ArriveAsAVeteran();
+  for (const auto& [section, furnished] : {std::pair{"Lounge", true}, {"Market", false}}) {
+    SCOPED_TRACE(section);
+    const std::string lock = fmt::format("lock_{}", section);
+    LookAt(lock);
+    player.Tap(lock);
+    player.WaitFor("sectionUnlockDialog/noItems");
+    StepFor(500ms);
+    player.Screenshot(fmt::format("unlock-dialog-{}", section));
+    EXPECT_EQ(player.TextOf("sectionUnlockDialog/noItems") == Plumtide::Localize("section_unlock_noitems"), furnished);
+    CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("de");
+    StepFrames(2);
+    player.Screenshot(fmt::format("unlock-dialog-{}-de", section));
+    CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("en");
+    StepFrames(2);
+    player.Tap("sectionUnlockDialog/close");
+    player.WaitUntilGone("sectionUnlockDialog");
+  }
+}
+
 // The stall's offers stand side by side: the player taps the one beside the middle that they want, and trades it.
 TEST_F(Town, AnOfferBesideTheMiddleOneIsChosenByATapAndTraded) {
   ArriveAsAVeteran();
