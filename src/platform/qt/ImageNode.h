@@ -70,7 +70,7 @@ class ImageNode final : public QSGNode {
   void ShowWhole(QQuickWindow& window, const QRectF& rect);
   void PlaceWhole(const QRectF& rect, QSGTexture::Filtering filtering);
   void LayAt(const QRectF& rect, QSGTexture::Filtering filtering);
-  /// Whether it is looked at before each frame.
+  /// Takes it out of what is looked at before each frame, and back in.
   void Rest();
   void Wake();
   /// Wakes the resting nodes of the window that lie below an item that moved since its last frame.
