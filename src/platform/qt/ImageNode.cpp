@@ -3,10 +3,15 @@
 #include <QSGOpaqueTextureMaterial>
 #include <QSGTextureMaterial>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
+
+#include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
 
 namespace Platform {
 
@@ -221,6 +226,8 @@ void ImageNode::Show(QQuickWindow& window, std::shared_ptr<const Picture> pictur
   // node's new material with its neighbours', and the other node still holds the old one.
   const auto shown = std::exchange(_picture, std::move(picture));
   _rect = rect;
+  if (std::exchange(_window, &window) != &window) WatchMoves(window);
+  Wake();
   if (window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software) return ShowWhole(window, rect);
 
   if (_covering == nullptr) {
@@ -239,7 +246,71 @@ void ImageNode::Show(QQuickWindow& window, std::shared_ptr<const Picture> pictur
   LayAt(rect, QSGTexture::Linear);
 }
 
+namespace {
+
+/// The nodes that stand still, of every window.
+std::unordered_set<const QSGNode*>& Resting() {
+  static std::unordered_set<const QSGNode*> resting;
+  return resting;
+}
+
+/// What of an item moves the nodes below it: its place, its transform, its parent, and its size, about which it may be
+/// scaled or turned.
+constexpr quint32 MovesBelow =
+    QQuickItemPrivate::TransformUpdateMask | QQuickItemPrivate::ParentChanged | QQuickItemPrivate::Size;
+/// What of an item moves what it draws itself, as particles are drawn under transforms of their own.
+constexpr quint32 MovesWithin = QQuickItemPrivate::ContentUpdateMask;
+
+}  // namespace
+
 ImageNode::ImageNode() { setFlag(UsePreprocess); }
+
+ImageNode::~ImageNode() { Resting().erase(this); }
+
+void ImageNode::Rest() {
+  if (_restsIn != nullptr || _window == nullptr) return;
+  _restsIn = _window;
+  Resting().insert(this);
+  setFlag(UsePreprocess, false);
+}
+
+void ImageNode::Wake() {
+  if (std::exchange(_restsIn, nullptr) == nullptr) return;
+  Resting().erase(this);
+  setFlag(UsePreprocess);
+}
+
+void ImageNode::WatchMoves(QQuickWindow& window) {
+  constexpr const char* Watched = "imageNodesWatchMoves";
+  if (window.property(Watched).isValid()) return;
+  window.setProperty(Watched, true);
+  // Before the items' changes reach their nodes, while the dirty items still say what changed.
+  QObject::connect(
+      &window, &QQuickWindow::beforeSynchronizing, &window, [&window] { WakeMoved(window); }, Qt::DirectConnection);
+}
+
+void ImageNode::WakeMoved(QQuickWindow& window) {
+  if (Resting().empty()) return;
+  // What lies below the nodes of the items that moved, most often a few walkers and bubbles, and the whole map while
+  // it pans; nothing else can have moved.
+  std::vector<ImageNode*> woken;
+  const std::function<void(QSGNode&)> visit = [&](QSGNode& node) {
+    if (node.type() == QSGNode::BasicNodeType && Resting().contains(&node)) {
+      auto* image = static_cast<ImageNode*>(&node);
+      if (image->_restsIn == &window) woken.push_back(image);
+    }
+    for (QSGNode* child = node.firstChild(); child != nullptr; child = child->nextSibling()) visit(*child);
+  };
+  for (QQuickItem* item = QQuickWindowPrivate::get(&window)->dirtyItemList; item != nullptr;
+       item = QQuickItemPrivate::get(item)->nextDirtyItem) {
+    const QQuickItemPrivate& state = *QQuickItemPrivate::get(item);
+    if ((state.dirtyAttributes & MovesBelow) != 0 && state.itemNodeInstance != nullptr)
+      visit(*state.itemNodeInstance);
+    else if ((state.dirtyAttributes & MovesWithin) != 0 && state.paintNode != nullptr)
+      visit(*state.paintNode);
+  }
+  for (ImageNode* node : woken) node->Wake();
+}
 
 std::optional<QRectF> ImageNode::OnWholePixels(const QMatrix4x4& matrix, qreal density, const QRectF& rect,
                                                QSize size) {
@@ -276,6 +347,7 @@ void ImageNode::preprocess() {
   }
   const bool still = _placed && MovedByWholePixels(*_placed, matrix, _density);
   _placed = matrix;
+  if (still) Rest();
   const std::optional<QRectF> onPixels = still ? OnWholePixels(matrix, _density, _rect, _picture->Size) : std::nullopt;
   if (_whole != nullptr)
     return PlaceWhole(onPixels.value_or(_rect), onPixels ? QSGTexture::Nearest : QSGTexture::Linear);

@@ -61,13 +61,21 @@ class ImageNode final : public QSGNode {
   static bool MovedByWholePixels(const QMatrix4x4& from, const QMatrix4x4& to, qreal density);
 
   /// Before each frame, lays the picture on whole pixels if it has stood still since the frame before, or has moved by
-  /// whole pixels, as the whole map does while it pans.
+  /// whole pixels, as the whole map does while it pans. A picture that has stood still is then left alone, frame after
+  /// frame, until an item above it moves, or the item that shows it changes what it holds.
   void preprocess() override;
+  ~ImageNode() override;
 
  private:
   void ShowWhole(QQuickWindow& window, const QRectF& rect);
   void PlaceWhole(const QRectF& rect, QSGTexture::Filtering filtering);
   void LayAt(const QRectF& rect, QSGTexture::Filtering filtering);
+  /// Takes it out of what is looked at before each frame, and back in.
+  void Rest();
+  void Wake();
+  /// Wakes the resting nodes of the window that lie below an item that moved since its last frame.
+  static void WakeMoved(QQuickWindow& window);
+  static void WatchMoves(QQuickWindow& window);
 
   QSGImageNode* _whole = nullptr;
   QSGGeometryNode* _covering = nullptr;
@@ -80,6 +88,9 @@ class ImageNode final : public QSGNode {
   qreal _density = 1;
   /// Where the node's transforms placed it in the frame before.
   std::optional<QMatrix4x4> _placed;
+  QQuickWindow* _window = nullptr;
+  /// The window that it shows in, while it rests.
+  QQuickWindow* _restsIn = nullptr;
 };
 
 }  // namespace Platform

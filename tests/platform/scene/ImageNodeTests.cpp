@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+#include <private/qquickitem_p.h>
 
 #include "platform/host/Application.h"
 #include "platform/qt/ImageNode.h"
@@ -188,6 +189,38 @@ TEST_F(SoftwarePicture, APictureBetweenPixelsIsCopiedOntoWholePixelsOnceItStands
   picture.update();
   Drawn();
   EXPECT_GT(MixedPixels(Drawn(), 40), 0) << "Shown at one and a half times its width, it is drawn unfiltered";
+}
+
+/// Once a picture has stood still it is no longer looked at before each frame; an item above it that moves it between
+/// pixels lets it glide again, and where it comes to rest it is laid on the whole pixels there.
+TEST_F(SoftwarePicture, APictureThatStandsStillIsLeftAloneUntilAnItemAboveItMovesIt) {
+  QQuickItem zoomed(window.contentItem());
+  zoomed.setTransformOrigin(QQuickItem::TopLeft);
+  zoomed.setScale(0.5);
+  QQuickItem holder(&zoomed);
+  Picture picture(holder, {21, 40.5});
+  picture.setSize({127, 127});
+  Drawn();
+  const QImage still = Drawn();
+  const auto rests = [&] {
+    return !QQuickItemPrivate::get(&picture)->paintNode->flags().testFlag(QSGNode::UsePreprocess);
+  };
+  EXPECT_TRUE(rests()) << "Standing still, it is looked at before each frame";
+  const int left = LeftEdge(still, 10, 40);
+
+  // By whole pixels, as the map pans: from where it rests.
+  holder.setX(26);
+  const QImage panned = Drawn();
+  EXPECT_EQ(MixedPixels(panned, 40), 0);
+  ExpectWholeFrom(panned, left + 13, 40);
+
+  holder.setX(26.9);
+  EXPECT_GT(MixedPixels(Drawn(), 40), 0) << "Moved between pixels by its holder, it does not glide";
+  EXPECT_FALSE(rests());
+  const QImage settled = Drawn();
+  EXPECT_EQ(MixedPixels(settled, 40), 0) << "Standing still again, it is filtered";
+  ExpectWholeFrom(settled, qRound(picture.mapToScene({0, 0}).x()), 40);
+  EXPECT_TRUE(rests());
 }
 
 }  // namespace
