@@ -257,6 +257,30 @@ TEST_F(Widgets, AnAnimatorTakesItsStatesAndRaisesTheirCues) {
   ExpectError("no parameter open");
 }
 
+TEST_F(Widgets, AnAnimatorEntersTheStateWhoseConditionHoldsOnceWhatTheConditionReadsHasChanged) {
+  const Ref<Node> box = Show(R"(Item {
+    Item { id: lamp; objectName: "lamp"; visible: false }
+    StateAnimator {
+      id: animator
+      parameters: ({Open: false})
+      Clip { name: "Dark"; when: !lamp.visible && !animator.parameters.Open }
+      Clip { name: "Lit"; when: lamp.visible }
+      Clip { name: "Open"; when: animator.parameters.Open }
+    }
+  })");
+  const Ref<Animator> animator = box->GetComponentInChildren<Animator>();
+  QQuickItem& lamp = *box->Item().findChild<QQuickItem*>("lamp");
+  std::vector<std::string> states;
+  for (const auto& change :
+       std::vector<std::function<void()>>{[] {}, [&] { lamp.setVisible(true); }, [] {}, [&] { lamp.setVisible(false); },
+                                          [&] { animator->SetBool("Open", true); }}) {
+    change();
+    StepFrames(2);
+    states.push_back(animator->State());
+  }
+  EXPECT_THAT(states, ElementsAre("Dark", "Lit", "Lit", "Dark", "Open"));
+}
+
 /// Declares its animator's names as a door's view would, and one name more that a test chooses.
 class DoorView final : public Component {
  public:
