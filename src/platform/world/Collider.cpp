@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 
 #include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
 
 #include "platform/qt/Conversions.h"
 #include "platform/qt/ItemTree.h"
@@ -58,7 +59,7 @@ struct Collider::Standing {
   /// Qt's own parent, lifted out of its place.
   std::vector<const QQuickItem*> Chain;
   std::vector<bool> Lifted;
-  const QQuickWindow* Window = nullptr;
+  QQuickWindow* Window = nullptr;
   const WorldItem* World = nullptr;
   QTransform ToWindow;
   QTransform WindowToWorld;
@@ -122,6 +123,9 @@ bool Collider::Unmoved(const Standing& standing) const {
   if (!standing.Keepable) return false;
   const QQuickItem* item = &GetNode().Item();
   if (QQuickItemPrivate::get(item)->window != standing.Window) return false;
+  // Qt lists every item that it marks, and nothing was marked since it last brought its scene up to date, when the
+  // standings that had moved were forgotten.
+  if (QQuickWindowPrivate::get(standing.Window)->dirtyItemList == nullptr) return true;
   for (std::size_t at = 0; at < standing.Chain.size(); ++at) {
     if (item != standing.Chain[at]) return false;
     const QQuickItemPrivate* placing = QQuickItemPrivate::get(item);
@@ -149,7 +153,9 @@ Collider::Standing& Collider::StandingNow(Placements& placements) const {
       standing->Chain.push_back(at);
       standing->Lifted.push_back(ParentOf(*at) != at->parentItem());
       if (standing->World == nullptr) standing->World = qobject_cast<const WorldItem*>(at);
-      unmarked = unmarked && (QQuickItemPrivate::get(at)->dirtyAttributes & PlacingChanges) == 0;
+      // An item is listed once it is complete.
+      const QQuickItemPrivate* placing = QQuickItemPrivate::get(at);
+      unmarked = unmarked && (placing->dirtyAttributes & PlacingChanges) == 0 && placing->componentComplete;
     }
     for (auto at = standing->Chain.rbegin(); at != standing->Chain.rend(); ++at)
       QQuickItemPrivate::get(*at)->itemToParentTransform(standing->ToWindow);
