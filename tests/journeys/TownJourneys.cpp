@@ -6,6 +6,7 @@
 #include "clubhouse/sections/IClubHouseService.h"
 #include "clubhouse/sections/domain/SectionTypes.h"
 #include "clubhouse/townmap/TownSections.h"
+#include "clubhouse/townmap/popups/TownTradePopUp.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "platform/host/Screen.h"
@@ -169,6 +170,60 @@ TEST_F(Town, ATradeAtTheMarketStallMovesTheBalancesAsTheServerDoes) {
   StepFor(2s);
   player.Screenshot("town-world-home");
   EXPECT_FALSE(player.Sees("clubhouseIndicator"));
+}
+
+// A room's unlock dialog points to the catalog for its furniture; a district takes none, and its dialog says so.
+TEST_F(Town, TheUnlockDialogSendsToTheCatalogOnlyWhereFurnitureGoes) {
+  ArriveAsAVeteran();
+  for (const auto& [section, furnished] : {std::pair{"Lounge", true}, {"Market", false}}) {
+    SCOPED_TRACE(section);
+    const std::string lock = fmt::format("lock_{}", section);
+    LookAt(lock);
+    player.Tap(lock);
+    player.WaitFor("sectionUnlockDialog/noItems");
+    StepFor(500ms);
+    player.Screenshot(fmt::format("unlock-dialog-{}", section));
+    EXPECT_EQ(player.TextOf("sectionUnlockDialog/noItems") == Plumtide::Localize("section_unlock_noitems"), furnished);
+    CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("de");
+    StepFrames(2);
+    player.Screenshot(fmt::format("unlock-dialog-{}-de", section));
+    CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("en");
+    StepFrames(2);
+    player.Tap("sectionUnlockDialog/close");
+    player.WaitUntilGone("sectionUnlockDialog");
+  }
+}
+
+// The stall's offers stand side by side: the player taps the one beside the middle that they want, and trades it.
+TEST_F(Town, AnOfferBesideTheMiddleOneIsChosenByATapAndTraded) {
+  ArriveAsAVeteran();
+  Build("Market");
+  StepFor(6s);
+  ReadTheStory();
+  LookAt({9.7f, -10.5f});
+  player.WaitFor("tradeSpot1/tradeNode");
+  StepFor(1s);
+  player.Tap("tradeSpot1/tradeNodeButton");
+  player.WaitFor("townTrade");
+  StepFor(1s);
+
+  const auto& offers = *player.Find("townTrade/offers")->GetComponent<Pager>();
+  const int middle = offers.CurrentPage();
+  const int beside = middle == 0 ? 1 : middle - 1;
+  const std::string tapped = fmt::format("townTrade/offer{}", beside);
+  const auto option = player.Find(tapped)->GetComponent<UI::Town::TownTradeSelectionOptionComponent>()->Data();
+  ASSERT_TRUE(option);
+  player.TapAt(player.Find(tapped)->ScreenRect().Center());
+  StepFor(1s);
+  player.Screenshot("town-trade-tapped");
+  EXPECT_EQ(offers.CurrentPage(), beside);
+
+  const CurrencyType gives = option->Data.GeneratedData.CurrencyId;
+  const std::int64_t before = Shown(gives);
+  ASSERT_TRUE(player.Find("townTrade/useTrade")->GetComponent<Button>()->IsInteractable());
+  player.Tap("townTrade/useTrade");
+  EXPECT_TRUE(StepUntil([&] { return Shown(gives) == before + option->Data.GeneratedData.Amount; }, 10s))
+      << "the trade gives what the tapped offer shows";
 }
 
 TEST_F(Town, TheStallsTipThatTheCoinsAreShortLeavesEveryPriceInView) {

@@ -42,6 +42,8 @@ void SectionUnlockDialogView::OnApplyModel(SectionUnlockDialogModel& model) {
     _titleText->SetTextKey("town_unlocksection_header");
     _descriptionText->SetTextKey("town_unlocksection_desc");
     _buildText->SetTextKey("btn_unlockit");
+    // A district without spots takes no furniture, so the catalog has nothing for it.
+    if (section.Data()->AvailableSpotToItemSpots.empty()) _noClubItemsText->SetTextKey("section_unlock_nospots");
   }
 }
 

@@ -81,6 +81,7 @@ class SectionUnlockDialogView final : public WindowSystem::Windows::WindowView<S
   Wired<Node> _clubItemContainer{this, "clubItemContainer"};
   Wired<Node> _hasClubItemsContainer{this, "hasClubItemsContainer"};
   Wired<Node> _noClubItemsContainer{this, "noClubItemsContainer"};
+  Wired<Label> _noClubItemsText{this, "noClubItemsText"};
   Inject<Factory::IClubhouseFactory> _factory;
   std::shared_ptr<const ReactiveProperty<bool>> _canAfford;
 };

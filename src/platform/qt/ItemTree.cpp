@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include <fmt/format.h>
+#include <private/qobject_p.h>
 #include <private/qquickitem_p.h>
 
 #include "platform/core/EngineLog.h"
@@ -106,6 +107,28 @@ bool AnyShownInSubtree(QQuickItem& item, const std::function<bool(QQuickItem&)>&
     QQuickItem* inTree = AsTreeChild(child);
     return inTree != nullptr && AnyShownInSubtree(*inTree, visit);
   });
+}
+
+namespace {
+
+QQuickItem* FirstShownNamedBelow(const QQuickItem& item, const QString& name,
+                                 const std::function<bool(QQuickItem&)>& accept) {
+  // Nothing here changes the children, so Qt's own list is walked, and the names are read as kept: a test looks
+  // outside of any binding, where objectName() would only ask whether one is being evaluated.
+  for (QQuickItem* child : QQuickItemPrivate::get(&item)->childItems) {
+    QQuickItem* inTree = AsTreeChild(child);
+    if (inTree == nullptr || !inTree->isVisible()) continue;
+    const QObjectPrivate::ExtraData* extra = QObjectPrivate::get(inTree)->extraData;
+    if (extra != nullptr && extra->objectName.valueBypassingBindings() == name && accept(*inTree)) return inTree;
+    if (QQuickItem* found = FirstShownNamedBelow(*inTree, name, accept)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QQuickItem* FirstShownNamed(QQuickItem& item, const QString& name, const std::function<bool(QQuickItem&)>& accept) {
+  return item.isVisible() ? FirstShownNamedBelow(item, name, accept) : nullptr;
 }
 
 QTransform ItemToWindow(const QQuickItem& item) {

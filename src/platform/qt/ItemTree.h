@@ -23,6 +23,10 @@ bool AnyInSubtree(QQuickItem& item, const std::function<bool(QQuickItem&)>& visi
 /// The same over the shown items alone. Nothing below a hidden item is shown (a lifted item follows its place there),
 /// so the walk does not go below one, which makes it much cheaper where whole windows lie hidden.
 bool AnyShownInSubtree(QQuickItem& item, const std::function<bool(QQuickItem&)>& visit);
+/// The first shown item below the item, in the order of that walk, with this name and taken by `accept`; none if
+/// none is. A test looks for items by name after every frame, so this reads only the names and the children as Qt
+/// keeps them, copying neither, and calls `accept` for the named ones alone.
+QQuickItem* FirstShownNamed(QQuickItem& item, const QString& name, const std::function<bool(QQuickItem&)>& accept);
 QTransform ItemToWindow(const QQuickItem& item);
 
 template <class T>

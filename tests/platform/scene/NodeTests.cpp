@@ -259,6 +259,51 @@ TEST_F(Nodes, AWalkOfTheShownItemsGoesBelowNoHiddenOneEvenToWhatItLifted) {
   EXPECT_THAT(shown(), testing::IsEmpty());
 }
 
+TEST_F(Nodes, ANamedShownItemIsFoundWhereTheWalkOfTheShownOnesMeetsItFirst) {
+  Show(R"(ScreenCanvas {
+    Item {
+      objectName: "row"
+      Item { objectName: "twin"; Item { objectName: "inner" } }
+      Item {
+        objectName: "hidden"
+        visible: false
+        Item { objectName: "under" }
+        Item { objectName: "lifted"; Sorted { layer: "PopUp"; order: 1 } Item { objectName: "twin" } }
+      }
+      Item { objectName: "twin"; Item { objectName: "row" } }
+    }
+  })");
+  QQuickItem& row = player.Find("row")->Item();
+  const auto walked = [&](const QString& name, int skipped) {
+    QQuickItem* found = nullptr;
+    AnyShownInSubtree(row, [&](QQuickItem& item) {
+      if (&item == &row || item.objectName() != name || skipped-- > 0) return false;
+      return (found = &item) != nullptr;
+    });
+    return found;
+  };
+  const auto checkAll = [&](const char* when) {
+    for (const char* name : {"row", "twin", "inner", "hidden", "under", "lifted", "missing"}) {
+      for (int skipped = 0; skipped < 3; ++skipped) {
+        int left = skipped;
+        const QQuickItem* found = FirstShownNamed(row, name, [&](QQuickItem&) { return left-- == 0; });
+        EXPECT_EQ(found, walked(name, skipped)) << when << ": " << name << " after skipping " << skipped;
+      }
+    }
+  };
+  checkAll("one hidden");
+  EXPECT_EQ(FirstShownNamed(row, "row", [](QQuickItem&) { return true; })->parentItem()->objectName(), "twin");
+  EXPECT_EQ(FirstShownNamed(row, "under", [](QQuickItem&) { return true; }), nullptr);
+
+  QQuickItem* hidden = nullptr;
+  AnyInSubtree(row, [&](QQuickItem& item) { return (hidden = &item)->objectName() == "hidden"; });
+  hidden->setVisible(true);
+  checkAll("all shown");
+  EXPECT_NE(FirstShownNamed(row, "under", [](QQuickItem&) { return true; }), nullptr);
+  row.setVisible(false);
+  EXPECT_EQ(FirstShownNamed(row, "twin", [](QQuickItem&) { return true; }), nullptr);
+}
+
 TEST_F(Nodes, AScenesInstallersRunOnActivationBetweenTheExtraBindings) {
   Files::Write(data / "Room.qml", "import Plumtide.Kit\nItem { View { type: \"GreeterInstaller\" } }");
   const Ref<Scene> first = Scene::Prepare("Room", Template(data / "Room.qml"));

@@ -27,10 +27,8 @@ namespace {
 QQuickItem* FindBelow(QQuickItem& root, std::span<const std::string> names) {
   if (names.empty()) return &root;
   // Looked for after every frame of a wait, in a tree of thousands of items: it must cost little.
-  const QString name = ToQt(names.front());
   QQuickItem* found = nullptr;
-  AnyShownInSubtree(root, [&](QQuickItem& item) {
-    if (&item == &root || item.objectName() != name) return false;
+  FirstShownNamed(root, ToQt(names.front()), [&](QQuickItem& item) {
     found = FindBelow(item, names.subspan(1));
     return found != nullptr;
   });

@@ -31,6 +31,7 @@ PopUpWindow {
         property var costViews: [firstCost, secondCost, thirdCost]
         property Item titleText: frame.heading
         property Item buildText: buildButton.label
+        property Item noClubItemsText: noClubItemsContainer
     }
 
     PopUpFrame {

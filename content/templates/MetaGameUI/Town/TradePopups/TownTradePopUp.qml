@@ -174,6 +174,8 @@ PopUpWindow {
                 height: 460
                 pageWidth: 340
                 spacing: 40
+                // The offers take no tap of their own: a tap on one beside the middle chooses it, as a swipe would.
+                turnsOnTap: true
 
                 Item { width: 340; height: 460; Offer { id: offer0; objectName: "offer0"; y: 70 } }
                 Item { width: 340; height: 460; Offer { id: offer1; objectName: "offer1"; y: 70 } }
