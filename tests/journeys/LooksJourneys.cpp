@@ -8,7 +8,8 @@
 //
 // On each screen that it shoots, a journey checks the shape of the texts that the player sees: each lies in its window
 // and, where it takes the room of its text, in what holds it; no two lie over each other; none is squeezed or cut until
-// it cannot be read.
+// it cannot be read. It checks too that each picture in the window is drawn as sharp as it is seen, as the game draws
+// it once it has had the frames to paint it afresh.
 //
 // By default they play full HD in English and 4:3 in German; with PLUMTIDE_LOOKS=all the program has every shape in
 // both languages, which scripts/looks plays.
@@ -30,6 +31,7 @@
 #include "server/economy/Wallet.h"
 #include "support/journey/TutorialStages.h"
 #include "support/journey/TutorialTaps.h"
+#include "support/stage/Layout.h"
 
 namespace Testing {
 namespace {
@@ -83,7 +85,10 @@ class Looks : public TutorialJourney, public testing::WithParamInterface<Shape> 
   }
 
   std::string ShotOf(std::string_view screen) const { return fmt::format("looks-{}-{}", NameOf(GetParam()), screen); }
-  void Shoot(std::string_view screen) const { player.Screenshot(ShotOf(screen)); }
+  void Shoot(std::string_view screen) const {
+    player.Screenshot(ShotOf(screen));
+    EXPECT_THAT(PicturesNotSharp(), testing::IsEmpty()) << ShotOf(screen);
+  }
 
   /// Opens with a tap, waits for the window and its entrance, and shoots it, if named.
   void Open(std::string_view button, std::string_view window, std::string_view screen) const {

@@ -75,6 +75,7 @@ Stage::Stage(StageOptions options)
   Preferences::ReadAfresh();
   KeyStore::ReadAfresh();
   RegisterEngineTypes();
+  RasterItem::SharpenAtOnce(options.SharpensAtOnce);
   _animations->install();
   _engine->addImportPath(ToQt((Paths::Content() / "qml").native()));
   _input = std::make_unique<InputFilter>(*_window);
@@ -99,6 +100,7 @@ Stage::~Stage() {
   _input.reset();
   _window.reset();
   RasterItem::ClearCache();
+  RasterItem::SharpenAtOnce(false);
   current = nullptr;
 }
 

@@ -28,6 +28,11 @@ struct StageOptions {
   /// that comes back is loaded again: from disk where the compiled templates are kept, as the game keeps them, which is
   /// the default; elsewhere it would be compiled again.
   std::optional<bool> ReleasesTemplates;
+  /// On, each drawing paints afresh every picture that only has to be sharper, however long that takes, rather than
+  /// leave some to a later frame or to another thread: what it draws then does not depend on how quickly the machine
+  /// paints. For a window whose frames are stepped by hand and drawn to be captured; a game drawing in real time keeps
+  /// its frames short instead.
+  bool SharpensAtOnce = false;
 };
 
 /// The window with all that it shows. There is one at a time, and it follows the frame loop's clock, as do the

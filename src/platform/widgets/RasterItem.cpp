@@ -41,6 +41,8 @@ namespace {
 
 /// What painting has taken in this frame.
 std::chrono::nanoseconds spent{};
+/// Whether a frame sharpens all that it shows, whatever it spends.
+bool sharpensAtOnce = false;
 
 /// Recent paintings, for items that come to show them again, as after they were hidden or far off. Those that show now
 /// are found through their pictures, so the cache need not hold the pixels of all that the screen shows.
@@ -237,6 +239,8 @@ bool RasterItem::WaitsClear() {
 
 void RasterItem::BeginFrame() { spent = {}; }
 
+void RasterItem::SharpenAtOnce(bool atOnce) { sharpensAtOnce = atOnce; }
+
 void RasterItem::PrepareFrame(QQuickWindow& window) {
   BeginSpriteFrame();
   // The items whose look has changed, in the order in which the frame paints them.
@@ -398,11 +402,12 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     return nullptr;
   }
   const qreal scale = RasterScaleOf(*this);
-  // A picture that only has to be sharper waits for a later frame once this one has spent its time on others.
+  // A picture that only has to be sharper waits for a later frame once this one has spent its time on others, unless
+  // frames sharpen at once.
   const bool onlySharper = std::exchange(_onlySharper, false) && node != nullptr;
-  if (onlySharper && (scale == _shownScale || spent >= SharpeningBudget)) return node;
+  if (onlySharper && (scale == _shownScale || (spent >= SharpeningBudget && !sharpensAtOnce))) return node;
   // What takes long to paint, as a large drawing does, is painted on another thread first.
-  if (onlySharper) {
+  if (onlySharper && !sharpensAtOnce) {
     const QRectF rect = WholeRect();
     const QSize pixels = PixelsOf(rect, scale);
     const bool trimmed = Renderer::MaterialFor(*this) == nullptr;

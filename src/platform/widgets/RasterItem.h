@@ -55,6 +55,9 @@ class RasterItem : public QQuickItem {
   static constexpr std::chrono::microseconds SharpeningBudget{4000};
   /// Starts the budget of the next frame.
   static void BeginFrame();
+  /// On, a picture that only has to be sharper is painted afresh in the next frame that draws it, whatever the budget,
+  /// and whether or not another thread has painted its drawing ahead.
+  static void SharpenAtOnce(bool atOnce);
   /// Before the window's next frame paints its items one after another: lets what they show be made ready meanwhile,
   /// as drawings are painted side by side on other threads.
   static void PrepareFrame(QQuickWindow& window);

@@ -1034,6 +1034,17 @@ TEST_F(Zooming, ADrawingIsPaintedAfreshOnAnotherThreadWhileItKeepsItsPicture) {
   EXPECT_TRUE(DrawnUntilSharp({"drawing"}));
 }
 
+// As a journey's stage, whose screenshots must not depend on how quickly the machine paints.
+TEST_F(Zooming, AStageThatSharpensAtOncePaintsAllThatIsSeenInTheFirstFrameAfterAStep) {
+  RasterItem::SharpenAtOnce(true);
+  camera->SetOrthographicSize(3);
+  StepFrames();
+  Draw();
+  EXPECT_EQ(Sharp(near), static_cast<int>(near.size())) << "whatever the frame has spent";
+  EXPECT_EQ(Sharp({"drawing"}), 1) << "the frame waits for it";
+  EXPECT_EQ(Sharp({"far0", "far1"}), 0) << "out of view";
+}
+
 TEST_F(World, TriggersAreEnteredByMovingAndLeftByBeingDisabled) {
   const Ref<Collider> walker = The<Collider>("walker");
   walker->TriggerEntered.Subscribe(&stage, [&](const Ref<Collider>& other) { trace += "+" + other->GetNode().Name(); });

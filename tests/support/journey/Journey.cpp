@@ -30,8 +30,12 @@ void Journey::Launch(const Overrides& overrides) {
   OverrideConfigAsset(Nio::NetworkConfig::AssetAddress, "OverrideWsTemplate", true);
   OverrideConfigAsset(Nio::NetworkConfig::AssetAddress, "OverridenWsTemplate", _socketTemplate);
   // In the game's order: the project starts before the window opens.
-  Stage& stage = _stage.emplace(
-      StageOptions{.Width = windowWidth, .Height = windowHeight, .DrawsFrames = drawsFrames, .Shown = false});
+  // The clock is stepped, so what a screenshot shows must not depend on how quickly this machine paints.
+  Stage& stage = _stage.emplace(StageOptions{.Width = windowWidth,
+                                             .Height = windowHeight,
+                                             .DrawsFrames = drawsFrames,
+                                             .Shown = false,
+                                             .SharpensAtOnce = true});
   StartProject(overrides ? Callback<void(Container&)>(&stage, overrides) : nullptr);
   stage.Show();
 }

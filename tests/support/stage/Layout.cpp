@@ -9,6 +9,7 @@
 #include "platform/qt/ItemTree.h"
 #include "platform/scene/Node.h"
 #include "platform/widgets/LabelItem.h"
+#include "platform/widgets/RasterItem.h"
 #include "platform/widgets/SlabItem.h"
 
 namespace Testing {
@@ -273,6 +274,21 @@ std::vector<std::string> FaultsOfTheTexts() {
     }
   }
   return faults;
+}
+
+std::vector<std::string> PicturesNotSharp() {
+  std::vector<std::string> pictures;
+  const QRectF window(QPointF(), Stage::Current().Root().size());
+  for (QQuickItem* item : Subtree(Stage::Current().Root())) {
+    const auto* picture = qobject_cast<RasterItem*>(item);
+    // One baked into another, or a part of a still, shows no picture of its own.
+    if (picture == nullptr || picture->ShownScale() == 0 || !picture->isVisible() ||
+        !picture->mapRectToScene(picture->boundingRect()).intersects(window))
+      continue;
+    if (picture->ShownScale() != RasterItem::RasterScaleOf(*item))
+      pictures.push_back(fmt::format("{} {}", picture->metaObject()->className(), picture->objectName().toStdString()));
+  }
+  return pictures;
 }
 
 }  // namespace Testing

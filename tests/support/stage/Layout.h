@@ -11,4 +11,8 @@ namespace Testing {
 /// Texts that scroll out of a view, or lie under a window in front, are not seen, and not looked at.
 std::vector<std::string> FaultsOfTheTexts();
 
+/// The pictures in the window that its last drawing showed coarser or finer than they are seen now, as one that still
+/// waits after a zoom to be painted afresh: each by its kind and name.
+std::vector<std::string> PicturesNotSharp();
+
 }  // namespace Testing
