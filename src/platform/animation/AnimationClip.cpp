@@ -37,8 +37,11 @@ void AnimationClip::AddTrack(const QObject& declaration, const TemplateValue& tr
 }
 
 std::optional<bool> AnimationClip::Condition() const {
+  if (_keepsCondition && _condition) return *_condition;
   const QVariant when = _declaration.property("when");
-  return when.isValid() ? std::optional(when.toBool()) : std::nullopt;
+  const std::optional<bool> condition = when.isValid() ? std::optional(when.toBool()) : std::nullopt;
+  if (_keepsCondition) _condition = condition;
+  return condition;
 }
 
 void AnimationClip::Show(Seconds time) const {

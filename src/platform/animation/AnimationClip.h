@@ -22,6 +22,9 @@ class AnimationClip {
 
   /// Whether the template's `when` holds now. Nothing if it has none.
   std::optional<bool> Condition() const;
+  /// From now on `Condition` keeps what it read until `ConditionChanged`, which the template's `whenChanged` calls.
+  void KeepCondition() { _keepsCondition = true; }
+  void ConditionChanged() { _condition.reset(); }
   void Show(Seconds time) const;
 
   std::string Name;
@@ -45,6 +48,8 @@ class AnimationClip {
 
   QObject& _declaration;
   std::vector<Track> _tracks;
+  bool _keepsCondition = false;
+  mutable std::optional<std::optional<bool>> _condition;
 };
 
 }  // namespace Platform

@@ -8,6 +8,7 @@
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/EngineLog.h"
+#include "platform/qt/ItemTree.h"
 
 namespace Platform {
 namespace {
@@ -45,7 +46,15 @@ Animator::~Animator() = default;
 
 void Animator::Awake() {
   const QQmlListReference clips(&GetNode().Item(), "clips");
-  for (qsizetype i = 0; i < clips.count(); ++i) _clips.push_back(std::make_unique<AnimationClip>(*clips.at(i)));
+  for (qsizetype i = 0; i < clips.count(); ++i) {
+    QObject& declaration = *clips.at(i);
+    AnimationClip& clip = *_clips.emplace_back(std::make_unique<AnimationClip>(declaration));
+    // Each frame asks every clip whether it may be entered; its binding only changes with what it reads, which Qt says.
+    if (declaration.metaObject()->indexOfSignal("whenChanged()") >= 0) {
+      OnSignal(declaration, "whenChanged", {this, [&clip] { clip.ConditionChanged(); }});
+      clip.KeepCondition();
+    }
+  }
   if (_clips.empty()) throw WiringError("An animator needs a clip");
   for (const auto& clip : _clips) {
     for (const std::string& state : clip->From) ClipNamed(state);

@@ -1,8 +1,11 @@
 #include "platform/world/Collider.h"
 
 #include <QPainterPath>
+#include <QPointer>
+#include <QQuickWindow>
 
 #include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
 
 #include "platform/qt/Conversions.h"
 #include "platform/qt/ItemTree.h"
@@ -28,28 +31,48 @@ std::vector<Ref<Collider>> EnabledColliders() {
 /// between the two ways of working them out, and far less than anything that the world shows.
 constexpr qreal RoughMargin = 1e-3;
 
+/// What Qt marks on an item, from the change until it next brings its scene up to date, when anything that decides
+/// where the item and all in it stand has changed: its place, size, scale, rotation, transforms, their origin, its
+/// parent or its window.
+constexpr quint32 PlacingChanges = QQuickItemPrivate::TransformOrigin | QQuickItemPrivate::Transform |
+                                   QQuickItemPrivate::BasicTransform | QQuickItemPrivate::Position |
+                                   QQuickItemPrivate::Size | QQuickItemPrivate::ParentChanged |
+                                   QQuickItemPrivate::Window;
+
+/// Every standing ever worked out has a stamp of its own, so that what was found of two stamps holds for good.
+std::uint64_t lastStamp = 0;
+
+bool Same(const QTransform& a, const QTransform& b) {
+  return a.m11() == b.m11() && a.m12() == b.m12() && a.m13() == b.m13() && a.m21() == b.m21() && a.m22() == b.m22() &&
+         a.m23() == b.m23() && a.m31() == b.m31() && a.m32() == b.m32() && a.m33() == b.m33();
+}
+
 }  // namespace
 
-/// Where the colliders stand during one search: each collider's transform to the window is worked out in the same
-/// steps as `ItemToWindow`, and so to the same bit, on the one walk up that also finds its world, and the world's own
-/// transform once. Between two searches, handlers and ticks may move anything, so a search keeps nothing for the next.
+/// Where a collider stands: its transform to the window, worked out in the same steps as `ItemToWindow` and so to the
+/// same bit, on the one walk up that also finds its world; and from there its rough bounds and its shape in the world.
+/// It is kept from one search to the next only where Qt had marked nothing on the walk when it was made: the marks
+/// that a later move leaves tell it before the next update of the scene, and each update first forgets whatever they
+/// tell (`ForgetTheMoved`).
+struct Collider::Standing {
+  /// The collider's item and the ancestors that it stands in, upward; and whether each stood somewhere other than in
+  /// Qt's own parent, lifted out of its place.
+  std::vector<const QQuickItem*> Chain;
+  std::vector<bool> Lifted;
+  QQuickWindow* Window = nullptr;
+  const WorldItem* World = nullptr;
+  QTransform ToWindow;
+  QTransform WindowToWorld;
+  QTransform ToWorld;
+  std::optional<QRectF> Rough;
+  std::optional<QPainterPath> Shape;
+  std::uint64_t Stamp = 0;
+  bool Keepable = false;
+};
+
+/// What one search shares among the colliders: the world's own transform from the window, made once.
 class Collider::Placements {
  public:
-  /// From the collider's own units to the world's.
-  QTransform ToWorld(const Collider& collider) {
-    _chain.clear();
-    const WorldItem* world = nullptr;
-    for (const QQuickItem* item = &collider.GetNode().Item(); item != nullptr; item = ParentOf(*item)) {
-      _chain.push_back(item);
-      if (world == nullptr) world = qobject_cast<const WorldItem*>(item);
-    }
-    QTransform toWindow;
-    for (auto item = _chain.rbegin(); item != _chain.rend(); ++item)
-      QQuickItemPrivate::get(*item)->itemToParentTransform(toWindow);
-    return toWindow * WindowToWorld(world, collider.GetNode());
-  }
-
- private:
   const QTransform& WindowToWorld(const WorldItem* world, const Node& node) {
     if (!_windowToWorld || _windowToWorld->first != world) {
       const auto toWorld = [&](Vector2 screen) {
@@ -62,58 +85,152 @@ class Collider::Placements {
     return _windowToWorld->second;
   }
 
-  std::vector<const QQuickItem*> _chain;
+ private:
   std::optional<std::pair<const WorldItem*, QTransform>> _windowToWorld;
 };
+
+Collider::Collider() = default;
+
+Collider::~Collider() = default;
 
 void Collider::Awake() {
   _isTrigger = Get<bool>("isTrigger");
   _layer = Get<int>("physicsLayer");
   if (_layer < 0 || _layer > 31)
     throw WiringError(fmt::format("A collider's physics layer must lie in 0..31, not {}", _layer));
-  On("pointsChanged", {this, [this] { _corners.reset(); }});
-  On("roundChanged", {this, [this] { _round.reset(); }});
+  On("pointsChanged", {this, [this] {
+                         _corners.reset();
+                         Forget();
+                       }});
+  On("roundChanged", {this, [this] {
+                        _round.reset();
+                        Forget();
+                      }});
   FrameLoop::On(Phase::FixedTick).Subscribe(this, &Collider::UpdateContacts);
 }
 
 void Collider::OnEnable() { enabledColliders.emplace_back(this); }
 
-void Collider::OnDisable() { std::erase(enabledColliders, Ref(this)); }
+void Collider::OnDisable() {
+  std::erase(enabledColliders, Ref(this));
+  // Only the enabled ones are looked over before each update of the scene.
+  Forget();
+}
+
+void Collider::Forget() const { _standing.reset(); }
+
+bool Collider::Unmoved(const Standing& standing) const {
+  if (!standing.Keepable) return false;
+  const QQuickItem* item = &GetNode().Item();
+  if (QQuickItemPrivate::get(item)->window != standing.Window) return false;
+  // Qt lists every item that it marks, and nothing was marked since it last brought its scene up to date, when the
+  // standings that had moved were forgotten.
+  if (QQuickWindowPrivate::get(standing.Window)->dirtyItemList == nullptr) return true;
+  for (std::size_t at = 0; at < standing.Chain.size(); ++at) {
+    if (item != standing.Chain[at]) return false;
+    const QQuickItemPrivate* placing = QQuickItemPrivate::get(item);
+    if ((placing->dirtyAttributes & PlacingChanges) != 0) return false;
+    // Qt's own parent, unless the item stood lifted out of its place.
+    item = standing.Lifted[at] ? ParentOf(*item) : placing->parentItem;
+  }
+  return item == nullptr;
+}
+
+void Collider::ForgetTheMoved() {
+  for (const Ref<Collider>& collider : enabledColliders) {
+    const Collider* kept = collider.Get();
+    if (kept != nullptr && kept->_standing && !kept->Unmoved(*kept->_standing)) kept->Forget();
+  }
+}
+
+Collider::Standing& Collider::StandingNow(Placements& placements) const {
+  if (_standing && !Unmoved(*_standing)) Forget();
+  if (!_standing) {
+    auto standing = std::make_unique<Standing>();
+    const QQuickItem& item = GetNode().Item();
+    bool unmarked = true;
+    for (const QQuickItem* at = &item; at != nullptr; at = ParentOf(*at)) {
+      standing->Chain.push_back(at);
+      standing->Lifted.push_back(ParentOf(*at) != at->parentItem());
+      if (standing->World == nullptr) standing->World = qobject_cast<const WorldItem*>(at);
+      // An item is listed once it is complete.
+      const QQuickItemPrivate* placing = QQuickItemPrivate::get(at);
+      unmarked = unmarked && (placing->dirtyAttributes & PlacingChanges) == 0 && placing->componentComplete;
+    }
+    for (auto at = standing->Chain.rbegin(); at != standing->Chain.rend(); ++at)
+      QQuickItemPrivate::get(*at)->itemToParentTransform(standing->ToWindow);
+    QQuickWindow* window = item.window();
+    standing->Window = window;
+    standing->Keepable = unmarked && window != nullptr && IsActiveAndEnabled();
+    if (standing->Keepable) WatchUpdates(*window);
+    _standing = std::move(standing);
+  }
+  // The camera may have moved the world and the window together, which leaves their marks elsewhere.
+  const QTransform& windowToWorld = placements.WindowToWorld(_standing->World, GetNode());
+  if (_standing->Stamp == 0 || !Same(_standing->WindowToWorld, windowToWorld)) {
+    _standing->WindowToWorld = windowToWorld;
+    _standing->ToWorld = _standing->ToWindow * windowToWorld;
+    _standing->Rough.reset();
+    _standing->Shape.reset();
+    _standing->Stamp = ++lastStamp;
+  }
+  return *_standing;
+}
+
+void Collider::WatchUpdates(QQuickWindow& window) {
+  static std::vector<QPointer<QQuickWindow>> watched;
+  std::erase(watched, nullptr);
+  if (std::ranges::any_of(watched, [&](const QPointer<QQuickWindow>& one) { return one == &window; })) return;
+  watched.emplace_back(&window);
+  // Qt clears its marks as it updates the scene, which may happen on its own thread while this one waits.
+  QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window, &Collider::ForgetTheMoved,
+                   Qt::DirectConnection);
+}
 
 const std::vector<Vector2>& Collider::Corners() const {
   if (!_corners) _corners = Get<std::vector<Vector2>>("points");
   return *_corners;
 }
 
-QRectF Collider::RoughBounds(Placements& placements) const {
-  QRectF local;
-  if (Corners().empty()) {
-    local = GetNode().Item().boundingRect();
-  } else {
-    QPolygonF polygon;
-    for (const Vector2 corner : Corners()) polygon.append({corner.X, corner.Y});
-    local = polygon.boundingRect();
+const QRectF& Collider::RoughBounds(Placements& placements) const { return RoughOf(StandingNow(placements)); }
+
+const QPainterPath& Collider::WorldShape(Placements& placements) const { return ShapeOf(StandingNow(placements)); }
+
+const QRectF& Collider::RoughOf(Standing& standing) const {
+  if (!standing.Rough) {
+    QRectF local;
+    if (Corners().empty()) {
+      local = GetNode().Item().boundingRect();
+    } else {
+      QPolygonF polygon;
+      for (const Vector2 corner : Corners()) polygon.append({corner.X, corner.Y});
+      local = polygon.boundingRect();
+    }
+    standing.Rough = standing.ToWorld.mapRect(local).adjusted(-RoughMargin, -RoughMargin, RoughMargin, RoughMargin);
   }
-  return placements.ToWorld(*this).mapRect(local).adjusted(-RoughMargin, -RoughMargin, RoughMargin, RoughMargin);
+  return *standing.Rough;
 }
 
-QPainterPath Collider::WorldShape(Placements& placements) const {
-  const QQuickItem& item = GetNode().Item();
-  QPainterPath shape;
-  if (!Corners().empty()) {
-    QPolygonF polygon;
-    for (const Vector2 corner : Corners()) polygon.append({corner.X, corner.Y});
-    shape.addPolygon(polygon);
-    shape.closeSubpath();
-  } else {
-    if (!_round) _round = Get<bool>("round");
-    if (*_round) {
-      shape.addEllipse(item.boundingRect());
+const QPainterPath& Collider::ShapeOf(Standing& standing) const {
+  if (!standing.Shape) {
+    const QQuickItem& item = GetNode().Item();
+    QPainterPath shape;
+    if (!Corners().empty()) {
+      QPolygonF polygon;
+      for (const Vector2 corner : Corners()) polygon.append({corner.X, corner.Y});
+      shape.addPolygon(polygon);
+      shape.closeSubpath();
     } else {
-      shape.addRect(item.boundingRect());
+      if (!_round) _round = Get<bool>("round");
+      if (*_round) {
+        shape.addEllipse(item.boundingRect());
+      } else {
+        shape.addRect(item.boundingRect());
+      }
     }
+    standing.Shape = standing.ToWorld.map(shape);
   }
-  return placements.ToWorld(*this).map(shape);
+  return *standing.Shape;
 }
 
 Rect Collider::Bounds() const {
@@ -137,18 +254,40 @@ void Collider::UpdateContacts() {
   // Only those who are listened to pay for the search.
   if (!TriggerEntered.HasSubscribers() && !TriggerExited.HasSubscribers()) return;
 
-  auto touching = IsActiveAndEnabled() ? EnabledColliders() : std::vector<Ref<Collider>>();
+  std::vector<Ref<Collider>> touching;
+  if (!IsActiveAndEnabled()) return Touch(std::move(touching));
   Placements placements;
-  const QPainterPath shape = WorldShape(placements);
+  Standing& own = StandingNow(placements);
+  const QPainterPath& shape = ShapeOf(own);
+  const std::uint64_t mine = own.Stamp;
   const QRectF bounds = shape.boundingRect();
-  std::erase_if(touching, [&](const Ref<Collider>& other) {
-    if (other.Get() == this || !(_isTrigger || other->_isTrigger)) return true;
+  std::vector<std::pair<const Collider*, Met>> met;
+  // Nothing below runs a handler, so the list stays as it is.
+  std::erase(enabledColliders, nullptr);
+  for (const Ref<Collider>& each : enabledColliders) {
+    const Collider* other = each.Get();
+    if (other == this || !(_isTrigger || other->_isTrigger)) continue;
     // Most colliders lie far from this one, which their rough bounds tell before any shape is made.
-    if (!MayTouch(bounds, other->RoughBounds(placements))) return true;
-    const QPainterPath otherShape = other->WorldShape(placements);
-    return !MayTouch(bounds, otherShape.boundingRect()) || !shape.intersects(otherShape);
-  });
+    Standing& standing = other->StandingNow(placements);
+    if (!MayTouch(bounds, other->RoughOf(standing))) continue;
+    // Where neither has moved since the last search, what it found still holds.
+    const std::uint64_t theirs = standing.Stamp;
+    const auto last = std::ranges::find(_met, other, &std::pair<const Collider*, Met>::first);
+    bool meet = false;
+    if (last != _met.end() && last->second.Mine == mine && last->second.Theirs == theirs) {
+      meet = last->second.Touching;
+    } else {
+      const QPainterPath& otherShape = other->ShapeOf(standing);
+      meet = MayTouch(bounds, otherShape.boundingRect()) && shape.intersects(otherShape);
+    }
+    met.emplace_back(other, Met{mine, theirs, meet});
+    if (meet) touching.push_back(each);
+  }
+  _met = std::move(met);
+  Touch(std::move(touching));
+}
 
+void Collider::Touch(std::vector<Ref<Collider>> touching) {
   const auto before = std::exchange(_contacts, touching);
   for (const Ref<Collider>& other : before) {
     if (other && std::ranges::count(touching, other) == 0) TriggerExited.Raise(other);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/widgets/Widget.h"
 
 class QPainterPath;
+class QQuickWindow;
 class QRectF;
 
 namespace Platform {
@@ -14,6 +18,9 @@ namespace Platform {
 /// enabled.
 class Collider final : public Widget {
  public:
+  Collider();
+  ~Collider() override;
+
   /// Each collider lies on one of 32 physics layers (`physicsLayer` in templates); a query names those it looks at by a
   /// mask with a bit for each. A collider that only senses what it touches, such as a camera's, keeps out of every
   /// query on this layer.
@@ -38,17 +45,37 @@ class Collider final : public Widget {
   void OnEnable() override;
   void OnDisable() override;
   class Placements;
+  struct Standing;
+  /// What a search found of another collider, while neither has moved since.
+  struct Met {
+    std::uint64_t Mine = 0;
+    std::uint64_t Theirs = 0;
+    bool Touching = false;
+  };
 
   void UpdateContacts();
+  /// Raises what began and ceased since the last search.
+  void Touch(std::vector<Ref<Collider>> touching);
   const std::vector<Vector2>& Corners() const;
-  QPainterPath WorldShape(Placements& placements) const;
+  const QPainterPath& WorldShape(Placements& placements) const;
   /// The upright rectangle around the shape and a little more, which is found without making the shape.
-  QRectF RoughBounds(Placements& placements) const;
+  const QRectF& RoughBounds(Placements& placements) const;
+  const QPainterPath& ShapeOf(Standing& standing) const;
+  const QRectF& RoughOf(Standing& standing) const;
+  /// Where the collider stands now in its world, kept from an earlier search while nothing has moved it.
+  Standing& StandingNow(Placements& placements) const;
+  bool Unmoved(const Standing& standing) const;
+  void Forget() const;
+  static void ForgetTheMoved();
+  static void WatchUpdates(QQuickWindow& window);
 
   /// The corners of a polygon, read from the template until its points change.
   mutable std::optional<std::vector<Vector2>> _corners;
   /// Whether a shape without corners is the ellipse in the item, read from the template until that changes.
   mutable std::optional<bool> _round;
+  mutable std::unique_ptr<Standing> _standing;
+  /// By the other collider, what this one's search found of it last, if it came near.
+  std::vector<std::pair<const Collider*, Met>> _met;
   bool _isTrigger = false;
   int _layer = 0;
   std::vector<Ref<Collider>> _contacts;

@@ -257,6 +257,30 @@ TEST_F(Widgets, AnAnimatorTakesItsStatesAndRaisesTheirCues) {
   ExpectError("no parameter open");
 }
 
+TEST_F(Widgets, AnAnimatorEntersTheStateWhoseConditionHoldsOnceWhatTheConditionReadsHasChanged) {
+  const Ref<Node> box = Show(R"(Item {
+    Item { id: lamp; objectName: "lamp"; visible: false }
+    StateAnimator {
+      id: animator
+      parameters: ({Open: false})
+      Clip { name: "Dark"; when: !lamp.visible && !animator.parameters.Open }
+      Clip { name: "Lit"; when: lamp.visible }
+      Clip { name: "Open"; when: animator.parameters.Open }
+    }
+  })");
+  const Ref<Animator> animator = box->GetComponentInChildren<Animator>();
+  QQuickItem& lamp = *box->Item().findChild<QQuickItem*>("lamp");
+  std::vector<std::string> states;
+  for (const auto& change :
+       std::vector<std::function<void()>>{[] {}, [&] { lamp.setVisible(true); }, [] {}, [&] { lamp.setVisible(false); },
+                                          [&] { animator->SetBool("Open", true); }}) {
+    change();
+    StepFrames(2);
+    states.push_back(animator->State());
+  }
+  EXPECT_THAT(states, ElementsAre("Dark", "Lit", "Lit", "Dark", "Open"));
+}
+
 /// Declares its animator's names as a door's view would, and one name more that a test chooses.
 class DoorView final : public Component {
  public:
@@ -1126,6 +1150,76 @@ TEST_F(Contacts, AColliderMovedByAHandlerIsMetWhereItWentInTheSameTick) {
   EXPECT_EQ(Frames({Place("walker", {1, 1}), stay, Place("walker", {1.8f, 1.95f}), stay}),
             "walker+lens walker+pond pond-lens pond+walker | walker-lens | "
             "walker-pond pond-walker pond+lens | walker+lens | ");
+}
+
+TEST_F(Widgets, AColliderIsMetWhereverAChangeToItOrAboveItTookItWhetherOrNotTheFrameWasDrawnSince) {
+  // A swimmer stands still below a bar that floats on a raft, or by a dock; in world units, the bar lies across
+  // (0..2, -0.2..0) and the swimmer covers (0.95..1.05, -0.8..-0.6).
+  constexpr const char* qml = R"(World {
+    Item { objectName: "raft"; width: 200; height: 20
+      transform: Translate { objectName: "drift" }
+      Collider { objectName: "bar"; width: 200; height: 20; round: true; isTrigger: true }
+    }
+    Item { objectName: "dock"; y: 50 }
+    Collider { objectName: "swimmer"; x: 95; y: 60; width: 10; height: 20 }
+  })";
+  using Change = std::function<void(QQuickItem & raft, QQuickItem & bar)>;
+  struct Case {
+    const char* what;
+    std::vector<Change> changes;
+    std::string frames;
+  };
+  const Case cases[] = {
+      {"the raft moved", {[](QQuickItem& raft, QQuickItem&) { raft.setY(50); }}, "+bar | "},
+      {"the raft scaled", {[](QQuickItem& raft, QQuickItem&) { raft.setScale(7); }}, "+bar | "},
+      {"the raft turned", {[](QQuickItem& raft, QQuickItem&) { raft.setRotation(90); }}, "+bar | "},
+      {"the raft's transform",
+       {[](QQuickItem& raft, QQuickItem&) { raft.findChild<QObject*>("drift")->setProperty("y", 50); }},
+       "+bar | "},
+      {"the bar taken to the dock",
+       {[this](QQuickItem&, QQuickItem& bar) { bar.setParentItem(&player.Find("dock")->Item()); }},
+       "+bar | "},
+      {"the bar grown", {[](QQuickItem&, QQuickItem& bar) { bar.setHeight(80); }}, "+bar | "},
+      {"the bar's new points",
+       {[](QQuickItem&, QQuickItem& bar) {
+         bar.setProperty("points", QVariantList{QPointF(0, 0), QPointF(200, 0), QPointF(100, 80)});
+       }},
+       "+bar | "},
+      // The swimmer stands in the corner of the round bar's square, and in the bar once it is square.
+      {"the bar no longer round",
+       {[](QQuickItem&, QQuickItem& bar) {
+          bar.setHeight(80);
+          bar.setX(100);
+        },
+        [](QQuickItem&, QQuickItem& bar) { bar.setProperty("round", false); },
+        [](QQuickItem& raft, QQuickItem&) { raft.setX(100); }},
+       "| +bar | -bar | "},
+  };
+  for (const bool drawn : {false, true}) {
+    for (const Case& test : cases) {
+      SCOPED_TRACE(fmt::format("{}, {}", test.what, drawn ? "drawn since" : "not drawn yet"));
+      const Ref<Node> world = Show(qml);
+      The<Collider>("swimmer")->TriggerEntered.Subscribe(
+          &stage, [&](const Ref<Collider>& other) { trace += "+" + other->GetNode().Name() + " "; });
+      The<Collider>("swimmer")->TriggerExited.Subscribe(
+          &stage, [&](const Ref<Collider>& other) { trace += "-" + other->GetNode().Name() + " "; });
+      // Drawn, so that Qt has nothing marked when the shapes are first found.
+      Screen::Capture();
+      StepFrames();
+      trace.clear();
+      std::string frames;
+      for (const Change& change : test.changes) {
+        change(player.Find("raft")->Item(), player.Find("bar")->Item());
+        if (drawn) Screen::Capture();
+        StepFrames();
+        frames += std::exchange(trace, "") + "| ";
+        Screen::Capture();
+      }
+      EXPECT_EQ(frames, test.frames);
+      world->Destroy();
+      StepFrames();
+    }
+  }
 }
 
 TEST_F(World, AColliderTakesTheShapeOfItsNewPoints) {
