@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -6,6 +8,7 @@
 #include <cmath>
 #include <ranges>
 #include <set>
+#include <thread>
 
 #include <private/qquickitem_p.h>
 
@@ -74,6 +77,21 @@ TEST_F(Widgets, TheGalleryWorksByTouch) {
 
   EXPECT_EQ(trace, "play typed ");
   EXPECT_EQ(The<InputField>("name")->Text(), "Ilvara");
+}
+
+// Qt blinks a field's caret on a timer of its own, which a stepped clock does not drive: a capture must not show it or
+// not by how long the machine took to get there.
+TEST_F(Widgets, ACaptureShowsAFocusedFieldsCaretAlikeHoweverLongTheWallClockRan) {
+  Scene::Prepare("Gallery")->Activate();
+  player.Type("name", "Ilvara");
+  StepFor(1s);
+  const QImage first = Screen::Capture().Render(QSize(1280, 720));
+  // Three of Qt's blinks at least, on the wall clock, while no frame is stepped.
+  for (const QDeadlineTimer end(1500); !end.hasExpired();) {
+    std::this_thread::sleep_for(50ms);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Screen::Capture().Render(QSize(1280, 720)), first) << end.remainingTime() << " ms before the end";
+  }
 }
 
 /// Qt's own file dialogs that the window holds, open or answered.

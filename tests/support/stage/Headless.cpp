@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QStyleHints>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,10 @@ void Headless::Start(const std::optional<Platform::Path>& compiledTemplates) {
   // A benchmark may draw on a display, with the renderer of a real game.
   if (!qEnvironmentVariableIsSet("PLUMTIDE_ON_DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
   Application::Initialize(compiledTemplates);
+  // Qt blinks a text field's caret on a timer of its own, which the stepped clock does not drive, so whether a capture
+  // showed it would depend on how quickly the machine got there. Here it does not blink: it shows while the field has
+  // the focus, as it does when it takes it.
+  QGuiApplication::styleHints()->setCursorFlashTime(0);
   // The font library keeps what it reads of the fonts until the process ends, where the leak checker would find it
   // and, to see that it is the font library's, look up the names of the functions that made it, which costs a test
   // program seconds at its end. Read here, they are not looked at.
