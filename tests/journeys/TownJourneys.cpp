@@ -70,6 +70,21 @@ struct Town : Journey {
     player.WaitUntilGone("story");
   }
 
+  /// The market built, and its story read.
+  void OpenTheMarket() const {
+    Build("Market");
+    StepFor(6s);
+    ReadTheStory();
+  }
+
+  /// The map brought to the market's first stall, and a tap on it.
+  void TapTheStall() const {
+    LookAt({9.7f, -10.5f});
+    player.WaitFor("tradeSpot1/tradeNode");
+    StepFor(1s);
+    player.Tap("tradeSpot1/tradeNodeButton");
+  }
+
   /// A tap on the district's lock, and through its unlock dialog.
   void Build(std::string_view district) const {
     const std::string lock = fmt::format("lock_{}", district);
@@ -114,9 +129,7 @@ TEST_F(Town, ABuiltDistrictLosesItsCloudsAndItsBuildingLeadsIntoAModesLobby) {
 
 TEST_F(Town, CardsHeldForAnotherModeDecideTheLobbyAndItSaysSo) {
   ArriveAsAVeteran();
-  Build("Market");
-  StepFor(6s);
-  ReadTheStory();
+  OpenTheMarket();
   server->Change(UserId(),
                  [](auto& account) { account.Ticket = Server::CardTicket{.Mode = 1, .Pack = 1, .CardTypes = {1}}; });
   LookAt(Vector2{13.5f, -11.75f});
@@ -135,13 +148,8 @@ TEST_F(Town, CardsHeldForAnotherModeDecideTheLobbyAndItSaysSo) {
 
 TEST_F(Town, ATradeAtTheMarketStallMovesTheBalancesAsTheServerDoes) {
   ArriveAsAVeteran();
-  Build("Market");
-  StepFor(6s);
-  ReadTheStory();
-  LookAt({9.7f, -10.5f});
-  player.WaitFor("tradeSpot1/tradeNode");
-  StepFor(1s);
-  player.Tap("tradeSpot1/tradeNodeButton");
+  OpenTheMarket();
+  TapTheStall();
   player.WaitFor("townTrade");
   StepFor(1s);
   player.Screenshot("town-world-trade");
@@ -197,13 +205,8 @@ TEST_F(Town, TheUnlockDialogSendsToTheCatalogOnlyWhereFurnitureGoes) {
 // The stall's offers stand side by side: the player taps the one beside the middle that they want, and trades it.
 TEST_F(Town, AnOfferBesideTheMiddleOneIsChosenByATapAndTraded) {
   ArriveAsAVeteran();
-  Build("Market");
-  StepFor(6s);
-  ReadTheStory();
-  LookAt({9.7f, -10.5f});
-  player.WaitFor("tradeSpot1/tradeNode");
-  StepFor(1s);
-  player.Tap("tradeSpot1/tradeNodeButton");
+  OpenTheMarket();
+  TapTheStall();
   player.WaitFor("townTrade");
   StepFor(1s);
 
@@ -228,19 +231,14 @@ TEST_F(Town, AnOfferBesideTheMiddleOneIsChosenByATapAndTraded) {
 
 TEST_F(Town, TheStallsTipThatTheCoinsAreShortLeavesEveryPriceInView) {
   ArriveAsAVeteran();
-  Build("Market");
-  StepFor(6s);
-  ReadTheStory();
+  OpenTheMarket();
   // Back with too few coins for any of the stall's trades.
   const int id = UserId();
   Quit();
   server->Change(id, [](auto& account) { account.Balances["Coins"] = 5; });
   Arrive();
   CloseTheAnnouncement();
-  LookAt({9.7f, -10.5f});
-  player.WaitFor("tradeSpot1/tradeNode");
-  StepFor(1s);
-  player.Tap("tradeSpot1/tradeNodeButton");
+  TapTheStall();
   player.WaitFor("townTrade/currencyTip", 5s);
   StepFor(800ms);
   player.Screenshot("town-trade-tip");

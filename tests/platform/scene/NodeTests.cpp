@@ -226,41 +226,9 @@ TEST_F(Nodes, TheTreeKeepsALiftedNodeInItsPlaceAndAWalkOfItStopsAtTheFirstFind) 
   EXPECT_FALSE(AnyInSubtree(row, [](const QQuickItem&) { return false; }));
 }
 
-TEST_F(Nodes, AWalkOfTheShownItemsGoesBelowNoHiddenOneEvenToWhatItLifted) {
-  Show(R"(ScreenCanvas {
-    Item {
-      objectName: "row"
-      Item { objectName: "shown"; Item { objectName: "inner" } }
-      Item {
-        objectName: "hidden"
-        visible: false
-        Item { objectName: "under" }
-        Item { objectName: "lifted"; Sorted { layer: "PopUp"; order: 1 } Item { objectName: "below" } }
-      }
-      Item { objectName: "last" }
-    }
-  })");
-  QQuickItem& row = player.Find("row")->Item();
-  const auto shown = [&] {
-    std::vector<std::string> names;
-    AnyShownInSubtree(row, [&](const QQuickItem& item) {
-      names.push_back(item.objectName().toStdString());
-      return false;
-    });
-    return names;
-  };
-  EXPECT_THAT(shown(), testing::ElementsAre("row", "shown", "inner", "last"));
-
-  QQuickItem* hidden = nullptr;
-  AnyInSubtree(row, [&](QQuickItem& item) { return (hidden = &item)->objectName() == "hidden"; });
-  hidden->setVisible(true);
-  EXPECT_THAT(shown(), testing::ElementsAre("row", "shown", "inner", "hidden", "under", "lifted", "below", "last"));
-  row.setVisible(false);
-  EXPECT_THAT(shown(), testing::IsEmpty());
-}
-
-TEST_F(Nodes, ANamedShownItemIsFoundWhereTheWalkOfTheShownOnesMeetsItFirst) {
-  Show(R"(ScreenCanvas {
+/// A row of items whose middle one lies hidden and lifts one of its own into another layer; a name stands twice in the
+/// shown ones and once more under the hidden one, and the last item holds one named as the row.
+constexpr const char* RowWithAHiddenLift = R"(ScreenCanvas {
     Item {
       objectName: "row"
       Item { objectName: "twin"; Item { objectName: "inner" } }
@@ -272,7 +240,32 @@ TEST_F(Nodes, ANamedShownItemIsFoundWhereTheWalkOfTheShownOnesMeetsItFirst) {
       }
       Item { objectName: "twin"; Item { objectName: "row" } }
     }
-  })");
+  })";
+
+TEST_F(Nodes, AWalkOfTheShownItemsGoesBelowNoHiddenOneEvenToWhatItLifted) {
+  Show(RowWithAHiddenLift);
+  QQuickItem& row = player.Find("row")->Item();
+  const auto shown = [&] {
+    std::vector<std::string> names;
+    AnyShownInSubtree(row, [&](const QQuickItem& item) {
+      names.push_back(item.objectName().toStdString());
+      return false;
+    });
+    return names;
+  };
+  EXPECT_THAT(shown(), testing::ElementsAre("row", "twin", "inner", "twin", "row"));
+
+  QQuickItem* hidden = nullptr;
+  AnyInSubtree(row, [&](QQuickItem& item) { return (hidden = &item)->objectName() == "hidden"; });
+  hidden->setVisible(true);
+  EXPECT_THAT(shown(),
+              testing::ElementsAre("row", "twin", "inner", "hidden", "under", "lifted", "twin", "twin", "row"));
+  row.setVisible(false);
+  EXPECT_THAT(shown(), testing::IsEmpty());
+}
+
+TEST_F(Nodes, ANamedShownItemIsFoundWhereTheWalkOfTheShownOnesMeetsItFirst) {
+  Show(RowWithAHiddenLift);
   QQuickItem& row = player.Find("row")->Item();
   const auto walked = [&](const QString& name, int skipped) {
     QQuickItem* found = nullptr;
