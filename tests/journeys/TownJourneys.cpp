@@ -180,10 +180,11 @@ TEST_F(Town, ATradeAtTheMarketStallMovesTheBalancesAsTheServerDoes) {
   EXPECT_FALSE(player.Sees("clubhouseIndicator"));
 }
 
-// A room's unlock dialog points to the catalog for its furniture; a district takes none, and its dialog says so.
+// A room's unlock dialog points to the catalog for its furniture; a part of town without spots takes none, and its
+// dialog says so, also where it keeps the room's title, as the plaza does.
 TEST_F(Town, TheUnlockDialogSendsToTheCatalogOnlyWhereFurnitureGoes) {
   ArriveAsAVeteran();
-  for (const auto& [section, furnished] : {std::pair{"Lounge", true}, {"Market", false}}) {
+  for (const auto& [section, furnished] : {std::pair{"Lounge", true}, {"Market", false}, {"Plaza", false}}) {
     SCOPED_TRACE(section);
     const std::string lock = fmt::format("lock_{}", section);
     LookAt(lock);
