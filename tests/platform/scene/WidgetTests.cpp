@@ -944,6 +944,33 @@ TEST_F(Widgets, AMapTakenOutOfItsWindowLooksForNothingNearIt) {
   EXPECT_EQ(qRed(Pixels().At(player.Find("seen")->ScreenRect().Center())), 255);
 }
 
+TEST_F(Widgets, AMapLooksForWhatCameNearByItselfEveryThirtyFramesHoweverOftenItsCameraIsSet) {
+  const Ref<Camera> camera =
+      Show(R"(World { Picture { objectName: "walker"; x: 3000; y: -100; width: 200; height: 200 } })")
+          ->GetComponent<Camera>();
+  QImage solid(8, 8, QImage::Format_ARGB32_Premultiplied);
+  solid.fill(Qt::red);
+  player.Find("walker")->GetComponent<Image>()->SetSprite(Sprite(solid));
+  const auto painted = [&] {
+    Pixels();
+    return TextureOf(*player.Find("walker")) != nullptr;
+  };
+  // A move of the camera looks at once, and the frames are counted from there.
+  camera->SetPosition({2, 0});
+  StepFrames();
+  ASSERT_FALSE(painted()) << "far";
+
+  // It walks near by itself while the camera is set, many times a frame, where it stands.
+  player.Find("walker")->Item().setX(1000);
+  for (int frame = 0; frame < 28; ++frame) {
+    for (int set = 0; set < 4; ++set) camera->SetPosition(camera->Position());
+    StepFrames();
+  }
+  EXPECT_FALSE(painted()) << "not looked for yet";
+  StepFrames(2);
+  EXPECT_TRUE(painted()) << "looked for after thirty frames";
+}
+
 TEST_F(Widgets, AMapIsPaintedWithAtLeastThePixelsThatShowItAndNotATenthMoreOnASide) {
   const Ref<Camera> camera =
       Show(R"(World { Picture { objectName: "seen"; x: -100; y: -100; width: 200; height: 200 } })")
