@@ -1171,6 +1171,9 @@ TEST_F(Contacts, BeginAndEndOnTheFrameInWhichTheShapesMeetAndPart) {
        "walker+lens walker+pond pond+walker | "},
       // Square, the bar would lie across (3..7, -0.1..0.1) and miss the walker.
       {"a turned collider", {Place("walker", {5, 1.5f}), Place("walker", {6, 1.5f})}, "walker+bar | walker-bar | "},
+      {"from one to another at once",
+       {Place("walker", {5, 1.5f}), Place("walker", {-1, -1}), stay},
+       "walker+bar | walker-bar walker+lens | | "},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
