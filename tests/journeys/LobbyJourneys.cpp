@@ -35,7 +35,7 @@ using namespace Plumtide;
 /// The game's loader, with an empty scene for each that this journey does not play.
 struct LobbyScenes final : PlayedScenes {
   DESCRIBE_BASES(LobbyScenes, PlayedScenes)
-  LobbyScenes() : PlayedScenes({"Splash", "Preloading", "Clubhouse", "Lobby", "Game"}) {}
+  LobbyScenes() : PlayedScenes({"Splash", "Preloading", "Clubhouse", "Lobby", "Game", "Results"}) {}
 };
 
 struct Lobby : Journey {
@@ -503,6 +503,40 @@ TEST_F(Lobby, AnInvitationThatComesInTheLobbyShowsOnceAndMakesThePlayerAGuestThe
   EXPECT_FALSE(player.Sees("lobby/invite"));
   EXPECT_FALSE(CanTap("lobby/play"));
   player.Screenshot("party-joined-in-lobby");
+}
+
+// The host stays on their results; the guest plays again at once.
+TEST_F(Lobby, AfterARoundTogetherTheGuestComesBackToALobbyOfTheirOwn) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BefriendAndInvite(host, true);
+  player.WaitFor("inviteToast");
+  StepFor(1s);
+  player.Tap("inviteToast/accept");
+  StepFor(2s);
+  host.Ask<SBuyCardPack>(With<CBuyCardPack>([](auto& order) {
+    order.gameModeId = 1;
+    order.cardPackId = 1;
+    order.cardsCount = 1;
+  }));
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  host.Send(Msg(Protocol::C_START_GAME));
+  WaitForState(AppState::Game, 60s);
+  // Nobody daubs: the bots call every bingo, and the round ends for both.
+  WaitForState(AppState::ResultScreen, 400s);
+  player.WaitFor("resultsScreen/playAgain", 90s);
+  StepFor(1s);
+  player.Tap("resultsScreen/playAgain");
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(4s);
+  player.Screenshot("party-over-guest-plays-again");
+  EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), 0);
+  EXPECT_FALSE(player.Sees("lobby/party/member")) << "the host, who is not in the lobby, is still shown";
+  EXPECT_TRUE(player.Sees("lobby/invite"));
+  EXPECT_TRUE(CanTap("lobby/play"));
 }
 
 TEST_F(Lobby, AnInvitationFromALongNameIsCutAtAReadableSize) {
