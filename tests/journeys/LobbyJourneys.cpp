@@ -106,6 +106,14 @@ TEST_F(Lobby, ItShowsTheModeAndItsCards) {
   EXPECT_FALSE(player.Sees("lobby/boughtCards"));
 }
 
+TEST_F(Lobby, ThePatternCardDrawsEachPatternOfTheModeOnItsOwnCells) {
+  EnterLobby();
+  // Devade's Bingo is called on a row, a column, either diagonal and the full card, lit one after another.
+  EXPECT_THAT(ShapesLitBelow("lobby/patterns/daubers", 12s),
+              testing::IsSupersetOf({"5 dots in 5 columns and 1 rows", "5 dots in 1 columns and 5 rows",
+                                     "5 dots in 5 columns and 5 rows", "25 dots in 5 columns and 5 rows"}));
+}
+
 TEST_F(Lobby, PlayBeforeAnyCardIsBoughtIsAnsweredWithWhatToDoFirst) {
   EnterLobby();
   player.Tap("lobby/play");
