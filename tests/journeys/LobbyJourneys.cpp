@@ -2,6 +2,7 @@
 
 #include "framework/config/localization/LocalizationManager.h"
 #include "game/lobby/ILobbyService.h"
+#include "game/lobby/ui/CardSelection.h"
 #include "game/lobby/ui/CardSelectionViews.h"
 #include "game/lobby/ui/FriendsPanel.h"
 #include "game/modes/GameModeClientConfig.h"
@@ -39,6 +40,9 @@ struct LobbyScenes final : PlayedScenes {
 };
 
 struct Lobby : Journey {
+  // The lobby shows each of its tips once in a run of the game; each test is a run of its own.
+  Lobby() { Scenes::Lobby::CardSelectionPanelPresenter::ForgetShownTips(); }
+
   static void BindStandIns(Container& project) { project.Bind<LobbyScenes>(); }
 
   void EnterLobby() {
