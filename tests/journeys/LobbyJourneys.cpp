@@ -2,6 +2,7 @@
 
 #include "framework/config/localization/LocalizationManager.h"
 #include "game/lobby/ILobbyService.h"
+#include "game/lobby/ui/CardSelection.h"
 #include "game/lobby/ui/CardSelectionViews.h"
 #include "game/lobby/ui/FriendsPanel.h"
 #include "game/modes/GameModeClientConfig.h"
@@ -39,6 +40,9 @@ struct LobbyScenes final : PlayedScenes {
 };
 
 struct Lobby : Journey {
+  // The lobby shows each of its tips once in a run of the game; each test is a run of its own.
+  Lobby() { Scenes::Lobby::CardSelectionPanelPresenter::ForgetShownTips(); }
+
   static void BindStandIns(Container& project) { project.Bind<LobbyScenes>(); }
 
   void EnterLobby() {
@@ -104,6 +108,14 @@ TEST_F(Lobby, ItShowsTheModeAndItsCards) {
   EXPECT_THAT(player.TextOf("lobby/pack0"), testing::HasSubstr("Basic"));
   EXPECT_TRUE(CanTap("lobby/buy"));
   EXPECT_FALSE(player.Sees("lobby/boughtCards"));
+}
+
+TEST_F(Lobby, ThePatternCardDrawsEachPatternOfTheModeOnItsOwnCells) {
+  EnterLobby();
+  // Devade's Bingo is called on a row, a column, either diagonal and the full card, lit one after another.
+  EXPECT_THAT(ShapesLitBelow("lobby/patterns/daubers", 12s),
+              testing::IsSupersetOf({"5 dots in 5 columns and 1 rows", "5 dots in 1 columns and 5 rows",
+                                     "5 dots in 5 columns and 5 rows", "25 dots in 5 columns and 5 rows"}));
 }
 
 TEST_F(Lobby, PlayBeforeAnyCardIsBoughtIsAnsweredWithWhatToDoFirst) {
