@@ -153,11 +153,13 @@ void Parties::Kick(Account& player, const CGameInviteKick& request) {
 void Parties::LeaveOnRequest(Account& player, const Msg&) { Leave(player.Id); }
 
 void Parties::Leave(int userId) {
-  Remove(HostOf(userId), userId);
+  LeaveHost(userId);
   // The townspeople go without a word: the client remembers them, to invite them again.
   RemovePlayers(userId);
   _parties.erase(userId);
 }
+
+void Parties::LeaveHost(int userId) { Remove(HostOf(userId), userId); }
 
 void Parties::OnPlayerLeft(Account& player) {
   for (const auto& [owner, members] : _parties) Remove(static_cast<int>(owner), player.Id);

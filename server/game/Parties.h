@@ -17,6 +17,8 @@ class Parties final : public Module {
 
   /// Takes the player out of the party that they have joined, and breaks up their own.
   void Leave(int userId);
+  /// Takes the player out of the party that they have joined, if any.
+  void LeaveHost(int userId);
   /// The owner of the party that the player has joined, or 0.
   int HostOf(int userId) const;
   /// The real players who have joined the owner's party.

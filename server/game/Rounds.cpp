@@ -181,6 +181,9 @@ void Rounds::Pay(Account& player, const ModeInfo& mode, const Round::Outcome& ou
   // Before the result, so that its screen knows which missions the round completed.
   _missions->EndRound(player, seat, won);
   seat.Send(result);
+  // The party was for this round. A guest who stayed in it would come back to a lobby that shows the host, who may be
+  // anywhere, and would wait there for them; the host's own return breaks the party up anyway.
+  _parties->LeaveHost(player.Id);
 }
 
 void Rounds::PayWinnings(Account& player, const Seat& seat, SPlumtideRoundResult& result) {

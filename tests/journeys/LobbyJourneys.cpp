@@ -2,6 +2,7 @@
 
 #include "framework/config/localization/LocalizationManager.h"
 #include "game/lobby/ILobbyService.h"
+#include "game/lobby/ui/CardSelection.h"
 #include "game/lobby/ui/CardSelectionViews.h"
 #include "game/lobby/ui/FriendsPanel.h"
 #include "game/modes/GameModeClientConfig.h"
@@ -35,10 +36,13 @@ using namespace Plumtide;
 /// The game's loader, with an empty scene for each that this journey does not play.
 struct LobbyScenes final : PlayedScenes {
   DESCRIBE_BASES(LobbyScenes, PlayedScenes)
-  LobbyScenes() : PlayedScenes({"Splash", "Preloading", "Clubhouse", "Lobby", "Game"}) {}
+  LobbyScenes() : PlayedScenes({"Splash", "Preloading", "Clubhouse", "Lobby", "Game", "Results"}) {}
 };
 
 struct Lobby : Journey {
+  // The lobby shows each of its tips once in a run of the game; each test is a run of its own.
+  Lobby() { Scenes::Lobby::CardSelectionPanelPresenter::ForgetShownTips(); }
+
   static void BindStandIns(Container& project) { project.Bind<LobbyScenes>(); }
 
   void EnterLobby() {
@@ -104,6 +108,14 @@ TEST_F(Lobby, ItShowsTheModeAndItsCards) {
   EXPECT_THAT(player.TextOf("lobby/pack0"), testing::HasSubstr("Basic"));
   EXPECT_TRUE(CanTap("lobby/buy"));
   EXPECT_FALSE(player.Sees("lobby/boughtCards"));
+}
+
+TEST_F(Lobby, ThePatternCardDrawsEachPatternOfTheModeOnItsOwnCells) {
+  EnterLobby();
+  // Devade's Bingo is called on a row, a column, either diagonal and the full card, lit one after another.
+  EXPECT_THAT(ShapesLitBelow("lobby/patterns/daubers", 12s),
+              testing::IsSupersetOf({"5 dots in 5 columns and 1 rows", "5 dots in 1 columns and 5 rows",
+                                     "5 dots in 5 columns and 5 rows", "25 dots in 5 columns and 5 rows"}));
 }
 
 TEST_F(Lobby, PlayBeforeAnyCardIsBoughtIsAnsweredWithWhatToDoFirst) {
@@ -503,6 +515,40 @@ TEST_F(Lobby, AnInvitationThatComesInTheLobbyShowsOnceAndMakesThePlayerAGuestThe
   EXPECT_FALSE(player.Sees("lobby/invite"));
   EXPECT_FALSE(CanTap("lobby/play"));
   player.Screenshot("party-joined-in-lobby");
+}
+
+// The host stays on their results; the guest plays again at once.
+TEST_F(Lobby, AfterARoundTogetherTheGuestComesBackToALobbyOfTheirOwn) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BefriendAndInvite(host, true);
+  player.WaitFor("inviteToast");
+  StepFor(1s);
+  player.Tap("inviteToast/accept");
+  StepFor(2s);
+  host.Ask<SBuyCardPack>(With<CBuyCardPack>([](auto& order) {
+    order.gameModeId = 1;
+    order.cardPackId = 1;
+    order.cardsCount = 1;
+  }));
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  host.Send(Msg(Protocol::C_START_GAME));
+  WaitForState(AppState::Game, 60s);
+  // Nobody daubs: the bots call every bingo, and the round ends for both.
+  WaitForState(AppState::ResultScreen, 400s);
+  player.WaitFor("resultsScreen/playAgain", 90s);
+  StepFor(1s);
+  player.Tap("resultsScreen/playAgain");
+  WaitForState(AppState::Lobby, 40s);
+  player.WaitFor("lobby");
+  StepFor(4s);
+  player.Screenshot("party-over-guest-plays-again");
+  EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), 0);
+  EXPECT_FALSE(player.Sees("lobby/party/member")) << "the host, who is not in the lobby, is still shown";
+  EXPECT_TRUE(player.Sees("lobby/invite"));
+  EXPECT_TRUE(CanTap("lobby/play"));
 }
 
 TEST_F(Lobby, AnInvitationFromALongNameIsCutAtAReadableSize) {

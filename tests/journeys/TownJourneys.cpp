@@ -180,10 +180,11 @@ TEST_F(Town, ATradeAtTheMarketStallMovesTheBalancesAsTheServerDoes) {
   EXPECT_FALSE(player.Sees("clubhouseIndicator"));
 }
 
-// A room's unlock dialog points to the catalog for its furniture; a district takes none, and its dialog says so.
+// A room's unlock dialog points to the catalog for its furniture; a part of town without spots takes none, and its
+// dialog says so, also where it keeps the room's title, as the plaza does.
 TEST_F(Town, TheUnlockDialogSendsToTheCatalogOnlyWhereFurnitureGoes) {
   ArriveAsAVeteran();
-  for (const auto& [section, furnished] : {std::pair{"Lounge", true}, {"Market", false}}) {
+  for (const auto& [section, furnished] : {std::pair{"Lounge", true}, {"Market", false}, {"Plaza", false}}) {
     SCOPED_TRACE(section);
     const std::string lock = fmt::format("lock_{}", section);
     LookAt(lock);
@@ -289,6 +290,45 @@ TEST_F(Town, TheCompassMarksWhereThePlayerIsAndGreysOnlyWhatIsLocked) {
   EXPECT_TRUE(interactable(1));
   player.Tap("compass/area1");
   ASSERT_TRUE(StepUntil([] { return World().ClubhouseCameraController()->TownAreasChanged()->contains(1); }, 5s));
+}
+
+// Wherever the compass takes the player in the town, the clubhouse is one tap away: the arrow at the edge shows, and
+// the compass offers it, as long as only the edge of the clubhouse is in view.
+TEST_F(Town, FromEveryPlaceInTownHomeIsOneTapAway) {
+  ArriveAtTheMap();
+  const auto travel = [&](int area) {
+    player.Tap("compass/compassButton");
+    StepFor(500ms);
+    ASSERT_TRUE(player.Find(fmt::format("compass/area{}", area))->GetComponent<Button>()->IsInteractable()) << area;
+    player.Tap(fmt::format("compass/area{}", area));
+    ASSERT_TRUE(StepUntil([&] { return World().ClubhouseCameraController()->TownAreasChanged()->contains(area); }, 5s));
+    StepFor(1500ms);
+  };
+  const auto homeIsOneTapAway = [&](int area) {
+    EXPECT_TRUE(player.Sees("clubhouseIndicator")) << area;
+    player.Tap("compass/compassButton");
+    StepFor(500ms);
+    EXPECT_FALSE(player.Sees("compass/area1/here")) << area;
+    EXPECT_TRUE(player.Find("compass/area1")->GetComponent<Button>()->IsInteractable()) << area;
+    player.Tap("compass/compassButton");
+    StepFor(500ms);
+    player.Tap("clubhouseIndicatorButton");
+    EXPECT_TRUE(StepUntil([] { return World().ClubhouseCameraController()->TownAreasChanged()->contains(1); }, 5s))
+        << area;
+    StepFor(1500ms);
+  };
+  // Main Street, the mansion and the pet hotel, straight from the clubhouse.
+  for (const int area : {300, 201, 301}) {
+    travel(area);
+    player.Screenshot(fmt::format("town-home-from-{}", area));
+    homeIsOneTapAway(area);
+  }
+  // From the clubhouse a corner of the market is in view, so it is reached by way of the plaza.
+  travel(200);
+  homeIsOneTapAway(200);
+  travel(200);
+  travel(101);
+  homeIsOneTapAway(101);
 }
 
 }  // namespace

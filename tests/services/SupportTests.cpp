@@ -3,6 +3,7 @@
 #include "framework/core/logging/file/FileLogStrategy.h"
 #include "framework/core/url/UrlHelper.h"
 #include "net/codec/Frames.h"
+#include "platform/core/Random.h"
 #include "services/support/LogReportHandlers.h"
 #include "services/support/PtdSupportInstaller.h"
 #include "services/support/SupportInstaller.h"
@@ -28,6 +29,7 @@ using CV::Framework::Support::Services::SupportService;
 using CV::Framework::Support::Signals::SupportSendBugCancelSignal;
 using CV::Framework::Support::Signals::SupportSendBugFailedSignal;
 using CV::Framework::Support::Signals::SupportSendBugSuccessSignal;
+using CV::Framework::Support::Signals::SupportSendSignal;
 using Plumtide::Scenes::Shared::PtdSupportInstaller;
 using Plumtide::Services::Support::PtdSupportService;
 
@@ -75,6 +77,24 @@ TEST_F(SupportInstaller, TheFrameworksOwnBindsThePlainServiceWhichSendsTheLogItI
   EXPECT_NE(Services->TryResolve<IScreenshotManager>(), nullptr);
   service->RegisterLogFileStrategy(files);
   EXPECT_THAT(RequestedLog(), testing::HasSubstr("a line of this session"));
+}
+
+TEST_F(SupportInstaller, AReportsIdFollowsTheGamesSeedSoThatARepeatedRunNamesItAlike) {
+  CV::Framework::Support::SupportInstaller::InstallBindings(*Services);
+  Services->Start();
+  Services->Resolve<ISupportService>()->RegisterLogFileStrategy(files);
+  const auto& reports = Record<BugReportNotify>();
+  const auto reportAfterSeed = [&](std::uint32_t seed) {
+    Platform::Random::Seed(seed);
+    const std::size_t before = reports.size();
+    Signals->Send(SupportSendSignal{.IncludeLog = true});
+    return StepUntil([&] { return reports.size() > before; }) ? reports.back().Guid : "";
+  };
+
+  const std::string first = reportAfterSeed(5);
+  EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+  EXPECT_EQ(reportAfterSeed(5), first);
+  EXPECT_NE(reportAfterSeed(6), first);
 }
 
 /// A bug report whose log does not shrink when zipped, so that it goes in several chunks.

@@ -110,10 +110,12 @@ World {
     Item { id: tapSystem; View { type: "InputTapSystem"; property Item camera: world; property real holdMoveDeadZone: 24 } }
     Item { id: clubhouseTarget; x: 0; y: 550 }
 
+    // The clubhouse's area is its middle: the camera is at the clubhouse while that is in view, and elsewhere when a
+    // place of the town is in view with only the clubhouse's edge.
     Item {
         id: area1
         x: 0; y: 550
-        Collider { points: [Qt.point(0, -590), Qt.point(1180, -0), Qt.point(0, 590), Qt.point(-1180, -0)]; isTrigger: true }
+        Collider { points: [Qt.point(0, -295), Qt.point(590, -0), Qt.point(0, 295), Qt.point(-590, -0)]; isTrigger: true }
         View { type: "TownAreaComponent"; property int areaId: 1; property Item linkedSection: section1 }
     }
     Item {

@@ -14,11 +14,12 @@ ScreenCanvas {
 
     WorldMap { id: map }
 
-    // Points to the clubhouse while the camera is over the town.
+    // Points to the clubhouse while the camera is over the town. It keeps above Devade's hint and the HUD's buttons, which
+    // would take its taps.
     Item {
         id: indicatorBounds
 
-        anchors { fill: parent; leftMargin: 140; rightMargin: 140; topMargin: 220; bottomMargin: 200 }
+        anchors { fill: parent; leftMargin: 140; rightMargin: 140; topMargin: 220; bottomMargin: 460 }
 
         View {
             type: "ClubhouseIndicator"

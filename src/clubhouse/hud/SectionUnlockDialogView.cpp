@@ -42,9 +42,10 @@ void SectionUnlockDialogView::OnApplyModel(SectionUnlockDialogModel& model) {
     _titleText->SetTextKey("town_unlocksection_header");
     _descriptionText->SetTextKey("town_unlocksection_desc");
     _buildText->SetTextKey("btn_unlockit");
-    // A district without spots takes no furniture, so the catalog has nothing for it.
-    if (section.Data()->AvailableSpotToItemSpots.empty()) _noClubItemsText->SetTextKey("section_unlock_nospots");
   }
+  // A part of town without spots takes no furniture, so the catalog has nothing for it. The plaza and Main Street are
+  // such parts too, though they keep a room's title.
+  if (section.Data()->AvailableSpotToItemSpots.empty()) _noClubItemsText->SetTextKey("section_unlock_nospots");
 }
 
 void SectionUnlockDialogView::ShowCosts(const Services::Inventory::Costs& costs) {

@@ -80,7 +80,8 @@ void ClubItemView::DoBounce() {
 }
 
 void ClubItemView::PunchItemScale() {
-  const auto now = std::chrono::system_clock::now();
+  // The game's UTC clock, which a test steps with the frames as it does the punch itself.
+  const UtcTime now = Time::UtcNow();
   if (_lastPunchTimestamp && now - *_lastPunchTimestamp <= PunchInterval) return;
   _lastPunchTimestamp = now;
   CompleteScaleTweens();

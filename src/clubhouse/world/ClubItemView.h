@@ -5,6 +5,7 @@
 
 #include "clubhouse/characters/CharacterAnimations.h"
 #include "engine/views/ComponentView.h"
+#include "platform/core/Time.h"
 #include "platform/tweens/Tween.h"
 #include "ui/bag/ClubItemData.h"
 #include "ui/effects/Effects.h"
@@ -57,7 +58,7 @@ class ClubItemView final : public Engine::Components::UI::ComponentView<
   Inject<Generic::UI::Effects::StencilIndexManager> _stencilIndexManager;
 
   std::vector<Tween> _scaleTweens;
-  std::optional<std::chrono::system_clock::time_point> _lastPunchTimestamp;
+  std::optional<UtcTime> _lastPunchTimestamp;
   int _stencilId = 0;
   bool _isSilhouette = false;
 };

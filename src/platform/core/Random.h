@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "platform/core/Namespaces.h"
@@ -16,6 +17,9 @@ int Range(int min, int max);
 float Range(float min, float max);
 /// From 0 up to, but without, 1.
 double Value();
+/// A GUID in its 36-character form, for an id that names a thing and is no secret: drawn like the rest, so a test
+/// that repeats a run gives its things the same ids.
+std::string Guid();
 
 template <class List>
 void Shuffle(List& list) {

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QQuickWindow>
+#include <algorithm>
 
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
@@ -288,6 +289,8 @@ void Collider::UpdateContacts() {
 }
 
 void Collider::Touch(std::vector<Ref<Collider>> touching) {
+  // Most searches find just what the last one found, and in its order: nothing began or ceased.
+  if (std::ranges::equal(touching, _contacts)) return;
   const auto before = std::exchange(_contacts, touching);
   for (const Ref<Collider>& other : before) {
     if (other && std::ranges::count(touching, other) == 0) TriggerExited.Raise(other);

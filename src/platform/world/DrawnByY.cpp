@@ -1,16 +1,37 @@
 #include "platform/world/DrawnByY.h"
 
+#include <algorithm>
 #include <optional>
+
+#include <private/qquickitem_p.h>
 
 #include "platform/core/FrameLoop.h"
 
 namespace Platform {
 namespace {
 
-/// What the item draws, in its parent's coordinates.
-QRectF DrawnRect(QQuickItem& item) {
-  return item.mapRectToItem(item.parentItem(), item.childrenRect() | item.boundingRect());
-}
+qreal DepthOf(const QQuickItem* item) { return QQuickItemPrivate::get(item)->z(); }
+
+/// Measures what the children of one item draw, in its coordinates, as `QQuickItem::mapRectToItem` does and so to the
+/// same bit: through the window, with the way from the item to the window and back worked out once for all of them.
+class Measure {
+ public:
+  explicit Measure(const QQuickItem& container)
+      : _toWindow(QQuickItemPrivate::get(&container)->itemToWindowTransform()), _fromWindow(_toWindow.inverted()) {}
+
+  /// What the child draws.
+  QRectF Drawn(QQuickItem& child) const {
+    const QRectF drawn = child.childrenRect() | child.boundingRect();
+    QTransform transform = _toWindow;
+    QQuickItemPrivate::get(&child)->itemToParentTransform(transform);
+    transform *= _fromWindow;
+    return transform.mapRect(drawn);
+  }
+
+ private:
+  QTransform _toWindow;
+  QTransform _fromWindow;
+};
 
 }  // namespace
 
@@ -31,17 +52,20 @@ void DrawnByY::Follow() {
   const qreal y = mover->y(), z = mover->z();
   if (y == z) return;
 
-  // Most siblings stand nowhere between the old depth and the new one, which their z tells at once, so the rectangles
-  // are only measured for the few that do.
+  // Most siblings stand nowhere between the old depth and the new one. Qt keeps them sorted by depth for its drawing,
+  // so those that do are found at once, and only their rectangles are measured. Equal depths keep the order in which
+  // the siblings were declared, which neither a z of y nor this one decides.
+  const qreal lowest = std::min(y, z), highest = std::max(y, z);
+  const QList<QQuickItem*> siblings = QQuickItemPrivate::get(container)->paintOrderChildItems();
+  std::optional<Measure> measure;
   std::optional<QRectF> drawn;
-  for (QQuickItem* other : container->childItems()) {
-    if (other == mover) continue;
-    const qreal depth = other->z();
-    // Equal depths keep the order in which the siblings were declared, which neither a z of y nor this one decides.
-    if ((y > depth) == (z > depth) && (y < depth) == (z < depth)) continue;
-    if (!other->isVisible()) continue;
-    if (!drawn) drawn = DrawnRect(*mover);
-    if (!drawn->intersects(DrawnRect(*other))) continue;
+  for (auto at = std::ranges::lower_bound(siblings, lowest, {}, DepthOf);
+       at != siblings.end() && DepthOf(*at) <= highest; ++at) {
+    QQuickItem* other = *at;
+    if (other == mover || !other->isVisible()) continue;
+    if (!measure) measure.emplace(*container);
+    if (!drawn) drawn = measure->Drawn(*mover);
+    if (!drawn->intersects(measure->Drawn(*other))) continue;
     mover->setZ(y);
     return;
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Time.h"
 #include "platform/host/Screen.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/ItemTree.h"
@@ -80,8 +81,10 @@ void WorldItem::RefreshNearby(QPointF origin, qreal zoom) {
   constexpr qreal ZoomedShare = 8;
   const QSizeF reach = (window() != nullptr ? window()->size() : QSizeF()) * RasterItem::NearbyReach / MovedShare;
   const QPointF moved = origin - _nearbyOrigin;
+  // Frames, not calls: a camera set several times a frame, or set where it stands, looks no sooner.
+  if (const std::int64_t frame = Time::FrameCount(); std::exchange(_nearbyFrame, frame) != frame) ++_framesSinceNearby;
   const bool due = std::abs(moved.x()) > reach.width() || std::abs(moved.y()) > reach.height() ||
-                   std::abs(std::log2(zoom / _nearbyZoom)) > 1 / ZoomedShare || ++_framesSinceNearby >= FramesBetween;
+                   std::abs(std::log2(zoom / _nearbyZoom)) > 1 / ZoomedShare || _framesSinceNearby >= FramesBetween;
   if (!due) return;
   _nearbyOrigin = origin;
   _nearbyZoom = zoom;

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Lifetime.h"
@@ -52,6 +53,8 @@ class WorldItem : public QQuickItem {
   QPointF _nearbyOrigin;
   qreal _nearbyZoom = 1;
   int _framesSinceNearby = 0;
+  /// The frame in which the frames since were last counted.
+  std::int64_t _nearbyFrame = -1;
   Scope _frames;
 };
 

@@ -4,7 +4,7 @@
 #include "framework/core/logging/CVLog.h"
 #include "framework/core/logging/file/FileLogStrategy.h"
 #include "framework/core/url/UrlHelper.h"
-#include "platform/crypto/Crypto.h"
+#include "platform/core/Random.h"
 #include "platform/storage/Files.h"
 #include "platform/tasks/Waits.h"
 #include "profile/player/IPTDProfileModel.h"
@@ -74,7 +74,9 @@ void SupportService::OnSupportSend(const SupportSendSignal& signal) {
 Task<> SupportService::SendSupportEmail() {
   try {
     BugReportNotify notify;
-    notify.Guid = Crypto::NewGuid();
+    // No secret: the player sees the id and mails it. Drawn as the game's other chances are, a repeated run names its
+    // report alike.
+    notify.Guid = Random::Guid();
     notify.Language = _paramsStrategy ? _paramsStrategy->GetLanguage() : "";
     co_await SendBugReport(std::move(notify));
   } catch (const std::exception& error) {

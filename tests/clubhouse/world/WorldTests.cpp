@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "app/connection/IConnectionMonitorService.h"
 #include "clubhouse/ClubhouseInstaller.h"
 #include "clubhouse/delivery/IDeliveryItemsService.h"
@@ -372,6 +374,39 @@ TEST_F(World, ASilhouetteHoldsOneStencilIndexAndGivesItBackWhenItGoes) {
   chairs->GetNode().Destroy();
   StepFrames();
   EXPECT_EQ(stencils.GetAvailableStencilIndex(), 1);
+}
+
+// The punches are timed on the game's clock, as their tweens are: a test's frames come as fast or as slowly as the
+// machine makes them, and play the same either way.
+TEST_F(World, AnItemIsPunchedAtMostOnceInATenthOfASecondOfTheGamesClock) {
+  Open();
+  StepFor(1s);
+  const Ref<ClubItemView> chairs = SpotView(Hall, 91)->ItemView();
+  const Node& item = chairs->GetNode();
+  const Vector2 rest = item.Scale();
+  const auto swingsWithin = [&](Seconds span) {
+    bool swings = false;
+    for (const Deadline end(span); !end.HasPassed();) {
+      StepFrames();
+      swings |= item.Scale() != rest;
+    }
+    return swings;
+  };
+
+  // A punch lasts 0.2 s; a second one 50 ms of play later is too soon, however long the wall clock took.
+  chairs->PunchItemScale();
+  StepFor(50ms);
+  std::this_thread::sleep_for(150ms);
+  chairs->PunchItemScale();
+  StepFor(150ms);
+  EXPECT_FALSE(swingsWithin(100ms)) << "punched again within a tenth of a second of play";
+
+  // One 150 ms of play later punches afresh, however little wall time the frames took.
+  chairs->PunchItemScale();
+  StepFor(150ms);
+  chairs->PunchItemScale();
+  StepFor(60ms);
+  EXPECT_TRUE(swingsWithin(100ms)) << "not punched again after 150 ms of play";
 }
 
 /// Two districts of the town under one layer of clouds: the market over area 0, the square over area 1.

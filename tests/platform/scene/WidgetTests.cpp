@@ -944,6 +944,33 @@ TEST_F(Widgets, AMapTakenOutOfItsWindowLooksForNothingNearIt) {
   EXPECT_EQ(qRed(Pixels().At(player.Find("seen")->ScreenRect().Center())), 255);
 }
 
+TEST_F(Widgets, AMapLooksForWhatCameNearByItselfEveryThirtyFramesHoweverOftenItsCameraIsSet) {
+  const Ref<Camera> camera =
+      Show(R"(World { Picture { objectName: "walker"; x: 3000; y: -100; width: 200; height: 200 } })")
+          ->GetComponent<Camera>();
+  QImage solid(8, 8, QImage::Format_ARGB32_Premultiplied);
+  solid.fill(Qt::red);
+  player.Find("walker")->GetComponent<Image>()->SetSprite(Sprite(solid));
+  const auto painted = [&] {
+    Pixels();
+    return TextureOf(*player.Find("walker")) != nullptr;
+  };
+  // A move of the camera looks at once, and the frames are counted from there.
+  camera->SetPosition({2, 0});
+  StepFrames();
+  ASSERT_FALSE(painted()) << "far";
+
+  // It walks near by itself while the camera is set, many times a frame, where it stands.
+  player.Find("walker")->Item().setX(1000);
+  for (int frame = 0; frame < 28; ++frame) {
+    for (int set = 0; set < 4; ++set) camera->SetPosition(camera->Position());
+    StepFrames();
+  }
+  EXPECT_FALSE(painted()) << "not looked for yet";
+  StepFrames(2);
+  EXPECT_TRUE(painted()) << "looked for after thirty frames";
+}
+
 TEST_F(Widgets, AMapIsPaintedWithAtLeastThePixelsThatShowItAndNotATenthMoreOnASide) {
   const Ref<Camera> camera =
       Show(R"(World { Picture { objectName: "seen"; x: -100; y: -100; width: 200; height: 200 } })")
@@ -1144,6 +1171,9 @@ TEST_F(Contacts, BeginAndEndOnTheFrameInWhichTheShapesMeetAndPart) {
        "walker+lens walker+pond pond+walker | "},
       // Square, the bar would lie across (3..7, -0.1..0.1) and miss the walker.
       {"a turned collider", {Place("walker", {5, 1.5f}), Place("walker", {6, 1.5f})}, "walker+bar | walker-bar | "},
+      {"from one to another at once",
+       {Place("walker", {5, 1.5f}), Place("walker", {-1, -1}), stay},
+       "walker+bar | walker-bar walker+lens | | "},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
@@ -1254,7 +1284,7 @@ TEST_F(World, WhatMovesIsDrawnByItsYAmongWhatItOverlapsAndKeepsItsZOtherwise) {
     Item { objectName: "bench"; x: 500; y: 50; z: 50; Item { x: -20; y: -20; width: 40; height: 20 } }
     Item { objectName: "stroller"; Item { x: -10; y: -30; width: 20; height: 30 } DrawnByY {} }
   })");
-  const Ref<Node> walker = player.Find("stroller");
+  const Ref<Node> walker = player.Find("stroller"), tree = player.Find("tree");
   // In the item's units, which point down.
   const auto walkTo = [&](float x, float y) {
     walker->SetLocalPosition({x, -y});
@@ -1272,8 +1302,40 @@ TEST_F(World, WhatMovesIsDrawnByItsYAmongWhatItOverlapsAndKeepsItsZOtherwise) {
   EXPECT_EQ(walkTo(495, 40), 40);
   EXPECT_EQ(walkTo(495, 45), 40);
   // Hidden things are not in the way.
-  player.Find("tree")->Item().setVisible(false);
+  tree->Item().setVisible(false);
   EXPECT_EQ(walkTo(0, 130), 40);
+  // Something whose depth changed is in the way where it stands now.
+  tree->Item().setVisible(true);
+  EXPECT_EQ(walkTo(0, 60), 40) << "the tree's depth lies beyond";
+  tree->Item().setZ(45);
+  EXPECT_EQ(walkTo(0, 70), 70) << "now the tree's depth lies between";
+}
+
+TEST_F(World, WhatMovesIsMeasuredAsItIsDrawnWhereverItsPlaceIsScaledOrMirrored) {
+  Show(R"(Item {
+    x: 300; y: 200; scale: 0.7
+    Item {
+      objectName: "map"; rotation: 90
+      Item { objectName: "lamp"; x: -40; y: 100; z: 100; Item { x: -5; y: -60; width: 10; height: 60 } }
+      Item {
+        id: cart; objectName: "cart"; property real facing: 1; transform: Scale { xScale: cart.facing }
+        Item { x: 10; y: -30; width: 40; height: 30 }
+        DrawnByY {}
+      }
+    }
+  })");
+  const Ref<Node> cart = player.Find("cart");
+  const auto moveTo = [&](float y) {
+    cart->Item().setY(y);
+    StepFrames();
+    return cart->Item().z();
+  };
+  // Drawn to its right, it passes the lamp on its left without a change of order.
+  EXPECT_EQ(moveTo(120), 0);
+  // Facing the other way, it is drawn over the lamp, and in front of it below the lamp's foot.
+  cart->Item().setProperty("facing", -1);
+  EXPECT_EQ(moveTo(125), 125);
+  EXPECT_EQ(moveTo(90), 90) << "behind it above";
 }
 
 TEST_F(World, FingersTellTapsFromDragsAndTheWorldFromTheUi) {

@@ -1,5 +1,6 @@
 #include "support/journey/Journey.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <random>
 
@@ -117,6 +118,24 @@ std::uint32_t Journey::Seed(std::uint32_t kinds, std::uint32_t kind) {
   std::uint32_t hash = 2166136261U;
   for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619U;
   return ofTheKind(hash);
+}
+
+std::set<std::string> Journey::ShapesLitBelow(std::string_view path, Seconds span) const {
+  std::set<std::string> shapes;
+  for (Seconds passed{}; passed < span; passed += 250ms) {
+    std::set<long> columns;
+    std::set<long> rows;
+    int lit = 0;
+    for (const Ref<Node>& dot : player.Find(path)->Children()) {
+      if (!dot->IsActiveSelf()) continue;
+      ++lit;
+      columns.insert(std::lround(dot->ScreenRect().Center().X));
+      rows.insert(std::lround(dot->ScreenRect().Center().Y));
+    }
+    shapes.insert(fmt::format("{} dots in {} columns and {} rows", lit, columns.size(), rows.size()));
+    StepFor(250ms);
+  }
+  return shapes;
 }
 
 void Journey::LookAt(std::string_view path) const {

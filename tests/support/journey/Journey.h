@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -50,6 +52,10 @@ class Journey : public testing::Test, public InGame {
   /// test's own, the same on every run. Where the seed also decides which of `kinds` plays, the last two are of the
   /// `kind` that the test plays.
   static std::uint32_t Seed(std::uint32_t kinds = 1, std::uint32_t kind = 0);
+
+  /// The shapes that the dots below `path` light, one after another, while the game runs for `span`: each as "5 dots
+  /// in 1 columns and 5 rows", by where the lit dots stand on the screen.
+  std::set<std::string> ShapesLitBelow(std::string_view path, Seconds span) const;
 
   /// Drags the map, as a player would, until the item is near the middle of the screen or the map's edge is reached.
   void LookAt(std::string_view path) const;

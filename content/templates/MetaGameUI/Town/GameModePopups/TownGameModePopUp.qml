@@ -25,7 +25,12 @@ PopUpWindow {
         }
     }
     component RuleIcon: Picture { anchors.fill: parent; visible: false }
-    component Dot: Slab { width: 28; height: 28; radius: 14; lip: 0; shadow: 0; outline: 3; color: Theme.daub }
+    // A dot of the pattern card stands on its own cell, so that hiding the others does not move it.
+    component Dot: Slab {
+        property int cell
+        x: cell % 5 * 33; y: Math.floor(cell / 5) * 33; width: 28; height: 28
+        radius: 14; lip: 0; shadow: 0; outline: 3; color: Theme.daub
+    }
 
     objectName: "townGameMode"
 
@@ -245,20 +250,21 @@ PopUpWindow {
                         spacing: 5
                         Repeater { model: 25; Slab { width: 28; height: 28; radius: 8; lip: 0; shadow: 0; outline: 0; color: Theme.creamBed } }
                     }
-                    Grid {
+                    Item {
                         id: daubers
 
                         property var dots: [d0, d1, d2, d3, d4, d5, d6, d7, d8, d9, d10, d11, d12, d13, d14, d15, d16, d17, d18, d19, d20, d21, d22, d23, d24]
 
+                        objectName: "daubers"
                         anchors.centerIn: parent
-                        columns: 5
-                        spacing: 5
+                        width: 5 * 28 + 4 * 5
+                        height: width
                         opacity: 0
-                        Dot { id: d0 } Dot { id: d1 } Dot { id: d2 } Dot { id: d3 } Dot { id: d4 }
-                        Dot { id: d5 } Dot { id: d6 } Dot { id: d7 } Dot { id: d8 } Dot { id: d9 }
-                        Dot { id: d10 } Dot { id: d11 } Dot { id: d12 } Dot { id: d13 } Dot { id: d14 }
-                        Dot { id: d15 } Dot { id: d16 } Dot { id: d17 } Dot { id: d18 } Dot { id: d19 }
-                        Dot { id: d20 } Dot { id: d21 } Dot { id: d22 } Dot { id: d23 } Dot { id: d24 }
+                        Dot { id: d0; cell: 0 } Dot { id: d1; cell: 1 } Dot { id: d2; cell: 2 } Dot { id: d3; cell: 3 } Dot { id: d4; cell: 4 }
+                        Dot { id: d5; cell: 5 } Dot { id: d6; cell: 6 } Dot { id: d7; cell: 7 } Dot { id: d8; cell: 8 } Dot { id: d9; cell: 9 }
+                        Dot { id: d10; cell: 10 } Dot { id: d11; cell: 11 } Dot { id: d12; cell: 12 } Dot { id: d13; cell: 13 } Dot { id: d14; cell: 14 }
+                        Dot { id: d15; cell: 15 } Dot { id: d16; cell: 16 } Dot { id: d17; cell: 17 } Dot { id: d18; cell: 18 } Dot { id: d19; cell: 19 }
+                        Dot { id: d20; cell: 20 } Dot { id: d21; cell: 21 } Dot { id: d22; cell: 22 } Dot { id: d23; cell: 23 } Dot { id: d24; cell: 24 }
                     }
                 }
                 Item {
