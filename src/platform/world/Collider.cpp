@@ -63,6 +63,8 @@ struct Collider::Standing {
   QQuickWindow* Window = nullptr;
   const WorldItem* World = nullptr;
   QTransform ToWindow;
+  /// The item's own rectangle, which a shape without corners takes.
+  QRectF Local;
   QTransform WindowToWorld;
   QTransform ToWorld;
   std::optional<QRectF> Rough;
@@ -144,27 +146,56 @@ void Collider::ForgetTheMoved() {
   }
 }
 
+void Collider::Survey(Standing& standing) const {
+  const QQuickItem& item = GetNode().Item();
+  standing.Chain.clear();
+  standing.Lifted.clear();
+  standing.World = nullptr;
+  bool unmarked = true;
+  for (const QQuickItem* at = &item; at != nullptr; at = ParentOf(*at)) {
+    standing.Chain.push_back(at);
+    standing.Lifted.push_back(ParentOf(*at) != at->parentItem());
+    if (standing.World == nullptr) standing.World = qobject_cast<const WorldItem*>(at);
+    // An item is listed once it is complete.
+    const QQuickItemPrivate* placing = QQuickItemPrivate::get(at);
+    unmarked = unmarked && (placing->dirtyAttributes & PlacingChanges) == 0 && placing->componentComplete;
+  }
+  standing.ToWindow = QTransform();
+  for (auto at = standing.Chain.rbegin(); at != standing.Chain.rend(); ++at)
+    QQuickItemPrivate::get(*at)->itemToParentTransform(standing.ToWindow);
+  standing.Local = item.boundingRect();
+  QQuickWindow* window = item.window();
+  standing.Window = window;
+  standing.Keepable = unmarked && window != nullptr && IsActiveAndEnabled();
+  if (standing.Keepable) WatchUpdates(*window);
+}
+
 Collider::Standing& Collider::StandingNow(Placements& placements) const {
-  if (_standing && !Unmoved(*_standing)) Forget();
   if (!_standing) {
-    auto standing = std::make_unique<Standing>();
-    const QQuickItem& item = GetNode().Item();
-    bool unmarked = true;
-    for (const QQuickItem* at = &item; at != nullptr; at = ParentOf(*at)) {
-      standing->Chain.push_back(at);
-      standing->Lifted.push_back(ParentOf(*at) != at->parentItem());
-      if (standing->World == nullptr) standing->World = qobject_cast<const WorldItem*>(at);
-      // An item is listed once it is complete.
-      const QQuickItemPrivate* placing = QQuickItemPrivate::get(at);
-      unmarked = unmarked && (placing->dirtyAttributes & PlacingChanges) == 0 && placing->componentComplete;
+    _standing = std::make_unique<Standing>();
+    Survey(*_standing);
+  } else if (!Unmoved(*_standing)) {
+    // Qt's marks say that something on the way up may have moved, not that it did: until Qt next brings its scene up
+    // to date, which a test that draws no frame never asks of it, they stay on whatever changed since the last one.
+    // So the collider is looked at afresh, and where it stands just as it stood, what was made of it still holds.
+    // What else decides its shape, its corners and whether it is round, forgets the standing when it changes.
+    static Standing now;
+    Survey(now);
+    Standing& before = *_standing;
+    if (now.Chain == before.Chain && now.Lifted == before.Lifted && now.Window == before.Window &&
+        now.World == before.World && Same(now.ToWindow, before.ToWindow) && now.Local == before.Local) {
+      now.WindowToWorld = before.WindowToWorld;
+      now.ToWorld = before.ToWorld;
+      now.Rough = std::move(before.Rough);
+      now.Shape = std::move(before.Shape);
+      now.Stamp = before.Stamp;
+    } else {
+      now.Rough.reset();
+      now.Shape.reset();
+      now.Stamp = 0;
     }
-    for (auto at = standing->Chain.rbegin(); at != standing->Chain.rend(); ++at)
-      QQuickItemPrivate::get(*at)->itemToParentTransform(standing->ToWindow);
-    QQuickWindow* window = item.window();
-    standing->Window = window;
-    standing->Keepable = unmarked && window != nullptr && IsActiveAndEnabled();
-    if (standing->Keepable) WatchUpdates(*window);
-    _standing = std::move(standing);
+    // The lists change hands, so the next survey fills those of this one without making new ones.
+    std::swap(now, before);
   }
   // The camera may have moved the world and the window together, which leaves their marks elsewhere.
   const QTransform& windowToWorld = placements.WindowToWorld(_standing->World, GetNode());

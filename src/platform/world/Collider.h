@@ -64,6 +64,8 @@ class Collider final : public Widget {
   const QRectF& RoughOf(Standing& standing) const;
   /// Where the collider stands now in its world, kept from an earlier search while nothing has moved it.
   Standing& StandingNow(Placements& placements) const;
+  /// Works out where the collider stands now, into the lists that the standing already has.
+  void Survey(Standing& standing) const;
   bool Unmoved(const Standing& standing) const;
   void Forget() const;
   static void ForgetTheMoved();
