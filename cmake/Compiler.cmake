@@ -25,6 +25,13 @@ if(PLUMTIDE_SANITIZERS)
   list(APPEND code_flags -fsanitize=${PLUMTIDE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${PLUMTIDE_SANITIZERS})
 endif()
+# A test program starts once for each of its tests. Linked at a fixed address it needs next to none of the millions of
+# relocations that the loader would otherwise apply at every start, which took the journeys' program a tenth of a
+# second each time. Only the address sanitizer's build, whose tests CI runs, links them so.
+set(TEST_PROGRAM_LINK_OPTIONS "")
+if(PLUMTIDE_SANITIZERS MATCHES "address")
+  set(TEST_PROGRAM_LINK_OPTIONS -no-pie)
+endif()
 if(PLUMTIDE_SANITIZERS MATCHES "undefined")
   # ASan finds what these four would, and they double the time that a file takes to compile.
   list(APPEND code_flags -fno-sanitize=vptr,function,alignment,pointer-overflow)

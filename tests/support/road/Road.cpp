@@ -45,10 +45,11 @@ std::string CellPath(int card, int cell) { return fmt::format("gameScreen/cardSl
 /// A cell of the card whose number has been called and that is not daubed yet, or -1.
 int CalledOpenCell(int card) {
   const auto& cells = Card(card).CardCells();
+  // Asked after every frame of a round: the game's services are looked up once for the card, not for each cell.
+  const auto& drawn = Round().DrawnBalls();
   for (int cell = 0; cell < Scenes::Game::CellsPerCard; ++cell) {
     if (cell != Scenes::Game::CellsPerCard / 2 &&
-        *cells[cell]->DaubState == Scenes::Game::Domain::DaubState::Undaubed &&
-        Round().DrawnBalls().Contains(*cells[cell]->Number)) {
+        *cells[cell]->DaubState == Scenes::Game::Domain::DaubState::Undaubed && drawn.Contains(*cells[cell]->Number)) {
       return cell;
     }
   }
