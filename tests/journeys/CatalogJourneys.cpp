@@ -525,5 +525,43 @@ INSTANTIATE_TEST_SUITE_P(Journeys, CatalogFaults,
                                                           Fault::KilledServer)),
                          CatalogCaseName);
 
+// Switching a type of furniture off and on again leaves the chosen collection in the middle of the carousel, and the
+// carousel shows it.
+TEST_F(Catalog, AFilterSwitchedOffAndOnAgainLeavesTheChosenCollectionInView) {
+  // Of level 17, with the rooms, the royal sets and the town's houses in the carousel.
+  const int id = UserId();
+  Quit();
+  server->Change(id, [](auto& account) {
+    account.Experience = 7600;
+    account.LastClaimedLevel = 17;
+  });
+  ArriveAtTheMap();
+  for (int back = 0; back < 4 && !player.CanTap("clubhouseHud/catalog"); ++back) {
+    player.PressBack();
+    StepFor(1s);
+  }
+  player.Screenshot("catalog-filter-before");
+  Open();
+  // A card that only overlaps the middle is not in view: the row has slid, and the chosen one stands elsewhere.
+  const auto cardsInTheMiddle = [&] {
+    const Rect carousel = player.Find("catalog/carousel")->ScreenRect();
+    int cards = 0;
+    for (const Ref<Node>& button : player.TappableButtons()) {
+      const Rect card = button->ScreenRect();
+      const bool centred = std::abs(card.Center().X - carousel.Center().X) < card.Size.X / 10;
+      if (button->Name() == "entry" && card.Contains(carousel.Center()) && centred) ++cards;
+    }
+    return cards;
+  };
+  ASSERT_EQ(cardsInTheMiddle(), 1);
+  int tap = 0;
+  for (const char* filter : {"filterClubhouse", "filterRoyal", "filterClubhouse", "filterRoyal"}) {
+    player.Tap(fmt::format("catalog/{}", filter));
+    StepFor(1500ms);
+    player.Screenshot(fmt::format("catalog-filter-{}-{}", ++tap, filter));
+    EXPECT_EQ(cardsInTheMiddle(), 1) << "after tap " << tap << " on " << filter;
+  }
+}
+
 }  // namespace
 }  // namespace Testing

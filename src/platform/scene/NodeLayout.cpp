@@ -71,9 +71,16 @@ void NodeLayout::Place(Vector2 anchoredPosition, Vector2 sizeDelta) {
 void NodeLayout::WatchParent() {
   _parentWatch = std::make_unique<QObject>();
   if (const QQuickItem* parent = _item.parentItem()) {
-    connect(parent, &QQuickItem::widthChanged, _parentWatch.get(), [this] { Apply(); });
-    connect(parent, &QQuickItem::heightChanged, _parentWatch.get(), [this] { Apply(); });
+    connect(parent, &QQuickItem::widthChanged, _parentWatch.get(), [this] { OnParentResized(); });
+    connect(parent, &QQuickItem::heightChanged, _parentWatch.get(), [this] { OnParentResized(); });
   }
+}
+
+void NodeLayout::OnParentResized() {
+  // A row, a column or a grid has placed its children already when it takes its new size, which follows from them: a
+  // place kept from before would pull a child out of its slot, further with each sibling that comes or goes.
+  const QQuickItem* parent = _item.parentItem();
+  Apply(!(parent != nullptr && parent->inherits("QQuickBasePositioner")));
 }
 
 void NodeLayout::OnResized() {
@@ -82,7 +89,7 @@ void NodeLayout::OnResized() {
   if (_transform != nullptr) UpdateTransform();
 }
 
-void NodeLayout::Apply() {
+void NodeLayout::Apply(bool withPosition) {
   const QScopedValueRollback applying(_applying, true);
   const Vector2 size = _sizeDelta + ParentSize() * (AnchorMax - AnchorMin);
   // Writing an unchanged size would stop the item from sizing itself.
@@ -90,6 +97,7 @@ void NodeLayout::Apply() {
   if (std::abs(size.X - _item.width()) > tolerance) _item.setWidth(size.X);
   if (std::abs(size.Y - _item.height()) > tolerance) _item.setHeight(size.Y);
 
+  if (!withPosition) return;
   const Vector2 pivot = AnchorPoint() + _position;
   _item.setPosition(QPointF(pivot.X, ParentSize().Y - pivot.Y) - PivotInItem());
 }

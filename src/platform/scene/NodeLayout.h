@@ -35,7 +35,8 @@ class NodeLayout final : public QObject {
  private:
   Vector2 ParentSize() const;
   void WatchParent();
-  void Apply();
+  void OnParentResized();
+  void Apply(bool withPosition = true);
 
   QQuickItem& _item;
   MatrixTransform* _transform = nullptr;

@@ -152,6 +152,43 @@ TEST_F(Nodes, APlacedNodeThatChangesItsSizeGrowsAroundItsPivot) {
   EXPECT_THAT(tag->LocalToScreen({-400, 0}) - pivot, IsAt(0, -400 * pixels));
 }
 
+// As a filter over a list does: entries go out of a row and come back. Once code has placed them, a row that
+// changes its width as one goes still puts the others side by side from its start.
+TEST_F(Nodes, ARowKeepsPlacingWhatCodeHasMovedIntoIt) {
+  const Ref<Node> canvas = Show(R"(ScreenCanvas {
+    Item { objectName: "aside" }
+    Row {
+      objectName: "row"
+      spacing: 10
+      Item { objectName: "a"; width: 100; height: 50 }
+      Item { objectName: "b"; width: 100; height: 50 }
+      Item { objectName: "c"; width: 100; height: 50 }
+    }
+  })");
+  const Ref<Node> row = canvas->Find("row");
+  const Ref<Node> aside = canvas->Find("aside");
+  std::vector<Ref<Node>> boxes{canvas->Find("a"), canvas->Find("b"), canvas->Find("c")};
+  for (const Ref<Node>& box : boxes) {
+    box->SetParent(*aside);
+    box->SetParent(*row);
+  }
+  Node::ForceLayout();
+  ASSERT_EQ(boxes[2]->Item().x(), 220);
+
+  boxes[0]->SetParent(*aside);
+  Node::ForceLayout();
+  EXPECT_EQ(row->Size().X, 210);
+  EXPECT_EQ(boxes[1]->Item().x(), 0);
+  EXPECT_EQ(boxes[2]->Item().x(), 110);
+
+  boxes[0]->SetParent(*row);
+  boxes[0]->SetSiblingIndex(0);
+  Node::ForceLayout();
+  EXPECT_EQ(boxes[0]->Item().x(), 0);
+  EXPECT_EQ(boxes[1]->Item().x(), 110);
+  EXPECT_EQ(boxes[2]->Item().x(), 220);
+}
+
 TEST_F(Nodes, KeepTheirPlaceOnScreenWhenReparentedWithIt) {
   const Ref<Node> canvas = Show("ScreenCanvas {}");
   const Ref<Node> turned = Node::Create("turned", canvas);

@@ -75,7 +75,9 @@ PopUpWindow {
 
                     objectName: "carousel"
                     anchors { fill: parent; topMargin: 20; bottomMargin: 10 }
-                    pageWidth: 320
+                    // As wide as an entry: the pager puts page n at n page widths and spacings, so a page wider than
+                    // its entry slides the row off the chosen one, a little more with each page further along.
+                    pageWidth: 300
                     spacing: 16
 
                     CatalogCarouselItem { id: placeholder0; placeholder: true; objectName: "placeholder0" }
