@@ -68,6 +68,20 @@ struct Lobby : Journey {
   }
 
   /// The host and the player become friends, and the host, in their lobby, invites the player into their party.
+  /// Takes the invitation that the toast shows: in the lobby, or from elsewhere into the host's lobby.
+  void AcceptTheInvitation(bool inLobby = false) {
+    player.WaitFor("inviteToast");
+    StepFor(1s);
+    player.Tap("inviteToast/accept");
+    if (inLobby) {
+      StepFor(2s);
+      return;
+    }
+    WaitForState(AppState::Lobby, 40s);
+    player.WaitFor("lobby");
+    StepFor(4s);
+  }
+
   void BefriendAndInvite(WirePlayer& host, bool inLobby = false) {
     using namespace Nio;
     server->Change(host.Id,
@@ -504,10 +518,7 @@ TEST_F(Lobby, AnInvitationThatComesInTheLobbyShowsOnceAndMakesThePlayerAGuestThe
   Arrive(BindStandIns);
   WirePlayer host(server);
   BefriendAndInvite(host, true);
-  player.WaitFor("inviteToast");
-  StepFor(1s);
-  player.Tap("inviteToast/accept");
-  StepFor(2s);
+  AcceptTheInvitation(true);
   EXPECT_FALSE(player.Sees("inviteToast"));
   EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
   player.WaitFor("lobby/party/member");
@@ -523,10 +534,7 @@ TEST_F(Lobby, AfterARoundTogetherTheGuestComesBackToALobbyOfTheirOwn) {
   Arrive(BindStandIns);
   WirePlayer host(server);
   BefriendAndInvite(host, true);
-  player.WaitFor("inviteToast");
-  StepFor(1s);
-  player.Tap("inviteToast/accept");
-  StepFor(2s);
+  AcceptTheInvitation(true);
   host.Ask<SBuyCardPack>(With<CBuyCardPack>([](auto& order) {
     order.gameModeId = 1;
     order.cardPackId = 1;
@@ -572,12 +580,7 @@ TEST_F(Lobby, CardsLeftBehindAreLostAndAPartyFormsAgainAfterBothLeft) {
   Arrive(BindStandIns);
   WirePlayer host(server);
   BefriendAndInvite(host);
-  player.WaitFor("inviteToast");
-  StepFor(1s);
-  player.Tap("inviteToast/accept");
-  WaitForState(AppState::Lobby, 40s);
-  player.WaitFor("lobby");
-  StepFor(4s);
+  AcceptTheInvitation();
   const auto buy = With<CBuyCardPack>([](auto& order) {
     order.gameModeId = 1;
     order.cardPackId = 1;
@@ -607,12 +610,7 @@ TEST_F(Lobby, CardsLeftBehindAreLostAndAPartyFormsAgainAfterBothLeft) {
                 }))
                 .statusCode,
             0);
-  player.WaitFor("inviteToast");
-  StepFor(1s);
-  player.Tap("inviteToast/accept");
-  WaitForState(AppState::Lobby, 40s);
-  player.WaitFor("lobby");
-  StepFor(4s);
+  AcceptTheInvitation();
   player.Screenshot("party-again");
   // The guest is ready at once, which lets the host start, and buys new cards, since the old ones are gone.
   const auto isReady = [&](const SUpdateTeamMember& update) {
@@ -677,12 +675,7 @@ TEST_F(Lobby, AGuestSeesTheHostAndTheOtherGuestComeAndGo) {
   };
   ASSERT_EQ(invite(third.Id), 0);
   third.Await<SGameInvite>();
-  player.WaitFor("inviteToast");
-  StepFor(1s);
-  player.Tap("inviteToast/accept");
-  WaitForState(AppState::Lobby, 40s);
-  player.WaitFor("lobby");
-  StepFor(4s);
+  AcceptTheInvitation();
   // What each slot shows: the member's name, and whether it waits for their answer.
   using Slots = std::vector<std::pair<std::string, bool>>;
   const auto party = [&] {

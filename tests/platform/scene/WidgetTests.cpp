@@ -56,6 +56,12 @@ struct Widgets : StageTest {
   Action Note(std::string text) {
     return {&stage, [=, this] { trace += text + ' '; }};
   }
+  /// Gives each named picture a sprite of plain red.
+  void PaintRed(std::initializer_list<const char*> names) {
+    QImage solid(8, 8, QImage::Format_ARGB32_Premultiplied);
+    solid.fill(Qt::red);
+    for (const char* name : names) player.Find(name)->GetComponent<Image>()->SetSprite(Sprite(solid));
+  }
 
   std::string trace;
 };
@@ -545,10 +551,7 @@ TEST_F(Widgets, PicturesOfOneLookUnderOneTintShareTheirTexture) {
     Picture { objectName: "green"; x: 700; y: 100; width: 200; height: 200; tint: "#00ff00" }
     Picture { objectName: "plain"; x: 100; y: 400; width: 200; height: 200 }
   })");
-  QImage solid(8, 8, QImage::Format_ARGB32_Premultiplied);
-  solid.fill(Qt::red);
-  for (const char* name : {"first", "second", "green", "plain"})
-    player.Find(name)->GetComponent<Image>()->SetSprite(Sprite(solid));
+  PaintRed({"first", "second", "green", "plain"});
   StepFrames();
   // Drawn once, which makes the textures.
   const Pixels shown;
@@ -806,9 +809,7 @@ TEST_F(Widgets, OneMaterialClearsEachAreaOfItsPicturesOnItsOwn) {
     Item { property int maskArea: 0; Picture { objectName: "first"; x: 100; y: 100; width: 200; height: 200 } }
     Item { property int maskArea: 1; Picture { objectName: "second"; x: 400; y: 100; width: 200; height: 200 } }
   })");
-  QImage solid(8, 8, QImage::Format_ARGB32_Premultiplied);
-  solid.fill(Qt::red);
-  for (const char* name : {"first", "second"}) player.Find(name)->GetComponent<Image>()->SetSprite(Sprite(solid));
+  PaintRed({"first", "second"});
   const auto redAt = [](Vector2 point) {
     const QImage shown = Screen::Capture().Render(QSize(1280, 720));
     return qRed(shown.pixel(static_cast<int>(point.X), 720 - static_cast<int>(point.Y)));
@@ -929,9 +930,7 @@ TEST_F(Widgets, AMapPaintsWhatLiesNearTheWindowAndLetsWhatHasGoneFarGo) {
 
 TEST_F(Widgets, AMapTakenOutOfItsWindowLooksForNothingNearIt) {
   const Ref<Node> world = Show(R"(World { Picture { objectName: "seen"; width: 200; height: 200 } })");
-  QImage solid(8, 8, QImage::Format_ARGB32_Premultiplied);
-  solid.fill(Qt::red);
-  player.Find("seen")->GetComponent<Image>()->SetSprite(Sprite(solid));
+  PaintRed({"seen"});
   StepFrames();
   Pixels();
   QQuickItem& item = world->Item();
@@ -948,9 +947,7 @@ TEST_F(Widgets, AMapLooksForWhatCameNearByItselfEveryThirtyFramesHoweverOftenIts
   const Ref<Camera> camera =
       Show(R"(World { Picture { objectName: "walker"; x: 3000; y: -100; width: 200; height: 200 } })")
           ->GetComponent<Camera>();
-  QImage solid(8, 8, QImage::Format_ARGB32_Premultiplied);
-  solid.fill(Qt::red);
-  player.Find("walker")->GetComponent<Image>()->SetSprite(Sprite(solid));
+  PaintRed({"walker"});
   const auto painted = [&] {
     Pixels();
     return TextureOf(*player.Find("walker")) != nullptr;
@@ -975,9 +972,7 @@ TEST_F(Widgets, AMapIsPaintedWithAtLeastThePixelsThatShowItAndNotATenthMoreOnASi
   const Ref<Camera> camera =
       Show(R"(World { Picture { objectName: "seen"; x: -100; y: -100; width: 200; height: 200 } })")
           ->GetComponent<Camera>();
-  QImage solid(8, 8, QImage::Format_ARGB32_Premultiplied);
-  solid.fill(Qt::red);
-  player.Find("seen")->GetComponent<Image>()->SetSprite(Sprite(solid));
+  PaintRed({"seen"});
   // The hub's own zoom at 720 and 1080 lines, a step, and nearer and farther. At a camera's first zoom, which the map
   // is seen at most, it is painted with just the pixels that show it.
   for (const float halfHeight : {WorldItem::DefaultHalfHeight, 3.3F, 3.0F, 2.0F, 8.0F}) {
