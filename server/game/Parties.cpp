@@ -28,6 +28,13 @@ void Parties::Initialize() {
   _sockets->PlayerLeft.Subscribe(this, &Parties::OnPlayerLeft);
 }
 
+void Parties::PushState(Account& player) {
+  // A party lasts no longer than its players' sessions, nor than this server: the one that the game still shows from
+  // before is gone, save the townspeople who wait in the player's own.
+  _sockets->Push(player.Id, Msg(PlumtideProtocol::S_TEAM_KICKED));
+  for (const Member& member : MembersOf(player.Id)) _sockets->Push(player.Id, UpdateOf(member));
+}
+
 const std::vector<Parties::Member>& Parties::MembersOf(std::int64_t owner) const {
   static const std::vector<Member> nobody;
   const auto* members = Find(_parties, owner);
@@ -38,6 +45,14 @@ const Parties::Member* Parties::FindMember(std::int64_t owner, std::int64_t id) 
   const std::vector<Member>& members = MembersOf(owner);
   const auto found = std::ranges::find(members, id, &Member::Id);
   return found == members.end() ? nullptr : &*found;
+}
+
+SUpdateTeamMember Parties::UpdateOf(const Member& member) {
+  SUpdateTeamMember update;
+  update.type = member.Type;
+  update.friendId = member.Id;
+  update.status = member.State;
+  return update;
 }
 
 int Parties::HostOf(int userId) const {
@@ -171,11 +186,7 @@ void Parties::SetState(int owner, std::int64_t id, Status state) {
   if (FindMember(owner, id) == nullptr) return;
   Member& member = *std::ranges::find(_parties.at(owner), id, &Member::Id);
   member.State = state;
-  SUpdateTeamMember update;
-  update.type = member.Type;
-  update.friendId = id;
-  update.status = state;
-  Broadcast(owner, update);
+  Broadcast(owner, UpdateOf(member));
 }
 
 void Parties::Remove(int owner, std::int64_t id) {

@@ -1,5 +1,6 @@
 // The lobby, played by taps against the local server: cards, power-ups, the party and matchmaking.
 
+#include "app/connection/IConnectionMonitorService.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "game/lobby/ILobbyService.h"
 #include "game/lobby/ui/CardSelection.h"
@@ -702,6 +703,48 @@ TEST_F(Lobby, AGuestSeesTheHostAndTheOtherGuestComeAndGo) {
   ASSERT_EQ(invite(third.Id), 0);
   StepFor(1s);
   EXPECT_EQ(party(), (Slots{{host.Name, false}, {third.Name, true}}));
+}
+
+// The server keeps its parties only while their players are signed in, and not across its own restart: a game that
+// finds it again shows the party that the server has, which is none, as guest and as host alike.
+TEST_F(Lobby, APartyThatTheServerNoLongerHasAfterItsRestartIsShownByNobody) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BefriendAndInvite(host, true);
+  AcceptTheInvitation(true);
+  player.WaitFor("lobby/party/member");
+  ASSERT_FALSE(CanTap("lobby/play"));
+  AllowError("Socket error");
+  const auto restartTheServer = [&] {
+    server.Stop();
+    ASSERT_TRUE(StepUntil([] { return *Get<Services::Connection::IConnectionMonitorService>().IsLostConnection(); }));
+    server.Start();
+    WaitUntilOnline();
+    host.SignIn();
+    StepFor(4s);
+  };
+
+  restartTheServer();
+  EXPECT_FALSE(player.Sees("lobby/party/member")) << "the host of a party that is gone is still shown";
+  EXPECT_TRUE(player.Sees("lobby/invite"));
+  EXPECT_TRUE(CanTap("lobby/play"));
+
+  player.Tap("lobby/invite");
+  player.WaitFor("inviteFriends");
+  StepFor(1s);
+  player.Tap("inviteFriends/npc_guest");
+  player.WaitUntilGone("inviteFriends");
+  EXPECT_EQ(host.Await<SGameInvite>(10s).inviterUid, UserId());
+  host.Send(With<CGameInviteAccept>([&](auto& answer) { answer.inviterUid = UserId(); }));
+  host.Send(Msg(PlumtideProtocol::C_READY));
+  StepFor(2s);
+  ASSERT_EQ(server->Get<Server::Parties>().HostOf(host.Id), UserId());
+  player.WaitFor("lobby/party/member");
+
+  restartTheServer();
+  EXPECT_FALSE(player.Sees("lobby/party/member")) << "the guest of a party that is gone is still shown";
+  player.Screenshot("party-gone-after-a-restart");
 }
 
 TEST_F(Lobby, TheModesStayInsideTheirFrameAtEveryShapeAndInGerman) {
