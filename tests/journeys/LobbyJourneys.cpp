@@ -451,6 +451,12 @@ TEST_F(Lobby, AnNpcFriendIsInvitedIntoThePartyAndRemovedAgain) {
   StepFor(2s);
   EXPECT_TRUE(player.Find("lobby/play")->GetComponent<Button>()->IsInteractable());
   player.Screenshot("lobby-joined");
+  // The townspeople wait on the server through a short drop, and so stay in the party.
+  server->Get<Server::Sockets>().CutAll();
+  StepFor(1s);
+  WaitUntilOnline();
+  StepFor(2s);
+  ASSERT_TRUE(player.Sees("lobby/party/member"));
 
   player.Tap("lobby/party/member");
   player.WaitFor("removeFriend");
