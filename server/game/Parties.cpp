@@ -1,5 +1,6 @@
 #include "server/game/Parties.h"
 
+#include "server/game/Rounds.h"
 #include "server/social/Buddies.h"
 #include "server/social/Friendships.h"
 
@@ -114,6 +115,8 @@ void Parties::Invite(Account& player, const CGameInviteSend& request, SGameInvit
     const Account& invitee = *_store->Find(member.Id);
     member.IsStandIn = invitee.IsResident;
     RefuseUnless(invitee.IsResident || _sockets->IsOnline(invitee.Id), InvalidTarget);
+    // Their round takes them out of any party when it ends: they would be shown as coming, and never come.
+    RefuseUnless(!_rounds->IsPlaying(invitee.Id), InvalidTarget);
   }
   RefuseUnless(HostOf(player.Id) == 0, InvalidTarget);
   RefuseUnless(FindMember(player.Id, member.Id) != nullptr || MembersOf(player.Id).size() < MostMembers, TeamSizeLimit);

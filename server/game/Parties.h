@@ -9,6 +9,7 @@
 namespace Plumtide::Server {
 
 class Friendships;
+class Rounds;
 
 /// The friends whom a player invites to a round. Townspeople and residents always come, and bots stand in for them.
 class Parties final : public Module, public ISignInPush {
@@ -63,6 +64,7 @@ class Parties final : public Module, public ISignInPush {
   const Member* FindMember(std::int64_t owner, std::int64_t id) const;
 
   Inject<Friendships> _friendships;
+  Inject<Rounds> _rounds;
   /// By owner.
   std::map<std::int64_t, std::vector<Member>> _parties;
 };

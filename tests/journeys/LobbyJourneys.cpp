@@ -83,17 +83,20 @@ struct Lobby : Journey {
     StepFor(4s);
   }
 
-  void BefriendAndInvite(WirePlayer& host, bool inLobby = false) {
-    using namespace Nio;
-    server->Change(host.Id,
+  /// The other and the player become friends, and the game starts again, since it reads the friends at sign-in.
+  void BecomeFriends(const WirePlayer& other, bool inLobby = false) {
+    server->Change(other.Id,
                    [&](Server::Account& account) { account.Buddies[UserId()] = Server::BuddyState::Confirmed; });
     server->Change(UserId(),
-                   [&](Server::Account& account) { account.Buddies[host.Id] = Server::BuddyState::Confirmed; });
-    // The friend list is read at sign-in.
+                   [&](Server::Account& account) { account.Buddies[other.Id] = Server::BuddyState::Confirmed; });
     Quit();
     Arrive(BindStandIns);
     if (inLobby) TapPlay();
+  }
 
+  void BefriendAndInvite(WirePlayer& host, bool inLobby = false) {
+    using namespace Nio;
+    BecomeFriends(host, inLobby);
     host.Ask<SEnterLobby>(CEnterLobby());
     const auto invite = host.Ask<SGameInviteSend>(With<CGameInviteSend>([&](auto& request) {
       request.friendType = FriendType::player;
@@ -751,6 +754,35 @@ TEST_F(Lobby, APartyThatTheServerNoLongerHasAfterItsRestartIsShownByNobody) {
   restartTheServer();
   EXPECT_FALSE(player.Sees("lobby/party/member")) << "the guest of a party that is gone is still shown";
   player.Screenshot("party-gone-after-a-restart");
+}
+
+// A friend's round takes them out of any party when it ends, so a friend at a table of their own cannot come along.
+TEST_F(Lobby, AFriendWhoIsPlayingARoundOfTheirOwnCannotBeAskedIntoTheParty) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer busy(server);
+  BecomeFriends(busy, true);
+  busy.Ask<SEnterLobby>(CEnterLobby());
+  busy.Ask<SBuyCardPack>(With<CBuyCardPack>([](auto& order) {
+    order.gameModeId = 1;
+    order.cardPackId = 1;
+    order.cardsCount = 1;
+  }));
+  busy.Send(Msg(Protocol::C_START_GAME));
+  busy.Await<SNewRound>(60s);
+  ASSERT_TRUE(server->Get<Server::Rounds>().IsPlaying(busy.Id));
+
+  player.Tap("lobby/invite");
+  player.WaitFor("inviteFriends");
+  StepFor(1s);
+  player.Tap("inviteFriends/npc_guest");
+  player.WaitFor("errorToast");
+  EXPECT_EQ(player.TextOf("errorToast"), "Your friend cannot join right now.");
+  StepFor(1s);
+  player.Screenshot("party-friend-is-playing");
+  StepFor(1s);
+  EXPECT_FALSE(player.Sees("lobby/party/member")) << "a friend who will not come is shown in the party";
+  EXPECT_FALSE(busy.Has(SGameInvite().getId()));
 }
 
 TEST_F(Lobby, TheModesStayInsideTheirFrameAtEveryShapeAndInGerman) {
