@@ -140,7 +140,11 @@ void Parties::Accept(Account& player, const CGameInviteAccept& answer) {
     SGameInviteError error;
     error.statusCode = InvalidTeam;
     error.inviteeUid = answer.inviterUid;
-    return _sockets->Push(player.Id, error);
+    _sockets->Push(player.Id, error);
+    // The game took the inviter for its host on accepting, and would wait for them as a guest: it is in no party now,
+    // as a player who accepts leaves the one they were in.
+    Leave(player.Id);
+    return _sockets->Push(player.Id, Msg(PlumtideProtocol::S_TEAM_KICKED));
   }
   const auto owner = static_cast<int>(answer.inviterUid);
   if (HostOf(player.Id) == owner) return;

@@ -785,6 +785,23 @@ TEST_F(Lobby, AFriendWhoIsPlayingARoundOfTheirOwnCannotBeAskedIntoTheParty) {
   EXPECT_FALSE(busy.Has(SGameInvite().getId()));
 }
 
+// The toast stays until it is answered, also when the host has gone meanwhile and the invitation with them.
+TEST_F(Lobby, AnInvitationTakenAfterTheHostHasLeftLeavesThePlayerALobbyOfTheirOwn) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BefriendAndInvite(host, true);
+  player.WaitFor("inviteToast");
+  host.Send(CLeftLobby());
+  StepFor(1s);
+  AcceptTheInvitation(true);
+  player.Screenshot("party-invitation-taken-too-late");
+  EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), 0);
+  EXPECT_FALSE(player.Sees("lobby/party/member"));
+  EXPECT_TRUE(player.Sees("lobby/invite")) << "the player waits as a guest for a host who does not have them";
+  EXPECT_TRUE(CanTap("lobby/play"));
+}
+
 TEST_F(Lobby, TheModesStayInsideTheirFrameAtEveryShapeAndInGerman) {
   EnterLobby();
   player.Tap("lobby/changeMode");
