@@ -461,6 +461,14 @@ TEST_F(Lobby, AnNpcFriendIsInvitedIntoThePartyAndRemovedAgain) {
   StepFor(2s);
   ASSERT_TRUE(player.Sees("lobby/party/member"));
 
+  // The back key answers the bubble as its Cancel does.
+  player.Tap("lobby/party/member");
+  player.WaitFor("removeFriend");
+  StepFor(500ms);
+  player.PressBack();
+  player.WaitUntilGone("removeFriend", 2s);
+  ASSERT_TRUE(player.Sees("lobby/party/member"));
+
   player.Tap("lobby/party/member");
   player.WaitFor("removeFriend");
   StepFor(500ms);
