@@ -180,6 +180,11 @@ TEST_P(Looks, TheHubAndItsFirstWindowsHoldTheirShapeAndLanguage) {
   }
 
   Open("topBar/level", "profileScreen", "profile");
+  // The statistics' labels read alike, whatever their language makes of their lengths.
+  const double statisticsSize = ShownSizeOf(*player.Find("profileScreen/bingosWonLabel"));
+  for (const std::string_view label : {"itemsOwnedLabel", "bingosCalledLabel", "estimatedWorthLabel"}) {
+    EXPECT_NEAR(ShownSizeOf(*player.Find(fmt::format("profileScreen/{}", label))), statisticsSize, 0.5) << label;
+  }
   // The longest name that may be chosen, of the widest letter.
   const std::string longest(20, 'W');
   player.Tap("profileScreen/rename");

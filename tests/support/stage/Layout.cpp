@@ -292,6 +292,13 @@ std::vector<std::string> PicturesNotSharp() {
   return pictures;
 }
 
+double ShownSizeOf(const Node& text) {
+  const auto* label = qobject_cast<const LabelItem*>(&text.Item());
+  if (label == nullptr) return 0;
+  const LabelItem::Drawn drawn = label->DrawnText();
+  return drawn.Size * std::sqrt(std::abs(ItemToWindow(text.Item()).determinant()));
+}
+
 bool LiesOnPlainGround(const Node& text) {
   const QQuickItem& backing = *ParentOf(text.Item());
   const QTransform toWindow = ItemToWindow(backing);

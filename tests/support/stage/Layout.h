@@ -23,4 +23,7 @@ std::vector<std::string> PicturesNotSharp();
 /// one colour: the text reads on a ground of its own, and not over a picture that lies behind it.
 bool LiesOnPlainGround(const Platform::Node& text);
 
+/// The size of the text's letters in the window's pixels, once its room has shrunk and squeezed them.
+double ShownSizeOf(const Platform::Node& text);
+
 }  // namespace Testing
