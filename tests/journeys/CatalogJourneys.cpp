@@ -283,6 +283,26 @@ TEST_F(Catalog, APieceBoughtLeavesNoChoiceBehindForTheNextPieceInItsPlace) {
   }
 }
 
+// The pages are kept for the next book: a royal piece, which costs diamonds alone, shows no price of the piece that
+// stood in its place before.
+TEST_F(Catalog, APieceShowsOnlyItsOwnPricesInAPageThatAnotherBookUsedBefore) {
+  Open();
+  OpenBook();
+  player.Tap("furnitureBook/turnRight");
+  StepFor(1500ms);
+  ASSERT_TRUE(player.Sees("furnitureBook/page2/place0/cost2"));
+  player.Tap("catalog/close");
+  StepFor(1s);
+  SelectCollection("catalog_collection_name_2001");
+  OpenBook();
+  player.Screenshot("catalog-royal-book");
+  for (const char* place : {"page2/place0", "page2/place1", "page3/place0"}) {
+    const std::string path = fmt::format("furnitureBook/{}", place);
+    EXPECT_THAT(player.TextOf(path + "/cost1"), testing::MatchesRegex(".*/[0-9]+")) << path;
+    EXPECT_FALSE(player.Sees(path + "/cost2")) << path;
+  }
+}
+
 TEST_F(Catalog, AnItemForARoomNotYetBuiltAsksFirst) {
   ReachLevelWith(100);
   Give({{"BoltOfCloth", 3}});
