@@ -135,10 +135,18 @@ TEST_F(Catalog, TheHudOpensACarouselOfTheOpenCollectionsAndThoseOfTheNextLevel) 
   EXPECT_FALSE(player.Sees("catalog/filterPrizes"));
   EXPECT_EQ(player.TextOf("catalog/location"), "Clubhouse");
 
+  // The first collection has nothing to its left.
+  const auto canStep = [&](const char* arrow) {
+    return player.WaitFor(fmt::format("catalog/{}", arrow))->GetComponent<Button>()->IsInteractable();
+  };
+  EXPECT_FALSE(canStep("left"));
+  EXPECT_TRUE(canStep("right"));
+
   // A locked collection of the next level is shown, and cannot be opened.
   player.Tap("catalog/right");
   StepFor(1s);
   EXPECT_FALSE(player.WaitFor("catalog/open")->GetComponent<Button>()->IsInteractable());
+  EXPECT_TRUE(canStep("left"));
   player.Screenshot("catalog-carousel-locked");
 
   // The back key closes the pop-up as its close button does.
