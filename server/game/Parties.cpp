@@ -1,5 +1,6 @@
 #include "server/game/Parties.h"
 
+#include "server/game/Rounds.h"
 #include "server/social/Buddies.h"
 #include "server/social/Friendships.h"
 
@@ -28,6 +29,13 @@ void Parties::Initialize() {
   _sockets->PlayerLeft.Subscribe(this, &Parties::OnPlayerLeft);
 }
 
+void Parties::PushState(Account& player) {
+  // A party lasts no longer than its players' sessions, nor than this server: the one that the game still shows from
+  // before is gone, save the townspeople who wait in the player's own.
+  _sockets->Push(player.Id, Msg(PlumtideProtocol::S_TEAM_KICKED));
+  for (const Member& member : MembersOf(player.Id)) _sockets->Push(player.Id, UpdateOf(member));
+}
+
 const std::vector<Parties::Member>& Parties::MembersOf(std::int64_t owner) const {
   static const std::vector<Member> nobody;
   const auto* members = Find(_parties, owner);
@@ -38,6 +46,14 @@ const Parties::Member* Parties::FindMember(std::int64_t owner, std::int64_t id) 
   const std::vector<Member>& members = MembersOf(owner);
   const auto found = std::ranges::find(members, id, &Member::Id);
   return found == members.end() ? nullptr : &*found;
+}
+
+SUpdateTeamMember Parties::UpdateOf(const Member& member) {
+  SUpdateTeamMember update;
+  update.type = member.Type;
+  update.friendId = member.Id;
+  update.status = member.State;
+  return update;
 }
 
 int Parties::HostOf(int userId) const {
@@ -99,6 +115,8 @@ void Parties::Invite(Account& player, const CGameInviteSend& request, SGameInvit
     const Account& invitee = *_store->Find(member.Id);
     member.IsStandIn = invitee.IsResident;
     RefuseUnless(invitee.IsResident || _sockets->IsOnline(invitee.Id), InvalidTarget);
+    // Their round takes them out of any party when it ends: they would be shown as coming, and never come.
+    RefuseUnless(!_rounds->IsPlaying(invitee.Id), InvalidTarget);
   }
   RefuseUnless(HostOf(player.Id) == 0, InvalidTarget);
   RefuseUnless(FindMember(player.Id, member.Id) != nullptr || MembersOf(player.Id).size() < MostMembers, TeamSizeLimit);
@@ -122,7 +140,11 @@ void Parties::Accept(Account& player, const CGameInviteAccept& answer) {
     SGameInviteError error;
     error.statusCode = InvalidTeam;
     error.inviteeUid = answer.inviterUid;
-    return _sockets->Push(player.Id, error);
+    _sockets->Push(player.Id, error);
+    // The game took the inviter for its host on accepting, and would wait for them as a guest: it is in no party now,
+    // as a player who accepts leaves the one they were in.
+    Leave(player.Id);
+    return _sockets->Push(player.Id, Msg(PlumtideProtocol::S_TEAM_KICKED));
   }
   const auto owner = static_cast<int>(answer.inviterUid);
   if (HostOf(player.Id) == owner) return;
@@ -171,11 +193,7 @@ void Parties::SetState(int owner, std::int64_t id, Status state) {
   if (FindMember(owner, id) == nullptr) return;
   Member& member = *std::ranges::find(_parties.at(owner), id, &Member::Id);
   member.State = state;
-  SUpdateTeamMember update;
-  update.type = member.Type;
-  update.friendId = id;
-  update.status = state;
-  Broadcast(owner, update);
+  Broadcast(owner, UpdateOf(member));
 }
 
 void Parties::Remove(int owner, std::int64_t id) {

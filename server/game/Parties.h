@@ -9,11 +9,15 @@
 namespace Plumtide::Server {
 
 class Friendships;
+class Rounds;
 
 /// The friends whom a player invites to a round. Townspeople and residents always come, and bots stand in for them.
-class Parties final : public Module {
+class Parties final : public Module, public ISignInPush {
  public:
+  DESCRIBE_BASES(Parties, ISignInPush)
+
   void Initialize() override;
+  void PushState(Account& player) override;
 
   /// Takes the player out of the party that they have joined, and breaks up their own.
   void Leave(int userId);
@@ -49,6 +53,7 @@ class Parties final : public Module {
   void LeaveOnRequest(Account& player, const Nio::Msg& request);
   void OnPlayerLeft(Account& player);
 
+  static Nio::SUpdateTeamMember UpdateOf(const Member& member);
   void Add(int owner, const Member& member);
   void SetState(int owner, std::int64_t id, Status state);
   void Remove(int owner, std::int64_t id);
@@ -59,6 +64,7 @@ class Parties final : public Module {
   const Member* FindMember(std::int64_t owner, std::int64_t id) const;
 
   Inject<Friendships> _friendships;
+  Inject<Rounds> _rounds;
   /// By owner.
   std::map<std::int64_t, std::vector<Member>> _parties;
 };

@@ -1,5 +1,6 @@
 // The lobby, played by taps against the local server: cards, power-ups, the party and matchmaking.
 
+#include "app/connection/IConnectionMonitorService.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "game/lobby/ILobbyService.h"
 #include "game/lobby/ui/CardSelection.h"
@@ -82,17 +83,20 @@ struct Lobby : Journey {
     StepFor(4s);
   }
 
-  void BefriendAndInvite(WirePlayer& host, bool inLobby = false) {
-    using namespace Nio;
-    server->Change(host.Id,
+  /// The other and the player become friends, and the game starts again, since it reads the friends at sign-in.
+  void BecomeFriends(const WirePlayer& other, bool inLobby = false) {
+    server->Change(other.Id,
                    [&](Server::Account& account) { account.Buddies[UserId()] = Server::BuddyState::Confirmed; });
     server->Change(UserId(),
-                   [&](Server::Account& account) { account.Buddies[host.Id] = Server::BuddyState::Confirmed; });
-    // The friend list is read at sign-in.
+                   [&](Server::Account& account) { account.Buddies[other.Id] = Server::BuddyState::Confirmed; });
     Quit();
     Arrive(BindStandIns);
     if (inLobby) TapPlay();
+  }
 
+  void BefriendAndInvite(WirePlayer& host, bool inLobby = false) {
+    using namespace Nio;
+    BecomeFriends(host, inLobby);
     host.Ask<SEnterLobby>(CEnterLobby());
     const auto invite = host.Ask<SGameInviteSend>(With<CGameInviteSend>([&](auto& request) {
       request.friendType = FriendType::player;
@@ -450,6 +454,20 @@ TEST_F(Lobby, AnNpcFriendIsInvitedIntoThePartyAndRemovedAgain) {
   StepFor(2s);
   EXPECT_TRUE(player.Find("lobby/play")->GetComponent<Button>()->IsInteractable());
   player.Screenshot("lobby-joined");
+  // The townspeople wait on the server through a short drop, and so stay in the party.
+  server->Get<Server::Sockets>().CutAll();
+  StepFor(1s);
+  WaitUntilOnline();
+  StepFor(2s);
+  ASSERT_TRUE(player.Sees("lobby/party/member"));
+
+  // The back key answers the bubble as its Cancel does.
+  player.Tap("lobby/party/member");
+  player.WaitFor("removeFriend");
+  StepFor(500ms);
+  player.PressBack();
+  player.WaitUntilGone("removeFriend", 2s);
+  ASSERT_TRUE(player.Sees("lobby/party/member"));
 
   player.Tap("lobby/party/member");
   player.WaitFor("removeFriend");
@@ -702,6 +720,94 @@ TEST_F(Lobby, AGuestSeesTheHostAndTheOtherGuestComeAndGo) {
   ASSERT_EQ(invite(third.Id), 0);
   StepFor(1s);
   EXPECT_EQ(party(), (Slots{{host.Name, false}, {third.Name, true}}));
+}
+
+// The server keeps its parties only while their players are signed in, and not across its own restart: a game that
+// finds it again shows the party that the server has, which is none, as guest and as host alike.
+TEST_F(Lobby, APartyThatTheServerNoLongerHasAfterItsRestartIsShownByNobody) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BefriendAndInvite(host, true);
+  AcceptTheInvitation(true);
+  player.WaitFor("lobby/party/member");
+  ASSERT_FALSE(CanTap("lobby/play"));
+  AllowError("Socket error");
+  const auto restartTheServer = [&] {
+    server.Stop();
+    ASSERT_TRUE(StepUntil([] { return *Get<Services::Connection::IConnectionMonitorService>().IsLostConnection(); }));
+    server.Start();
+    WaitUntilOnline();
+    host.SignIn();
+    StepFor(4s);
+  };
+
+  restartTheServer();
+  EXPECT_FALSE(player.Sees("lobby/party/member")) << "the host of a party that is gone is still shown";
+  EXPECT_TRUE(player.Sees("lobby/invite"));
+  EXPECT_TRUE(CanTap("lobby/play"));
+
+  player.Tap("lobby/invite");
+  player.WaitFor("inviteFriends");
+  StepFor(1s);
+  player.Tap("inviteFriends/npc_guest");
+  player.WaitUntilGone("inviteFriends");
+  EXPECT_EQ(host.Await<SGameInvite>(10s).inviterUid, UserId());
+  host.Send(With<CGameInviteAccept>([&](auto& answer) { answer.inviterUid = UserId(); }));
+  host.Send(Msg(PlumtideProtocol::C_READY));
+  StepFor(2s);
+  ASSERT_EQ(server->Get<Server::Parties>().HostOf(host.Id), UserId());
+  player.WaitFor("lobby/party/member");
+
+  restartTheServer();
+  EXPECT_FALSE(player.Sees("lobby/party/member")) << "the guest of a party that is gone is still shown";
+  player.Screenshot("party-gone-after-a-restart");
+}
+
+// A friend's round takes them out of any party when it ends, so a friend at a table of their own cannot come along.
+TEST_F(Lobby, AFriendWhoIsPlayingARoundOfTheirOwnCannotBeAskedIntoTheParty) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer busy(server);
+  BecomeFriends(busy, true);
+  busy.Ask<SEnterLobby>(CEnterLobby());
+  busy.Ask<SBuyCardPack>(With<CBuyCardPack>([](auto& order) {
+    order.gameModeId = 1;
+    order.cardPackId = 1;
+    order.cardsCount = 1;
+  }));
+  busy.Send(Msg(Protocol::C_START_GAME));
+  busy.Await<SNewRound>(60s);
+  ASSERT_TRUE(server->Get<Server::Rounds>().IsPlaying(busy.Id));
+
+  player.Tap("lobby/invite");
+  player.WaitFor("inviteFriends");
+  StepFor(1s);
+  player.Tap("inviteFriends/npc_guest");
+  player.WaitFor("errorToast");
+  EXPECT_EQ(player.TextOf("errorToast"), "Your friend cannot join right now.");
+  StepFor(1s);
+  player.Screenshot("party-friend-is-playing");
+  StepFor(1s);
+  EXPECT_FALSE(player.Sees("lobby/party/member")) << "a friend who will not come is shown in the party";
+  EXPECT_FALSE(busy.Has(SGameInvite().getId()));
+}
+
+// The toast stays until it is answered, also when the host has gone meanwhile and the invitation with them.
+TEST_F(Lobby, AnInvitationTakenAfterTheHostHasLeftLeavesThePlayerALobbyOfTheirOwn) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BefriendAndInvite(host, true);
+  player.WaitFor("inviteToast");
+  host.Send(CLeftLobby());
+  StepFor(1s);
+  AcceptTheInvitation(true);
+  player.Screenshot("party-invitation-taken-too-late");
+  EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), 0);
+  EXPECT_FALSE(player.Sees("lobby/party/member"));
+  EXPECT_TRUE(player.Sees("lobby/invite")) << "the player waits as a guest for a host who does not have them";
+  EXPECT_TRUE(CanTap("lobby/play"));
 }
 
 TEST_F(Lobby, TheModesStayInsideTheirFrameAtEveryShapeAndInGerman) {

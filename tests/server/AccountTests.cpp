@@ -41,8 +41,8 @@ TEST_F(Accounts, SigningInPushesTheStateInTheOrderThatTheClientNeeds) {
   for (const MsgPtr& message : player.Inbox) order.push_back(message->getId());
   std::erase_if(order, [](int id) { return id == S_VERSION || id == S_PARAM || id == S_UPDATE_PLAYER_RATING; });
 
-  EXPECT_THAT(order, testing::ElementsAre(287, 182, 110, 161, 264, 265, 115, 823, 824, 413, 405, 490, 480, 114, 470,
-                                          803, 263, 253, 104));
+  EXPECT_THAT(order, testing::ElementsAre(287, 182, 110, 161, 264, 265, 115, 823, 824, 413, 455, 405, 490, 480, 114,
+                                          470, 803, 263, 253, 104));
   EXPECT_EQ(player.Await<SUserConfig>().values->at("FtueSaveData"), R"({"FtueStage":8,"NotifiedFtueEvents":[]})");
   player.Send(Msg::LongM(C_PONG, 77));
   EXPECT_EQ(player.Await<Msg::LongM>(S_PONG).value, 77);

@@ -5,7 +5,7 @@ Item {
     objectName: "removeFriend"
     anchors.fill: parent
 
-    View { type: "RemoveFriendPopupView"; property point contentOffset: Qt.point(-260, 0) }
+    View { type: "RemoveFriendPopupView"; property point contentOffset: Qt.point(-260, 0); property Item backKeyButton: cancelButton }
     View {
         type: "TweenTransitionHandler"
         property var showAnimationInfo: [{ tweenAnimation: grow }]
