@@ -135,10 +135,18 @@ TEST_F(Catalog, TheHudOpensACarouselOfTheOpenCollectionsAndThoseOfTheNextLevel) 
   EXPECT_FALSE(player.Sees("catalog/filterPrizes"));
   EXPECT_EQ(player.TextOf("catalog/location"), "Clubhouse");
 
+  // The first collection has nothing to its left.
+  const auto canStep = [&](const char* arrow) {
+    return player.WaitFor(fmt::format("catalog/{}", arrow))->GetComponent<Button>()->IsInteractable();
+  };
+  EXPECT_FALSE(canStep("left"));
+  EXPECT_TRUE(canStep("right"));
+
   // A locked collection of the next level is shown, and cannot be opened.
   player.Tap("catalog/right");
   StepFor(1s);
   EXPECT_FALSE(player.WaitFor("catalog/open")->GetComponent<Button>()->IsInteractable());
+  EXPECT_TRUE(canStep("left"));
   player.Screenshot("catalog-carousel-locked");
 
   // The back key closes the pop-up as its close button does.
@@ -280,6 +288,26 @@ TEST_F(Catalog, APieceBoughtLeavesNoChoiceBehindForTheNextPieceInItsPlace) {
     player.Tap("catalog/close");
     StepFor(1s);
     OpenBook();
+  }
+}
+
+// The pages are kept for the next book: a royal piece, which costs diamonds alone, shows no price of the piece that
+// stood in its place before.
+TEST_F(Catalog, APieceShowsOnlyItsOwnPricesInAPageThatAnotherBookUsedBefore) {
+  Open();
+  OpenBook();
+  player.Tap("furnitureBook/turnRight");
+  StepFor(1500ms);
+  ASSERT_TRUE(player.Sees("furnitureBook/page2/place0/cost2"));
+  player.Tap("catalog/close");
+  StepFor(1s);
+  SelectCollection("catalog_collection_name_2001");
+  OpenBook();
+  player.Screenshot("catalog-royal-book");
+  for (const char* place : {"page2/place0", "page2/place1", "page3/place0"}) {
+    const std::string path = fmt::format("furnitureBook/{}", place);
+    EXPECT_THAT(player.TextOf(path + "/cost1"), testing::MatchesRegex(".*/[0-9]+")) << path;
+    EXPECT_FALSE(player.Sees(path + "/cost2")) << path;
   }
 }
 

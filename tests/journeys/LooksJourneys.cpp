@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "framework/core/windows/IWindowManager.h"
+#include "game/round/IGameService.h"
 #include "platform/host/Screen.h"
 #include "platform/widgets/InputField.h"
 #include "profile/animationsettings/PTDSettingsService.h"
@@ -179,6 +180,11 @@ TEST_P(Looks, TheHubAndItsFirstWindowsHoldTheirShapeAndLanguage) {
   }
 
   Open("topBar/level", "profileScreen", "profile");
+  // The statistics' labels read alike, whatever their language makes of their lengths.
+  const double statisticsSize = ShownSizeOf(*player.Find("profileScreen/bingosWonLabel"));
+  for (const std::string_view label : {"itemsOwnedLabel", "bingosCalledLabel", "estimatedWorthLabel"}) {
+    EXPECT_NEAR(ShownSizeOf(*player.Find(fmt::format("profileScreen/{}", label))), statisticsSize, 0.5) << label;
+  }
   // The longest name that may be chosen, of the widest letter.
   const std::string longest(20, 'W');
   player.Tap("profileScreen/rename");
@@ -323,7 +329,29 @@ TEST_P(Looks, TheCatalogAndTheRoundHoldTheirShapeAndLanguage) {
   player.WaitUntilGone("roundOverlay", 20s);
   StepFor(10s);
   Shoot("round");
-  // Nothing daubed: the others call their bingos, and the round ends.
+  // Each called number is daubed, up to the first collectible, which its bag shows; no bingo is called, so the others
+  // call theirs, and the round ends.
+  Services::Game::IGameServiceModel& round = Get<Services::Game::IGameService>().Model();
+  const auto daubTheCalled = [&] {
+    for (int card = 0; card < round.CountCards(); ++card) {
+      const auto& cells = round.GetCard(card)->Cells;
+      for (int cell = 0; cell < std::ssize(cells); ++cell) {
+        if (*cells[cell]->DaubState == Scenes::Game::Domain::DaubState::Undaubed &&
+            round.DrawnBalls().Contains(*cells[cell]->Number)) {
+          player.Tap(fmt::format("gameScreen/cardSlot{}/card/cell{}", card, cell));
+          StepFor(250ms);
+        }
+      }
+    }
+    return player.Sees("rewardBags/bag0/total");
+  };
+  ASSERT_TRUE(StepUntil(daubTheCalled, 200s, 500ms));
+  StepFor(2s);
+  Shoot("round-bags");
+  for (const std::string_view bag : {"bag0", "bag2", "bag6", "bag5", "bag210"}) {
+    const std::string total = fmt::format("rewardBags/{}/total", bag);
+    if (player.Sees(total)) EXPECT_TRUE(LiesOnPlainGround(*player.Find(total))) << total;
+  }
   WaitForState(AppState::ResultScreen, 400s);
   player.WaitFor("resultsScreen", 30s);
   StepFor(3s);

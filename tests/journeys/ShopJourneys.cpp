@@ -199,6 +199,17 @@ TEST_F(Shop, ARealMoneyBundleGoesThroughTheStoresDialog) {
   player.Tap("shopRewards/close");
 }
 
+TEST_F(Shop, TheStoresDialogNamesTheProductInTheGamesLanguage) {
+  CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("de");
+  TapTopBarAdd("slot2");
+  player.Tap("bundle_101/buy");
+  player.WaitFor("store");
+  EXPECT_THAT(player.TextOf("store"), testing::HasSubstr("20 Diamanten für 0,99\u00a0$."));
+  player.Screenshot("shop_store_de");
+  player.Tap("store/buy");
+  player.WaitFor("shopRewards");
+}
+
 TEST_F(Shop, TheCardSelectionOpensTheShopForWhatThePlayerCannotAfford) {
   player.Tap("clubhouseHud/play", 20s);
   WaitForState(AppState::Lobby, 40s);

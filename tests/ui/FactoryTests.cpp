@@ -1,3 +1,4 @@
+#include "platform/host/Screen.h"
 #include "ui/SharedUiTest.h"
 #include "ui/factories/IGenericUiFactory.h"
 #include "ui/particles/TargetedParticleEmitter.h"
@@ -99,6 +100,25 @@ TEST_F(UiFactories, ATooltipGoesAtTheNextPress) {
   player.Screenshot("tooltips");
   player.TapAt({5, 5});
   player.WaitUntilGone("tooltip", 1s);
+}
+
+// A lock at the window's edge: its bubble slides along the edge until it is whole, and its tip still points at it.
+TEST_F(UiFactories, ATooltipAtTheWindowsEdgeStaysWhollyOnScreen) {
+  Speak("de");
+  const Vector2 window = Platform::Screen::Size();
+  for (const float x : {20.f, window.X - 20}) {
+    const Vector2 tip{x, window.Y / 2};
+    const auto tooltip = Await(Factory().CreateTextTooltip(canvas, TextTooltipOriginDirection::Bottom));
+    tooltip->ApplyModel(TextTooltipData{{"lbl_unlockrequirement", {{"levelNumber", "7"}}}, canvas->ScreenToLocal(tip)});
+    StepFor(1s);
+    const Rect bubble = player.Find("tooltip/bubble")->ScreenRect();
+    EXPECT_GE(bubble.Min.X, 0) << "at " << x;
+    EXPECT_LE(bubble.Max().X, window.X) << "at " << x;
+    EXPECT_NEAR(player.Find("tooltip/tip")->ScreenRect().Center().X, x, 2) << "at " << x;
+    player.Screenshot(fmt::format("tooltip-edge-{}", x < window.X / 2 ? "left" : "right"));
+    player.TapAt({window.X / 2, 5});
+    player.WaitUntilGone("tooltip", 1s);
+  }
 }
 
 }  // namespace

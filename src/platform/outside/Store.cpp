@@ -23,4 +23,9 @@ std::string PriceIn(const StoreProductMetadata& product, std::string_view langua
   return locale.toCurrencyString(product.LocalizedPrice, SymbolOf(product.IsoCurrencyCode), 2).toStdString();
 }
 
+std::string TitleIn(const StoreProductMetadata& product, std::string_view languageCode) {
+  const auto title = product.LocalizedTitles.find(std::string(languageCode));
+  return title != product.LocalizedTitles.end() ? title->second : product.LocalizedTitle;
+}
+
 }  // namespace Platform

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/OrderedMap.h"
 #include "platform/reflection/Describe.h"
 #include "platform/tasks/Task.h"
 
@@ -40,13 +41,18 @@ struct StoreProductMetadata {
   std::string LocalizedDescription;
   std::string IsoCurrencyCode;
   double LocalizedPrice = 0;
+  /// The title in other languages, by their two-letter codes, where the store has them.
+  OrderedMap<std::string, std::string> LocalizedTitles;
   DESCRIBE(StoreProductMetadata, (),
-           (LocalizedPriceString, LocalizedTitle, LocalizedDescription, IsoCurrencyCode, LocalizedPrice))
+           (LocalizedPriceString, LocalizedTitle, LocalizedDescription, IsoCurrencyCode, LocalizedPrice,
+            LocalizedTitles))
 };
 
 /// The product's price as the language writes it ("$0.99" in English, "0,99 $" in German), or the store's own text
 /// where it names no amount and currency.
 std::string PriceIn(const StoreProductMetadata& product, std::string_view languageCode);
+/// The product's title in that language, or the store's own where it has none in it.
+std::string TitleIn(const StoreProductMetadata& product, std::string_view languageCode);
 
 struct StoreProduct {
   std::string Id;

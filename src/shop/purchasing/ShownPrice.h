@@ -5,10 +5,20 @@
 
 namespace CV::Framework::Purchasing {
 
+/// The language that the game speaks, by its two-letter code.
+inline std::string ShownLanguage() {
+  const auto& culture = Localization::Core::LocalizationManager::Instance()->CurrentCulture();
+  return culture ? culture->TwoLetterISOLanguageName() : "";
+}
+
 /// A product's price as the language that the game speaks writes it.
 inline std::string ShownPrice(const Core::Products::ProductMetadata& product) {
-  const auto& culture = Localization::Core::LocalizationManager::Instance()->CurrentCulture();
-  return Platform::PriceIn(product, culture ? culture->TwoLetterISOLanguageName() : "");
+  return Platform::PriceIn(product, ShownLanguage());
+}
+
+/// A product's title in the language that the game speaks, where the store has it.
+inline std::string ShownTitle(const Core::Products::ProductMetadata& product) {
+  return Platform::TitleIn(product, ShownLanguage());
 }
 
 }  // namespace CV::Framework::Purchasing

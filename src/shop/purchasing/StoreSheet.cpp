@@ -8,7 +8,7 @@
 namespace Plumtide::Services::Shop {
 
 Task<Platform::StoreAnswer> StoreSheetView::Ask(const Platform::StoreProductMetadata& product) {
-  _message->SetText(Localize("store_buy_desc", {{"product", product.LocalizedTitle},
+  _message->SetText(Localize("store_buy_desc", {{"product", CV::Framework::Purchasing::ShownTitle(product)},
                                                 {"price", CV::Framework::Purchasing::ShownPrice(product)}}));
   const TaskCompletionSource<Platform::StoreAnswer> answer;
   _buy->Clicked.Subscribe(this, [answer] { answer.TrySetResult(Platform::StoreAnswer::Buy); });

@@ -1,6 +1,7 @@
 #include "support/stage/Layout.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
@@ -289,6 +290,34 @@ std::vector<std::string> PicturesNotSharp() {
       pictures.push_back(fmt::format("{} {}", picture->metaObject()->className(), picture->objectName().toStdString()));
   }
   return pictures;
+}
+
+double ShownSizeOf(const Node& text) {
+  const auto* label = qobject_cast<const LabelItem*>(&text.Item());
+  if (label == nullptr) return 0;
+  const LabelItem::Drawn drawn = label->DrawnText();
+  return drawn.Size * std::sqrt(std::abs(ItemToWindow(text.Item()).determinant()));
+}
+
+bool LiesOnPlainGround(const Node& text) {
+  const QQuickItem& backing = *ParentOf(text.Item());
+  const QTransform toWindow = ItemToWindow(backing);
+  const QImage pixels = Stage::Current().Window().grabWindow();
+  // A little way out of the backing, and about the middle of its height, where the text's letters stand.
+  const qreal middle = backing.height() / 2;
+  std::vector<QColor> beside;
+  for (const qreal x : {-14.0, -9.0, -4.0, backing.width() + 4, backing.width() + 9, backing.width() + 14}) {
+    for (const qreal y : {middle - 10, middle, middle + 10}) {
+      beside.push_back(pixels.pixelColor(toWindow.map(QPointF(x, y)).toPoint()));
+    }
+  }
+  // What a gradient changes over a few units, and no more.
+  constexpr int Alike = 30;
+  return std::ranges::all_of(beside, [&](const QColor& colour) {
+    return std::abs(colour.red() - beside[0].red()) + std::abs(colour.green() - beside[0].green()) +
+               std::abs(colour.blue() - beside[0].blue()) <
+           Alike;
+  });
 }
 
 }  // namespace Testing

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace Platform {
+class Node;
+}
+
 namespace Testing {
 
 /// What a player would find wrong with the texts on screen, one sentence each: a text that reaches out of the window
@@ -14,5 +18,12 @@ std::vector<std::string> FaultsOfTheTexts();
 /// The pictures in the window that its last drawing showed coarser or finer than they are seen now, as one that still
 /// waits after a zoom to be painted afresh: each by its kind and name.
 std::vector<std::string> PicturesNotSharp();
+
+/// Whether what the window shows beside the text's backing, on either side of it and level with the text, is all of
+/// one colour: the text reads on a ground of its own, and not over a picture that lies behind it.
+bool LiesOnPlainGround(const Platform::Node& text);
+
+/// The size of the text's letters in the window's pixels, once its room has shrunk and squeezed them.
+double ShownSizeOf(const Platform::Node& text);
 
 }  // namespace Testing

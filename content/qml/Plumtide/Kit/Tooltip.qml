@@ -29,6 +29,7 @@ Item {
 
         Tween { id: grow; property: "scale"; from: 0; to: 1; duration: 0.2; ease: "OutBack" }
         Well {
+            objectName: "tip"
             x: tooltip.pointsLeft ? 8 : (content.width - width) / 2
             y: tooltip.pointsLeft ? (content.height - height) / 2 : content.height - height - 8
             width: 44
@@ -41,7 +42,19 @@ Item {
         Slab {
             id: bubble
 
-            anchors.right: parent.right
+            objectName: "bubble"
+            // Beside something at the window's edge it slides along the edge until it is whole, while the tip still
+            // points where it did. Only the content grows as it shows, so the tooltip measures it unscaled.
+            x: {
+                const natural = content.width - width
+                const window = tooltip.Window.window
+                if (!window) return natural
+                const margin = 8
+                const first = tooltip.mapFromItem(null, margin, 0).x
+                const last = tooltip.mapFromItem(null, window.width - margin, 0).x
+                const left = content.x + natural
+                return natural + Math.max(first - left, Math.min(last - left - width, 0))
+            }
             width: text.width + 60
             height: text.height + 46
             color: Theme.white

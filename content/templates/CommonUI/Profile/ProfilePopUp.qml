@@ -130,14 +130,14 @@ PopUpWindow {
                 Item {
                     width: parent.width; height: 60
                     Icon { id: bingosWonTextIcon; anchors.verticalCenter: parent.verticalCenter; width: 52; name: "star" }
-                    BodyText { anchors { left: bingosWonTextIcon.right; leftMargin: 14; right: bingosWonText.left; top: parent.top; bottom: parent.bottom } size: 30; wrap: true; align: Qt.AlignLeft | Qt.AlignVCenter; textKey: "profile_bingos_won" }
-                    BodyText { id: bingosWonText; objectName: "bingosWon"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } width: 120; size: 36; color: Theme.plum; align: Qt.AlignRight }
+                    BodyText { objectName: "bingosWonLabel"; anchors { left: bingosWonTextIcon.right; leftMargin: 14; right: bingosWonText.left; rightMargin: 14; top: parent.top; bottom: parent.bottom } size: 30; wrap: true; align: Qt.AlignLeft | Qt.AlignVCenter; textKey: "profile_bingos_won" }
+                    BodyText { id: bingosWonText; objectName: "bingosWon"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } size: 36; color: Theme.plum; align: Qt.AlignRight }
                 }
                 Item {
                     width: parent.width; height: 60
                     Icon { id: itemsOwnedTextIcon; anchors.verticalCenter: parent.verticalCenter; width: 52; name: "home" }
-                    BodyText { anchors { left: itemsOwnedTextIcon.right; leftMargin: 14; right: itemsOwnedText.left; top: parent.top; bottom: parent.bottom } size: 30; wrap: true; align: Qt.AlignLeft | Qt.AlignVCenter; textKey: "profile_items_owned" }
-                    BodyText { id: itemsOwnedText; objectName: "itemsOwned"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } width: 120; size: 36; color: Theme.plum; align: Qt.AlignRight }
+                    BodyText { objectName: "itemsOwnedLabel"; anchors { left: itemsOwnedTextIcon.right; leftMargin: 14; right: itemsOwnedText.left; rightMargin: 14; top: parent.top; bottom: parent.bottom } size: 30; wrap: true; align: Qt.AlignLeft | Qt.AlignVCenter; textKey: "profile_items_owned" }
+                    BodyText { id: itemsOwnedText; objectName: "itemsOwned"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } size: 36; color: Theme.plum; align: Qt.AlignRight }
                 }
                     }
                     Column {
@@ -146,14 +146,14 @@ PopUpWindow {
                 Item {
                     width: parent.width; height: 60
                     Icon { id: bingosCalledTextIcon; anchors.verticalCenter: parent.verticalCenter; width: 52; name: "bolt" }
-                    BodyText { anchors { left: bingosCalledTextIcon.right; leftMargin: 14; right: bingosCalledText.left; top: parent.top; bottom: parent.bottom } size: 30; wrap: true; align: Qt.AlignLeft | Qt.AlignVCenter; textKey: "profile_bingos_called" }
-                    BodyText { id: bingosCalledText; objectName: "bingosCalled"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } width: 120; size: 36; color: Theme.plum; align: Qt.AlignRight }
+                    BodyText { objectName: "bingosCalledLabel"; anchors { left: bingosCalledTextIcon.right; leftMargin: 14; right: bingosCalledText.left; rightMargin: 14; top: parent.top; bottom: parent.bottom } size: 30; wrap: true; align: Qt.AlignLeft | Qt.AlignVCenter; textKey: "profile_bingos_called" }
+                    BodyText { id: bingosCalledText; objectName: "bingosCalled"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } size: 36; color: Theme.plum; align: Qt.AlignRight }
                 }
                 Item {
                     width: parent.width; height: 60
                     Icon { id: estimatedWorthTextIcon; anchors.verticalCenter: parent.verticalCenter; width: 52; name: "coin" }
-                    BodyText { anchors { left: estimatedWorthTextIcon.right; leftMargin: 14; right: estimatedWorthText.left; top: parent.top; bottom: parent.bottom } size: 30; wrap: true; align: Qt.AlignLeft | Qt.AlignVCenter; textKey: "profile_estimated_worth" }
-                    BodyText { id: estimatedWorthText; objectName: "estimatedWorth"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } width: 120; size: 36; color: Theme.plum; align: Qt.AlignRight }
+                    BodyText { objectName: "estimatedWorthLabel"; anchors { left: estimatedWorthTextIcon.right; leftMargin: 14; right: estimatedWorthText.left; rightMargin: 14; top: parent.top; bottom: parent.bottom } size: 30; wrap: true; align: Qt.AlignLeft | Qt.AlignVCenter; textKey: "profile_estimated_worth" }
+                    BodyText { id: estimatedWorthText; objectName: "estimatedWorth"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } size: 36; color: Theme.plum; align: Qt.AlignRight }
                 }
                     }
                 }

@@ -31,9 +31,10 @@ Item {
 
         width: costAmount.x + amountWidth
         height: 50
-        visible: costAmount.text !== ""
+        // Shown by its view while it has a price to show.
+        visible: false
 
-        View { type: "ReactiveCostView"; property Item currencyImage: costIcon; property Item currencyAmount: costAmount; property color redColor: Theme.danger; property color greenColor: Theme.go }
+        View { type: "ReactiveCostView"; property Item currencyInfoContainer: cost; property Item currencyImage: costIcon; property Item currencyAmount: costAmount; property color redColor: Theme.danger; property color greenColor: Theme.go }
 
         Picture { id: costIcon; width: 40; height: 40; y: 5; source: "Currencies/Coins" }
         BodyText { id: costAmount; x: 42; width: cost.amountWidth; height: 50; size: 28; align: Qt.AlignLeft | Qt.AlignVCenter }

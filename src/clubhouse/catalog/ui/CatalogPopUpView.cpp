@@ -180,6 +180,7 @@ Task<> CatalogPopUpView::ApplyFilters() {
   }
   Node::ForceLayout();
   _carouselScroller->JumpToPage(std::max(selection, 0));
+  RefreshArrows(std::max(selection, 0));
 }
 
 bool CatalogPopUpView::RevealCollectionOf(const Catalog::Domain::Entity::CatalogItemPtr& item) {
@@ -196,6 +197,7 @@ bool CatalogPopUpView::RevealCollectionOf(const Catalog::Domain::Entity::Catalog
 
 void CatalogPopUpView::OnScrollSelectedItemChanged(int index) {
   if (!_initialized || index < 0 || index >= static_cast<int>(_filtered.size())) return;
+  RefreshArrows(index);
   if (_previousSelectedItemIndex >= 0 && _previousSelectedItemIndex < static_cast<int>(_filtered.size())) {
     _filtered[_previousSelectedItemIndex]->SetActive(false);
   }
@@ -204,6 +206,11 @@ void CatalogPopUpView::OnScrollSelectedItemChanged(int index) {
   _previousSelectedItemIndex = index;
   ItemSelectedChanged.Raise(entry);
   _openCatalogButton->SetInteractable(entry->Data() && *entry->Data()->CatalogCollectionEntity->IsUnlocked());
+}
+
+void CatalogPopUpView::RefreshArrows(int page) {
+  _leftArrowButton->SetInteractable(page > 0);
+  _rightArrowButton->SetInteractable(page + 1 < static_cast<int>(_filtered.size()));
 }
 
 void CatalogPopUpView::OnCarouselItemClicked(const Ref<CatalogCarouselItem>& entry) {

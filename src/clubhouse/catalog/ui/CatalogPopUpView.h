@@ -101,6 +101,8 @@ class CatalogPopUpView final : public WindowSystem::Windows::WindowView<CatalogP
   void OnActiveBookChanged(const std::shared_ptr<CatalogBookPresenter>& book);
   void OnCanCloseChanged(bool canClose);
   void Step(int by);
+  /// An arrow is grey where the carousel can go no further that way, as the book's arrows are.
+  void RefreshArrows(int page);
   bool IsShown(const CatalogCarouselItem& entry) const;
 
   Wired<Pager> _carouselScroller{this, "carouselScroller"};

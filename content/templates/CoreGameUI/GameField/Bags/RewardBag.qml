@@ -1,6 +1,7 @@
 import Plumtide.Kit
 
-// One bag of the row: a sack with its reward on it, the total below, and the latest gain above.
+// One bag of the row: a sack with its reward on it, the total below, and the latest gain above. The sack and its total
+// stand on a slab of their own, so that they read alike over whatever the round's background shows behind them.
 Item {
     id: bag
 
@@ -12,6 +13,8 @@ Item {
     visible: false
 
     View { type: "RewardBagView"; property string currencyType: bag.currency; property Item animator: appear }
+
+    Slab { objectName: "plate"; x: 5; y: -6; width: 140; height: 182; radius: 30; lip: 8; shadow: 6 }
 
     Item {
         id: bagImageTransform
