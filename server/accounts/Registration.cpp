@@ -17,7 +17,7 @@ namespace Plumtide::Server {
 namespace {
 
 constexpr std::size_t LongestDetail = 64;
-constexpr std::size_t LongestEmail = 254;
+constexpr std::size_t LongestSignUpEmail = 254;
 constexpr int EarliestBirthYear = 1900;
 
 /// The fields of the form that a record keeps, besides the e-mail address.
@@ -99,7 +99,7 @@ Json Registration::SetDetails(Account& caller, const WebRequest& request) {
   if (!email.empty()) {
     const std::vector<std::string> halves = Split(email, '@');
     const Account* holder = _store->FindByEmail(email);
-    if (halves.size() != 2 || IsBlank(halves.front()) || IsBlank(halves.back()) || email.size() > LongestEmail)
+    if (halves.size() != 2 || IsBlank(halves.front()) || IsBlank(halves.back()) || email.size() > LongestSignUpEmail)
       faults.Set("email", InvalidEmail);
     else if (holder != nullptr && holder->Id != caller.Id)
       faults.Set("email", EmailInUse);

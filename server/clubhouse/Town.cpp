@@ -9,7 +9,7 @@ namespace {
 
 using namespace Nio;
 
-enum Status { IllegalRequest = 2, NotEnoughMoney, NotUnlocked, PurchaseLimitReached };
+enum TownStatus { IllegalRequest = 2, NotEnoughMoney, NotUnlocked, PurchaseLimitReached };
 
 std::int64_t StartOf(std::int64_t period, int seconds) { return period * seconds * 1000; }
 

@@ -51,10 +51,10 @@ void LogCountsOfLists(Messages::LogFormatter::ILogFormatterResolver& resolver) {
 /// Keeps the largest and the most frequent signals from flooding the log.
 void RegisterFormatters(Messages::LogFormatter::ILogFormatterResolver& resolver) {
   using namespace CV::Framework;
-  LogCountsOfLists<Shop::GameShopProductsSync, Customization::CollectionInfoPackSync, Profile::LpsDataSync,
-                   Customization::InventorySync, Customization::CustomizationCfgSync,
-                   Customization::CustomizationPlayerDataSync, GameModesSync, Friends::SuggestedFriendsResponse,
-                   Missions::Core::MissionGroupsUpdatedSignal>(resolver);
+  LogCountsOfLists<Shop::GameShopProductsSync, Customization::CollectionInfoPackSync,
+                   CV::Framework::Profile::LpsDataSync, Customization::InventorySync,
+                   Customization::CustomizationCfgSync, Customization::CustomizationPlayerDataSync, GameModesSync,
+                   Friends::SuggestedFriendsResponse, Missions::Core::MissionGroupsUpdatedSignal>(resolver);
   resolver.SetEmptyFormatterFor<ParamSync>();
   resolver.SetEmptyFormatterFor<Engine::Audio::IAudioSignal>();
   resolver.SetEmptyFormatterFor<IAnalyticsSignal>();

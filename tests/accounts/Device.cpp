@@ -56,13 +56,13 @@ void DeviceTest::Launch() {
   project->Bind<BundledAssets>();
   project->Bind<Engine::ResourceManager::PtdResourceManager>();
   Accounts::InstallAccountsWeb(*project);
-  project->Create<Services::Localization::LocalizationInstaller>()->InstallBindings(*project);
-  Services::Settings::InstallSettings(*project);
+  project->Create<Plumtide::Services::Localization::LocalizationInstaller>()->InstallBindings(*project);
+  Plumtide::Services::Settings::InstallSettings(*project);
   project->Bind<CV::Framework::SharedUserConfigs::LoginPropertyUserConfig>();
   project->Bind<Users::SsoInfoService>();
   project->Bind<Users::Common::DefaultSsoController>();
   CoreInstaller::InstallBindings(*project);
-  Network::Handlers::NetworkInstaller::InstallBindings(*project);
+  CV::Framework::Network::Handlers::NetworkInstaller::InstallBindings(*project);
   project->Bind<PlatformClient::PlumtideNetFactory>();
   project->Bind<PlatformClient::PlumtideNetClient>().NonLazy();
   Accounts::InstallLogin(*project);

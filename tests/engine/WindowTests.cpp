@@ -387,7 +387,7 @@ TEST_F(Overlays, AScreensLoaderLetsTapsThroughOnceTheConnectionFails) {
 }
 
 class RowView final : public MVC::View<MVC::Model> {};
-class Row final : public MVC::Controller<RowView, MVC::Model> {};
+class RowController final : public MVC::Controller<RowView, MVC::Model> {};
 
 TEST_F(Overlays, AnElementLivesUnderTheMainCanvasUntilItIsClosed) {
   ViewTypes::Register<RowView>();
@@ -396,13 +396,13 @@ TEST_F(Overlays, AnElementLivesUnderTheMainCanvasUntilItIsClosed) {
     scene.Bind<MVC::ViewManager>();
   });
   const auto views = Resolve<MVC::Managers::IViewManager>();
-  views->Register<Row>(
+  views->Register<RowController>(
       {&stage, [this](Ref<Node> parent, std::shared_ptr<MVC::Parameters::IParameters>, MVC::ViewCallback done) {
          done(Show(R"(Item { objectName: "row"; View { type: "RowView" } })", parent)->GetComponent<RowView>());
        }});
 
   for (const bool hideFirst : {false, true}) {
-    const Ref<Row> row = views->Open<Row>();
+    const Ref<RowController> row = views->Open<RowController>();
     const Ref<Node> node = player.WaitFor("MainCanvas/row");
     if (hideFirst) row->Hide();
     EXPECT_EQ(node->IsActiveSelf(), !hideFirst);

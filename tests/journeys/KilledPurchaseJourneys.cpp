@@ -166,7 +166,7 @@ TEST_P(KilledPurchase, GrantsWhatWasPaidForOnceAndLeavesNothingOpen) {
   if (origin == Origin::Promotion) EXPECT_EQ(player.Sees("promotion"), !isPaid);
 }
 
-std::string CaseName(const testing::TestParamInfo<std::tuple<Origin, Step>>& info) {
+std::string KilledPurchaseCaseName(const testing::TestParamInfo<std::tuple<Origin, Step>>& info) {
   constexpr std::array origins{"FromTheShopWindow", "FromAPromotion"};
   constexpr std::array steps{"InTheStoresDialog", "PaidToTheStore", "ReceiptTaken", "TokenHeard", "Delivered"};
   const auto [origin, step] = info.param;
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Journeys, KilledPurchase,
                          testing::Combine(testing::Values(Origin::ShopWindow, Origin::Promotion),
                                           testing::Values(Step::InTheStoresDialog, Step::PaidToTheStore,
                                                           Step::ReceiptTaken, Step::TokenHeard, Step::Delivered)),
-                         CaseName);
+                         KilledPurchaseCaseName);
 
 }  // namespace
 }  // namespace Testing

@@ -29,7 +29,7 @@ using CV::Framework::Users::Rest::DataTransferObject::UserInfo;
 using CV::Framework::Users::Rest::Response::UserInfoResponse;
 using Plumtide::Profile::PTDProfileModel;
 
-constexpr int Player = 7;
+constexpr int PlayerId = 7;
 
 TEST(ProfileFields, TheFormIsConvertedIntoTheFieldsOfTheRecord) {
   const CountryProfileParameterConverter country;
@@ -61,7 +61,7 @@ struct Guest : Buses {
     Services->Bind<GiftServiceModel>();
     Services->Bind<FakeFtue>();
     Services->Start();
-    Services->Resolve<CV::Framework::HttpClient::WebAuthInfo>()->SetAuthData(Player, "password");
+    Services->Resolve<CV::Framework::HttpClient::WebAuthInfo>()->SetAuthData(PlayerId, "password");
     Profile().SetIsGuest(true);
   }
 
@@ -82,7 +82,7 @@ struct Guest : Buses {
     Signals->Send(signal);
   }
   /// The web API's answer, for this player unless another is given.
-  void Answer(std::optional<ProfileState> verification, std::int64_t userId = Player) {
+  void Answer(std::optional<ProfileState> verification, std::int64_t userId = PlayerId) {
     UserInfoResponse response;
     response.Success = true;
     response.UserInfo = UserInfo{.UserId = userId};
@@ -124,7 +124,7 @@ TEST_F(RegistrationBonusTest, LevelsTenAndFifteenInviteAGuestOnceTheRecordAndThe
                                          {8, 9, false},
                                          {10, 14, false}}) {
     Guest fresh;
-    fresh.Model().UserInfo() = UserInfo{.UserId = Player};
+    fresh.Model().UserInfo() = UserInfo{.UserId = PlayerId};
     fresh.Gifts().SetUnclaimedWebGifts({});
     fresh.LevelUp(from);
     fresh.Model().NeedToShowPopup() = false;
@@ -134,12 +134,12 @@ TEST_F(RegistrationBonusTest, LevelsTenAndFifteenInviteAGuestOnceTheRecordAndThe
 
   // Without the record nothing counts, and the level that was passed by is not kept.
   Gifts().SetUnclaimedWebGifts({});
-  Model().UserInfo() = UserInfo{.UserId = Player};
+  Model().UserInfo() = UserInfo{.UserId = PlayerId};
   LevelUp(9);
   Model().UserInfo() = std::nullopt;
   LevelUp(10);
   EXPECT_FALSE(Invited());
-  Model().UserInfo() = UserInfo{.UserId = Player};
+  Model().UserInfo() = UserInfo{.UserId = PlayerId};
   LevelUp(11);
   EXPECT_TRUE(Invited());
 }
@@ -155,7 +155,7 @@ TEST_F(RegistrationBonusTest, TheFirstRecordAfterLoadingInvitesAGuestWhoHasNotSe
 
   // A later record invites nobody; one of another player is not taken.
   Model().NeedToShowPopup() = false;
-  Answer(ProfileState::completed, Player + 1);
+  Answer(ProfileState::completed, PlayerId + 1);
   EXPECT_FALSE(Invited());
   EXPECT_EQ((*Model().EmailVerificationInfo())->State, ProfileState::eligible);
 
@@ -216,7 +216,7 @@ TEST_F(RegistrationBonusTest, TheManagersStateFollowsTheRecordAndTheWebGifts) {
     Stored().HasSendVerificationEmail = mailRequested;
     Model().UserInfo() = std::nullopt;
     if (gifts) Gifts().SetUnclaimedWebGifts(std::vector<WebGift>(*gifts));
-    UserInfo record{.UserId = Player};
+    UserInfo record{.UserId = PlayerId};
     if (verification) record.EmailVerificationInfo = EmailVerificationInfo{.State = *verification};
     Model().UserInfo() = record;
     EXPECT_EQ(*manager->State(), state) << testing::PrintToString(verification) << " " << mailRequested;
@@ -232,13 +232,13 @@ TEST_F(RegistrationBonusTest, AWebGiftAsksForTheRecordThatMayTellItsReason) {
   EXPECT_TRUE(asked.empty());
   Gifts().SetUnclaimedWebGifts({WebGift{.Type = "registrationGift"}});
   ASSERT_EQ(asked.size(), 1U);
-  EXPECT_EQ(asked[0].UserId, Player);
+  EXPECT_EQ(asked[0].UserId, PlayerId);
 }
 
 TEST_F(RegistrationBonusTest, SwitchedOffTheManagerStaysUnavailable) {
   Services->Resolve<FTRBConfig>()->IsEnabled = false;
   const auto manager = Manager();
-  Model().UserInfo() = UserInfo{.UserId = Player};
+  Model().UserInfo() = UserInfo{.UserId = PlayerId};
   EXPECT_EQ(*manager->State(), FTRBState::Unavailable);
 }
 

@@ -23,7 +23,7 @@ struct FrameworkSettingsWindow : SharedUiTest {
     Plumtide::Services::Settings::InstallSettings(*Services);
     Services->Create<Plumtide::Services::Localization::LocalizationInstaller>()->InstallBindings(*Services);
     CV::Framework::Facebook::FacebookInstaller::InstallBindings(*Services);
-    Enter(Installers::DefaultSettingsInstaller::InstallBindings);
+    Enter(CV::Framework::SettingsWindow::Installers::DefaultSettingsInstaller::InstallBindings);
   }
 };
 

@@ -19,6 +19,7 @@ namespace {
 using namespace Nio;
 using namespace Nio::Protocol;
 using namespace Plumtide::Server;
+using Plumtide::Server::Clubhouse;
 
 struct Economy : ServerTest {
   Economy() { player.Inbox.clear(); }

@@ -22,7 +22,7 @@ using Plumtide::Server::Products;
 using testing::ElementsAre;
 
 enum Template { Daubs = 1, Rounds = 3, Logs = 5, Caller = 7, Supplies = 8 };
-constexpr int Express = 4;
+constexpr int ExpressMode = 4;
 
 class Missions : public ServerTest {
  protected:
@@ -87,12 +87,12 @@ TEST_F(Missions, EachDayHandsOutItsMissionsOnceAndKeepsThem) {
 }
 
 TEST_F(Missions, RoundsCountWhatTheyDid) {
-  auto& express = server->Get<Plumtide::Server::Rulebook>().Modes.at(Express - 1);
+  auto& express = server->Get<Plumtide::Server::Rulebook>().Modes.at(ExpressMode - 1);
   express.MinBots = express.MaxBots = 0;
   Hold({{Daubs, 0}, {Rounds, 2}, {Logs, 0}});
   player.Ask<SEnterLobby>(With<CEnterLobby>([](auto&) {}));
   player.Ask<SBuyCardPack>(With<CBuyCardPack>([](auto& order) {
-    order.gameModeId = Express;
+    order.gameModeId = ExpressMode;
     order.cardPackId = 1;
     order.cardsCount = 1;
   }));

@@ -13,6 +13,7 @@ namespace {
 using namespace Platform;
 using namespace Plumtide::Server;
 using namespace std::chrono_literals;
+using Platform::Contains;
 
 /// A plain listener with small limits, which answers each request with its method, path and body, unless it is told
 /// to keep the answer.

@@ -10,7 +10,7 @@ using namespace CV::Framework::Purchasing;
 using CV::Framework::Purchasing::EngineIap::EngineIapInstaller;
 using CV::Framework::Purchasing::EngineIap::Purchaser;
 
-constexpr const char* StoreProduct = "diamonds_110";
+constexpr const char* ProductId = "diamonds_110";
 
 /// Writes down what the purchase service tells it.
 class HeardPurchases final : public Object, public IPurchaseHandler {
@@ -49,13 +49,13 @@ TEST_P(FrameworkPurchasing, SellsThroughTheStoreAndTellsTheHandlers) {
   const auto service = game.Services->Resolve<IPurchaseService>();
   const IPurchaseService& served = *service;
   EXPECT_EQ(typeid(served), typeid(PurchaseService));
-  service->Initialize({{.Id = StoreProduct, .Type = StoreProductType::Consumable}});
+  service->Initialize({{.Id = ProductId, .Type = StoreProductType::Consumable}});
   StepFor(200ms);
   ASSERT_TRUE(service->Products().has_value());
   const auto& heard = game.Services->Resolve<HeardPurchases>()->Heard;
-  service->Purchase(StoreProduct);
+  service->Purchase(ProductId);
   ASSERT_TRUE(StepUntil([&] { return heard.size() == 2; }));
-  service->Complete(StoreProduct);
+  service->Complete(ProductId);
 
   EXPECT_THAT(heard, testing::ElementsAre("started diamonds_110", "processed diamonds_110", "completed diamonds_110"));
 }

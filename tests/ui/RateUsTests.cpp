@@ -125,7 +125,7 @@ TEST_F(RateUs, AWinOffersItThreeTimesWithGrowingPauses) {
   const auto offers = Resolve<RateUsDataUserConfig>();
   Resolve<LoginPropertyUserConfig>()->AppLaunchCount = 3;
   const auto isOffered = [&](int place, int secondsSinceLast) {
-    const int last = static_cast<int>(Timers::Epoch::Current()) - secondsSinceLast;
+    const int last = static_cast<int>(CV::Framework::Core::Timers::Epoch::Current()) - secondsSinceLast;
     Resolve<PlayerConfig>()->UserCreateTimestamp = *offers->PopUpShowedAmount == 0 ? last : 1;
     if (*offers->PopUpShowedAmount > 0) offers->LastShowedPopUpTimestamp = last;
     Signals->Send(Scenes::Results::ResultScreenShownSignal{.Place = place});
@@ -136,7 +136,7 @@ TEST_F(RateUs, AWinOffersItThreeTimesWithGrowingPauses) {
     EXPECT_FALSE(isOffered(1, pause));
     EXPECT_FALSE(isOffered(2, pause + 1));
     EXPECT_TRUE(isOffered(1, pause + 1));
-    EXPECT_NEAR(*offers->LastShowedPopUpTimestamp, Timers::Epoch::Current(), 3);
+    EXPECT_NEAR(*offers->LastShowedPopUpTimestamp, CV::Framework::Core::Timers::Epoch::Current(), 3);
   }
   EXPECT_FALSE(isOffered(1, 9'000'000));
 

@@ -9,7 +9,7 @@ namespace CV::Framework::Users::AccountRemoval {
 
 namespace {
 
-constexpr auto Flow = AccountRemovalLogType::AccountRemovalFlow;
+constexpr auto RemovalLog = AccountRemovalLogType::AccountRemovalFlow;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void FrameworkSignOutManager::ClearCachedCredentials() {
       const auto guest = Login::Login2::Providers::GuestCredentials::Load();
       if (guest && guest->UserId == _webAuthInfo->UserId) Login::Login2::Providers::GuestCredentials::Delete();
     } catch (const std::exception& error) {
-      CVLog::LogError(Flow, fmt::format("The stored guest could not be read: {0}", error.what()));
+      CVLog::LogError(RemovalLog, fmt::format("The stored guest could not be read: {0}", error.what()));
     }
   }
   _signInDataProvider->ClearData();

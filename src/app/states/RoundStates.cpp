@@ -23,7 +23,7 @@ namespace {
 
 /// How long before its start a round's scene is prepared.
 constexpr Seconds PreparationLead = 3s;
-constexpr Seconds JoinDelay = 1s;
+constexpr Seconds RoundJoinDelay = 1s;
 /// How long after a sign-in the server may still announce an unfinished round.
 constexpr Seconds UnfinishedGameWait = 1s;
 
@@ -85,7 +85,7 @@ Task<> LobbyStateBehavior::UnfinishedGameSyncHandler(UnfinishedGameSync sync) {
   _unfinishedGameAfterReconnect = true;
   const bool wasPrepared = _gameScene.IsSet();
   EnterGameOnce({});
-  if (!wasPrepared) co_await WaitUntilUtc(UtcIn(JoinDelay));
+  if (!wasPrepared) co_await WaitUntilUtc(UtcIn(RoundJoinDelay));
   _messageNotifySender->Send(JoinOf(sync));
 }
 

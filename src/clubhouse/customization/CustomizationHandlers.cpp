@@ -8,7 +8,6 @@
 using CV::Framework::PlatformNetClient::Handlers::Copy;
 using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::EmptyNotifyHandler;
-using CV::Framework::PlatformNetClient::Handlers::Path;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
 using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
 
@@ -16,6 +15,8 @@ namespace CV::Framework::Customization {
 namespace {
 
 using namespace Nio;
+// Declared in here: at file level, the platform's own Path, which our namespaces see, would stand beside it.
+using CV::Framework::PlatformNetClient::Handlers::Path;
 
 class CustomizationCfgSyncHandler final
     : public PlatformSyncHandler<CustomizationCfgSync, SCustomizationCfg, Protocol::S_CUSTOMIZATION_CFG> {

@@ -11,7 +11,9 @@
 namespace Plumtide::Scenes::Clubhouse {
 namespace {
 
-std::shared_ptr<IWorldMapPresenter> World() { return Engine::Core::DynamicInjection::TryResolve<IWorldMapPresenter>(); }
+std::shared_ptr<IWorldMapPresenter> WorldMap() {
+  return Engine::Core::DynamicInjection::TryResolve<IWorldMapPresenter>();
+}
 
 }  // namespace
 
@@ -54,12 +56,12 @@ void HudCatalog::Open() {
   if (_catalog || !*_connectionMonitor->IsConnectedAndLoggedIn()) return;
   const auto catalog = _windowManager->Open<CatalogPopUpPresenter>(nullptr, false);
   _catalog = catalog.get();
-  if (const auto world = World()) world->SetEventAvailable(false);
+  if (const auto world = WorldMap()) world->SetEventAvailable(false);
   catalog->OnClosed.Subscribe(_viewSubscriptions, [this](bool hasBought) { OnClosed(hasBought); });
 }
 
 void HudCatalog::OnOpenCatalogSignal(const Services::Clubhouse::Catalog::OpenCatalogSignal& signal) {
-  const std::shared_ptr<IWorldMapPresenter> world = World();
+  const std::shared_ptr<IWorldMapPresenter> world = WorldMap();
   if (!world || !world->IsEventAvailable()) return;
   if (!_deliveryItemsService->GetRegularItems().empty() || _deliveryItemsService->GetCurrentVaultCount() >= 1) return;
   const auto item = signal.ItemEntityToOpenTo;
@@ -74,7 +76,7 @@ void HudCatalog::OnOpenCatalogSignal(const Services::Clubhouse::Catalog::OpenCat
 }
 
 void HudCatalog::OnClosed(bool hasBought) {
-  const std::shared_ptr<IWorldMapPresenter> world = World();
+  const std::shared_ptr<IWorldMapPresenter> world = WorldMap();
   if (world) world->SetEventAvailable(true);
   if (world) world->OnCatalogClosed(hasBought);
   _catalog = nullptr;

@@ -22,8 +22,8 @@ using Generic::UI::TopBar::TopBarComponentPresenter;
 using Generic::UI::TopBar::Domain::ToTopBarCurrency;
 using Services::Clubhouse::Catalog::Domain::UtilityItemData;
 
-constexpr Seconds FlyInTime = 1.5s;
-constexpr int FlyInSortingOrder = 50;
+constexpr Seconds BubbleFlyInTime = 1.5s;
+constexpr int BubbleFlyInSortingOrder = 50;
 /// A balance that the server never sends would hold the top bar for ever.
 constexpr Seconds BalanceWaitLimit = 3s;
 
@@ -138,7 +138,7 @@ Task<> UtilityItemBubblePresenter::OnUsed(bool success, std::uint32_t handle) {
                                          ? topBar->View->GetNode().ScreenToWorld(emitter->ScreenPosition())
                                          : Vector2();
                             }},
-        WindowLayer::Screen, {this, [this] { PunchEmitter(); }}, FlyInSortingOrder, FlyInTime);
+        WindowLayer::Screen, {this, [this] { PunchEmitter(); }}, BubbleFlyInSortingOrder, BubbleFlyInTime);
   }
   if (data.SupplyCost >= 1) {
     co_await WaitUntil(

@@ -8,12 +8,12 @@
 namespace CV::Framework::Missions::Core {
 namespace {
 
-namespace Action {
+namespace MissionStep {
 constexpr std::int8_t Started = 1;
 constexpr std::int8_t Progressed = 2;
 constexpr std::int8_t Completed = 3;
 constexpr std::int8_t Ended = 5;
-}  // namespace Action
+}  // namespace MissionStep
 
 constexpr std::int8_t ContributionTarget = 2;
 
@@ -153,13 +153,13 @@ void MissionService::UpdateMissionList(const std::vector<UpdatedMission>& list) 
     const MissionPtr mission =
         MissionExtensions::GetMissionDataByPredicate(ServiceModel().MissionGroupDataList(), matches);
     switch (update.Action) {
-      case Action::Started:
+      case MissionStep::Started:
         if (const auto group = MissionExtensions::GetGroupWithSoughtMission(_cachedNewMissionGroups, matches)) {
           AddMissionGroup(group);
           std::erase(_cachedNewMissionGroups, group);
         }
         break;
-      case Action::Progressed:
+      case MissionStep::Progressed:
         if (!mission) break;
         if (ServiceType() == MissionsGroupType::Clan && update.TargetType == ContributionTarget) {
           mission->Contributions()[update.TargetId] = update.Progress;
@@ -169,13 +169,13 @@ void MissionService::UpdateMissionList(const std::vector<UpdatedMission>& list) 
           OnMissionUpdateProgress(update, previous);
         }
         break;
-      case Action::Completed:
+      case MissionStep::Completed:
         if (!mission || mission->NotifiedCompleted()) break;
         mission->SetNotifiedCompleted(true);
         SignalSender->Send(MissionFinishedSignal{
             .GroupType = ServiceType(), .MissionIdentifier = mission->Identifier(), .MissionType = mission->Type()});
         break;
-      case Action::Ended:
+      case MissionStep::Ended:
         if (mission) FinishMission(mission);
         break;
       default:
@@ -186,8 +186,8 @@ void MissionService::UpdateMissionList(const std::vector<UpdatedMission>& list) 
 }
 
 void MissionService::GiveUpUpdateMissionList(const std::vector<UpdatedMission>& list) {
-  const auto ended = std::ranges::find(list, Action::Ended, &UpdatedMission::Action);
-  const auto started = std::ranges::find(list, Action::Started, &UpdatedMission::Action);
+  const auto ended = std::ranges::find(list, MissionStep::Ended, &UpdatedMission::Action);
+  const auto started = std::ranges::find(list, MissionStep::Started, &UpdatedMission::Action);
   if (ended != list.end() && started != list.end()) {
     const MissionPtr oldMission = MissionExtensions::GetMissionDataByPredicate(
         ServiceModel().MissionGroupDataList(),

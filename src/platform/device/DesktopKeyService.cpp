@@ -7,7 +7,7 @@
 namespace Platform {
 namespace {
 
-constexpr const char* Service = "Plumtide";
+constexpr const char* KeychainService = "Plumtide";
 
 void RunToItsEnd(QKeychain::Job& job, const Path& dataFolder) {
   if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) throw std::runtime_error("there is no desktop session");
@@ -22,7 +22,7 @@ void RunToItsEnd(QKeychain::Job& job, const Path& dataFolder) {
 }  // namespace
 
 std::optional<Bytes> DesktopKeyService::Read(const Path& dataFolder) {
-  QKeychain::ReadPasswordJob job(Service);
+  QKeychain::ReadPasswordJob job(KeychainService);
   RunToItsEnd(job, dataFolder);
   if (job.error() == QKeychain::EntryNotFound) return std::nullopt;
   if (job.error() != QKeychain::NoError) throw std::runtime_error(job.errorString().toStdString());
@@ -30,7 +30,7 @@ std::optional<Bytes> DesktopKeyService::Read(const Path& dataFolder) {
 }
 
 bool DesktopKeyService::Write(const Path& dataFolder, ByteView key) {
-  QKeychain::WritePasswordJob job(Service);
+  QKeychain::WritePasswordJob job(KeychainService);
   job.setBinaryData(QByteArray::fromStdString(ToText(key)));
   RunToItsEnd(job, dataFolder);
   return job.error() == QKeychain::NoError;

@@ -6,13 +6,13 @@
 namespace Platform {
 namespace {
 
-constexpr const char* ServiceName = "Apple";
+constexpr const char* AppleName = "Apple";
 constexpr std::string_view AuthorizedKey = "LocalApple.Authorized";
 constexpr int CanceledCode = 1001;
 constexpr int FailedCode = 1004;
 
 AppleCredential CredentialOfUser(AppleLoginOptions options) {
-  const LocalIdentity user = LocalIdentity::For(ServiceName);
+  const LocalIdentity user = LocalIdentity::For(AppleName);
   AppleCredential credential{.User = user.UserId, .IdentityToken = ToBytes(user.Token)};
   if (options.IncludeEmail) credential.Email = user.UserId + "@relay.example";
   if (options.IncludeFullName) credential.FullName = "Sam Pippin";
@@ -26,7 +26,7 @@ void LocalAppleAuthService::QuickLogin(Answer answer) {
 }
 
 Task<> LocalAppleAuthService::AskUser(AppleLoginOptions options, Answer answer) {
-  const bool isAuthorized = Reachable && co_await _prompt->Ask(ServiceName);
+  const bool isAuthorized = Reachable && co_await _prompt->Ask(AppleName);
   if (isAuthorized) Preferences::SetInt(AuthorizedKey, 1);
   Prepare(std::move(answer), isAuthorized, options);
 }

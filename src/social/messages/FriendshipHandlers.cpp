@@ -9,7 +9,6 @@
 using CV::Framework::PlatformNetClient::Handlers::Copy;
 using CV::Framework::PlatformNetClient::Handlers::CopyNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::CopySyncHandler;
-using CV::Framework::PlatformNetClient::Handlers::Path;
 using CV::Framework::PlatformNetClient::Handlers::PlatformNotifyHandler;
 using CV::Framework::PlatformNetClient::Handlers::PlatformSyncHandler;
 using CV::Framework::PlatformNetClient::Mappers::HandlerInstaller;
@@ -19,6 +18,8 @@ namespace Plumtide::PlatformClient::Handlers::Sync::Friends {
 namespace {
 
 namespace PlumtideProtocol = Nio::PlumtideProtocol;
+// Declared in here: at file level, the platform's own Path, which our namespaces see, would stand beside it.
+using CV::Framework::PlatformNetClient::Handlers::Path;
 using Domain::FriendClaimLevelUpGiftStatus;
 using Domain::VisitClubhouseSyncStatus;
 using Messages::Sync::Friends::FriendClaimLevelUpGiftSync;

@@ -28,13 +28,14 @@ using namespace Plumtide::Services::NPC::UI::Dialogs::Domain;
 using namespace Plumtide::Services::Friends;
 using Scenes::Generic::INpcDialogService;
 
-constexpr int Devade = 661, Agnes = 662;
+constexpr int DevadeNpc = 661, AgnesNpc = 662;
 
 TEST(NpcPoses, AreLookedUpByTypeAndPoseOrByPicture) {
-  EXPECT_EQ(NpcFactoryExtension::GetNpcPoseSprite(Devade, 4), "NPC/Characters/Poses/npcpose_devade_formal_piggy.png");
-  EXPECT_EQ(NpcFactoryExtension::GetNpcPoseSprite(Agnes, 3), "NPC/Characters/Poses/npcpose_agnes.png");
+  EXPECT_EQ(NpcFactoryExtension::GetNpcPoseSprite(DevadeNpc, 4),
+            "NPC/Characters/Poses/npcpose_devade_formal_piggy.png");
+  EXPECT_EQ(NpcFactoryExtension::GetNpcPoseSprite(AgnesNpc, 3), "NPC/Characters/Poses/npcpose_agnes.png");
   EXPECT_EQ(NpcFactoryExtension::GetIdsForNpcPose("npcpose_gio"), std::pair(668, 0));
-  EXPECT_EQ(NpcFactoryExtension::GetIdsForNpcPose("npcpose_devade_formal_thumbsup"), std::pair(Devade, 5));
+  EXPECT_EQ(NpcFactoryExtension::GetIdsForNpcPose("npcpose_devade_formal_thumbsup"), std::pair(DevadeNpc, 5));
   EXPECT_EQ(NpcFactoryExtension::GetIdsForNpcPose("npcpose_nobody"), std::pair(0, 0));
 }
 
@@ -63,11 +64,11 @@ struct TwoTownspeople final : CV::Framework::FriendList::FriendListServiceModel,
   DESCRIBE_BASES(TwoTownspeople, IFriendServiceModel)
 
   NpcFriendPtr GetNpcByTypeId(int typeId) const override {
-    if (typeId != Devade && typeId != Agnes) return nullptr;
-    const auto friendship = typeId == Devade ? std::make_shared<FriendshipLevel>(nullptr) : nullptr;
+    if (typeId != DevadeNpc && typeId != AgnesNpc) return nullptr;
+    const auto friendship = typeId == DevadeNpc ? std::make_shared<FriendshipLevel>(nullptr) : nullptr;
     if (friendship) friendship->Level = 3;
     const CV::Framework::Customization::InventoryPart::DataPart::GameItemDto item{
-        .AssetName = typeId == Devade ? "npc_devade" : "npc_agnes"};
+        .AssetName = typeId == DevadeNpc ? "npc_devade" : "npc_agnes"};
     return std::make_shared<NpcFriend>(item, CV::Framework::Customization::GameItemUserDataDto(), friendship, Color());
   }
   const ReactiveDictionary<std::int64_t, NpcFriendPtr>& Npc() const override { return NoNpcs; }
@@ -118,7 +119,7 @@ TEST_F(Stories, ATapCompletesTheLineTheNextGoesOnAndTheLastCloses) {
 
 TEST_F(Stories, StagesThatAreTappedAwayEarlyLeaveTheNextOneVisible) {
   const DialogConfig stranger{.NpcIdLeft = 999, .Key = "story_section_9_1"};
-  const DialogConfig devade{.NpcIdLeft = Devade, .Key = "story_section_9_2"};
+  const DialogConfig devade{.NpcIdLeft = DevadeNpc, .Key = "story_section_9_2"};
   Play({stranger, devade, devade});
   StepFor(1s);
   EXPECT_FALSE(player.Sees("line"));

@@ -45,8 +45,8 @@ using CV::Framework::Shop::RawProduct;
 using Kind = ShopCatalog::Kind;
 using testing::ElementsAre;
 
-constexpr int Chair = 1, Table = 2, Trophy = 3, HiddenLamp = 4, Unknown = 9;
-constexpr int Coins = 2, Diamonds = 6, Logs = 105, Glue = 107;
+constexpr int Armchair = 1, Table = 2, Trophy = 3, HiddenLamp = 4, Unknown = 9;
+constexpr int Coins = 2, Diamonds = 6, Timber = 105, Glue = 107;
 
 /// The shop's real client, over an inventory that knows four items.
 struct ShopTest : DataFolder, WireTest {
@@ -58,7 +58,7 @@ struct ShopTest : DataFolder, WireTest {
     Services->Bind<Plumtide::Profile::PTDProfileModel>();
     Plumtide::Services::Shop::PtdShopInstaller::InstallBindings(*Services);
     CV::Framework::Shop::BindShopHandlers(*Services);
-    for (const int id : {Chair, Table, Trophy, HiddenLamp}) {
+    for (const int id : {Armchair, Table, Trophy, HiddenLamp}) {
       const auto item = inventory->Items[id] = std::make_shared<ClubItemData>();
       item->Id = id;
       item->HasClientAssets = true;
@@ -123,14 +123,14 @@ TEST_F(FurnitureCatalog, UnusableBundlesAndCollectionsAreLeftOutButUseUpTheirNum
   ExpectError("lacks a price or a purchase limit");
   const auto unusable = Collection(
       {Offer(Unknown, {}), Offer(HiddenLamp, {}), shop.Bundle({}), shop.Bundle({shop.Line(Kind::GameItem, Table, 1)})});
-  const auto chairs = Collection({Offer(Chair, {Cost(Coins, 100)}, 3, 5)});
+  const auto chairs = Collection({Offer(Armchair, {Cost(Coins, 100)}, 3, 5)});
   shop[chairs].constraint = {{CV::Framework::Shop::Constraint{Nio::ConstraintType::membership, 200, 600},
                               CV::Framework::Shop::Constraint{Nio::ConstraintType::level, 4, 99}}};
   Load({shop.Category(PTDCategoryType::ShopCollection, {unusable, chairs}),
         shop.Category(PTDCategoryType::IgnoredCollection, {Collection({Offer(Table, {})})})});
 
   ASSERT_EQ(model->AllBuyableCatalogEntities().size(), 1u);
-  const auto [chair, collection] = Entry(Chair);
+  const auto [chair, collection] = Entry(Armchair);
   EXPECT_EQ(collection->CollectionCollectionData.NameKey, "catalog_collection_name_2002");
   EXPECT_EQ(collection->CollectionCollectionData.UnlockLevel, 4);
   EXPECT_FALSE(*collection->IsUnlocked());
@@ -139,14 +139,14 @@ TEST_F(FurnitureCatalog, UnusableBundlesAndCollectionsAreLeftOutButUseUpTheirNum
   EXPECT_FALSE(Entry(Table).Item);
 
   SignIn();
-  EXPECT_EQ(Entry(Chair).Item, chair);
+  EXPECT_EQ(Entry(Armchair).Item, chair);
   EXPECT_EQ(loaded.size(), 2u);
 
   Signals->SendEmpty<CV::Framework::Clearable::Signals::ClearSignal>();
-  EXPECT_FALSE(Entry(Chair).Item);
+  EXPECT_FALSE(Entry(Armchair).Item);
   Server->Receive(shop.Message);
   SignIn();
-  EXPECT_TRUE(Entry(Chair).Item && Entry(Chair).Item != chair);
+  EXPECT_TRUE(Entry(Armchair).Item && Entry(Armchair).Item != chair);
 }
 
 TEST_F(FurnitureCatalog, AShopWithoutACatalogIsAnError) {
@@ -157,7 +157,7 @@ TEST_F(FurnitureCatalog, AShopWithoutACatalogIsAnError) {
 }
 
 TEST_F(FurnitureCatalog, ACraftedItemNeedsAllOfItsMaterialsAndShowsTheirMeanProgress) {
-  Load({shop.Category(PTDCategoryType::Collection, {Collection({Offer(Table, {Cost(Logs, 4), Cost(Glue, 2)})})})});
+  Load({shop.Category(PTDCategoryType::Collection, {Collection({Offer(Table, {Cost(Timber, 4), Cost(Glue, 2)})})})});
   const auto table = Entry(Table).Item;
   EXPECT_TRUE(table->IsCraftable());
 
@@ -169,9 +169,9 @@ TEST_F(FurnitureCatalog, ACraftedItemNeedsAllOfItsMaterialsAndShowsTheirMeanProg
 }
 
 TEST_F(FurnitureCatalog, EveryPurchaseIsAnsweredOnceAndASuccessIsCounted) {
-  const auto bundle = Offer(Chair, {Cost(Coins, 100)});
+  const auto bundle = Offer(Armchair, {Cost(Coins, 100)});
   Load({shop.Category(PTDCategoryType::Collection, {Collection({bundle})})});
-  const auto [chair, collection] = Entry(Chair);
+  const auto [chair, collection] = Entry(Armchair);
   const auto& orders = Record<GameShopBuyNotify>();
   std::vector<bool> answers;
   const auto buy = [&] {
@@ -193,7 +193,7 @@ TEST_F(FurnitureCatalog, EveryPurchaseIsAnsweredOnceAndASuccessIsCounted) {
   AnswerPurchase(bundle, true);
   EXPECT_THAT(answers, ElementsAre(false, true));
   EXPECT_TRUE(*chair->IsCompleted() && *collection->IsCompleted());
-  EXPECT_FALSE(Entry(Chair, false).Item);
+  EXPECT_FALSE(Entry(Armchair, false).Item);
 
   AnswerPurchase(777, true, Kind::PlayMoney);
   ExpectError("not found in catalog with product id: 888");
@@ -208,7 +208,7 @@ TEST_F(FurnitureCatalog, PrizesGetTheirConditionsFromEarlierGameModesAndAreCount
                          std::make_shared<ClubItemEntity>(inventory->Items[Trophy], 0, state));
   }
   const Nio::PrizePoolConfig pool{
-      .prizes = {{{.gameItem = Chair}, {.gameItem = Trophy, .playerLvl = 7, .npc = 661, .npcLvl = 2}}}};
+      .prizes = {{{.gameItem = Armchair}, {.gameItem = Trophy, .playerLvl = 7, .npc = 661, .npcLvl = 2}}}};
   Receive(GameModesSync{.PrizePoolConfigs = {{pool}}});
   Load({shop.Category(PTDCategoryType::PrizePool, {Collection({Offer(Trophy, {}, 3, 3)})})});
 
@@ -253,7 +253,7 @@ struct Deliveries : ShopTest {
   }
 
   const std::int64_t chairs =
-      shop.Bundle({shop.Line(Kind::PlayMoney, Coins, 500), shop.Line(Kind::GameItem, Chair, 3)});
+      shop.Bundle({shop.Line(Kind::PlayMoney, Coins, 500), shop.Line(Kind::GameItem, Armchair, 3)});
   const std::int64_t riches =
       shop.Bundle({shop.Line(Kind::PlayMoney, Diamonds, 200), shop.Line(Kind::Experience, 0, 50)});
   const std::int64_t tokens = shop.Bundle({shop.Line(Kind::PlayMoney, 7, 1)});
@@ -272,7 +272,7 @@ TEST_F(Deliveries, WhatWaitsAtSignInCountsAsDeliveredAndLaterMailsNeedTheTruck) 
 
   Post(4, chairs);
   Post(5, riches);
-  EXPECT_EQ(service->GetRegularItems(), std::vector(2, inventory->Items[Chair]));
+  EXPECT_EQ(service->GetRegularItems(), std::vector(2, inventory->Items[Armchair]));
   EXPECT_EQ(service->GetCurrentVaultCount(), 1);
   EXPECT_EQ(*service->UnclaimedMailCount(), 4);
   EXPECT_EQ(std::pair(service->CountDeliveredItems(), service->CountVaultItems()), std::pair(1, 0));
@@ -297,7 +297,7 @@ TEST_F(Deliveries, TheBoxAndTheVaultEachClaimTheirOwnMailsAndReportWhatTheyHeld)
   EXPECT_TRUE(box.Result() && service->DeliveryBoxOpening);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].ChangedItems.size(), 3u);
-  EXPECT_EQ(boxes[0].ChangedItems.at(2)->ClubItem, inventory->Items[Chair]);
+  EXPECT_EQ(boxes[0].ChangedItems.at(2)->ClubItem, inventory->Items[Armchair]);
   EXPECT_EQ(boxes[0].CoinReward, 500);
 
   const auto vault = service->OpenVault();

@@ -22,6 +22,7 @@ namespace {
 using CV::Framework::Core::Collections::FixedSizedConcurrentQueue;
 using namespace CV::Framework::Core::Logger;
 using namespace CV::Framework::Core::Logger::Strategies::Loggly;
+using CV::Framework::Core::Logger::LogType;
 using testing::_;
 using testing::ElementsAre;
 using testing::Pair;

@@ -25,7 +25,7 @@ namespace {
 using Services::Clubhouse::Catalog::Domain::ClubItemData;
 namespace BuildModeAudio = Signals::Audio::BuildMode;
 
-constexpr Color White{1, 1, 1, 1};
+constexpr Color Untinted{1, 1, 1, 1};
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void DeliveredItemsWalk::EnableShowItemsButton(
   _view->LocationText()->SetTextKey(LocalizationKeyDelivery);
   _view->LocationImage()->SetSprite(_view->DeliverySprite());
   for (const Ref<Node>& graphic : _view->ColorableGraphics()) {
-    if (graphic) graphic->SetTint(White);
+    if (graphic) graphic->SetTint(Untinted);
   }
 }
 

@@ -14,17 +14,17 @@ namespace {
 
 using Services::Clubhouse::Catalog::Domain::ClubItemEntity;
 
-constexpr Color White{1, 1, 1, 1};
+constexpr Color FullColor{1, 1, 1, 1};
 
 }  // namespace
 
 void SpotPreviews::PreviewOnSpot(const Ref<ItemSpotView>& spotView, std::shared_ptr<ClubItemEntity> entity,
                                  bool isLimitedByLevel) {
-  const Color locked = _view ? _view->LockedItemColor() : White;
+  const Color locked = _view ? _view->LockedItemColor() : FullColor;
   _itemSwapMenuManager->CreateClubItem(spotView, std::move(entity),
                                        {this, [isLimitedByLevel, locked](Ref<ClubItemView> view) {
                                           if (!view) return;
-                                          view->SetColor(isLimitedByLevel ? locked : White, isLimitedByLevel);
+                                          view->SetColor(isLimitedByLevel ? locked : FullColor, isLimitedByLevel);
                                         }});
 }
 
@@ -73,7 +73,7 @@ Color SpotPreviews::ShadowColor() const {
       return config->LinkedBuildModeColor;
     }
   }
-  return _view ? _view->ShadowItemColor() : White;
+  return _view ? _view->ShadowItemColor() : FullColor;
 }
 
 }  // namespace Plumtide::Scenes::Clubhouse
