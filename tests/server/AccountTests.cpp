@@ -167,7 +167,7 @@ TEST_F(Accounts, WrongPasswordsNeverHoldTheServerAndCostTheGuesserMoreEachTime) 
     EXPECT_GT(Time::Unscaled() - before, waited);
     waited = Time::Unscaled() - before;
   }
-  for (int i = 0; i < 30; ++i) guesses.push_back(guess("flood"));
+  for (int i = 0; i < 30; ++i) guesses.push_back(guess(fmt::format("flood-{}", i)));
   EXPECT_TRUE(StepUntil([&] { return std::ranges::all_of(guesses, &Task<HttpResponse>::IsCompleted); }, 2min, 1s));
   for (const Task<HttpResponse>& answer : guesses) EXPECT_EQ(answer.Result().StatusCode, 400);
 
@@ -277,6 +277,25 @@ TEST_F(Accounts, ManyRightPasswordsAtOnceAreAllLetInAndGuessingSlowsOnlyTheGuess
   for (const auto& guesser : guessers) EXPECT_TRUE(guesser->Has(S_LOGIN_FAILED));
   EXPECT_GT(server->Get<PasswordChecks>().WaitFor(players.front()->Id), 1s);
   EXPECT_EQ(server->Get<PasswordChecks>().WaitFor(other.Id), 0s);
+}
+
+TEST_F(Accounts, OneAccountsRightPasswordThatComesManyTimesAtOnceIsLetInEachTime) {
+  player.Call("POST", "guest/{user}/register", {{"email", "nell@example.com"}, {"password", "right-one"}});
+  // The player's games sign in on many connections at once, more of them than a try is let go without a penalty.
+  PasswordChecks& checks = server->Get<PasswordChecks>();
+  std::vector<Task<bool>> games;
+  for (int i = 0; i < 40; ++i) games.push_back(checks.Check(player.Id, "right-one"));
+  ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(games, &Task<bool>::IsCompleted); }, 1min));
+  EXPECT_EQ(std::ranges::count_if(games, &Task<bool>::Result), 40);
+  EXPECT_EQ(checks.WaitFor(player.Id), 0s);
+  EXPECT_EQ(player.Call("POST", "login", {{"login", player.Name}, {"password", "right-one"}}).Status, 200);
+
+  // Guesses are not spared for that: each wrong one is a try of its own, and costs the guessed account its wait.
+  std::vector<Task<bool>> guesses;
+  for (int i = 0; i < 12; ++i) guesses.push_back(checks.Check(player.Id, "wrong-" + std::to_string(i)));
+  ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(guesses, &Task<bool>::IsCompleted); }, 1min));
+  EXPECT_TRUE(std::ranges::none_of(guesses, &Task<bool>::Result));
+  EXPECT_GT(checks.WaitFor(player.Id), 1s);
 }
 
 Task<> NoteWhenAnswered(Task<bool> check, std::vector<int>& answered, int who) {
