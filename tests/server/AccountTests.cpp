@@ -262,7 +262,7 @@ TEST_F(Accounts, ManyRightPasswordsAtOnceAreAllLetInAndGuessingSlowsOnlyTheGuess
   for (int i = 0; i < 30; ++i) {
     WirePlayer& guesser = *guessers.emplace_back(std::make_unique<WirePlayer>(server));
     guesser.Name = players.front()->Name;
-    signIn(guesser, "wrong");
+    signIn(guesser, fmt::format("wrong-{}", i));
   }
   StepFor(2s, 0.1s);
   WirePlayer& other = *players.at(1);
