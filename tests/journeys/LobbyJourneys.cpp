@@ -810,6 +810,34 @@ TEST_F(Lobby, AnInvitationTakenAfterTheHostHasLeftLeavesThePlayerALobbyOfTheirOw
   EXPECT_TRUE(CanTap("lobby/play"));
 }
 
+// The host starts while the guest has no cards yet, and plays without them: the guest, who buys theirs during that
+// round, waits for no host and plays their own.
+TEST_F(Lobby, AGuestLeftBehindByTheHostsRoundPlaysARoundOfTheirOwn) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BefriendAndInvite(host, true);
+  AcceptTheInvitation(true);
+  player.WaitFor("lobby/party/member");
+  host.Ask<SBuyCardPack>(With<CBuyCardPack>([](auto& order) {
+    order.gameModeId = 1;
+    order.cardPackId = 1;
+    order.cardsCount = 1;
+  }));
+  host.Send(Msg(Protocol::C_START_GAME));
+  host.Await<SNewRound>(60s);
+  StepFor(2s);
+
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  player.Screenshot("party-left-behind");
+  EXPECT_FALSE(player.Sees("lobby/party/member")) << "the host, who plays a round without the player, is still shown";
+  ASSERT_TRUE(CanTap("lobby/play")) << "the player has cards, and waits for a host who will not come";
+  player.Tap("lobby/play");
+  WaitForState(AppState::Game, 60s);
+  EXPECT_TRUE(server->Get<Server::Rounds>().IsPlaying(UserId()));
+}
+
 TEST_F(Lobby, TheModesStayInsideTheirFrameAtEveryShapeAndInGerman) {
   EnterLobby();
   player.Tap("lobby/changeMode");
