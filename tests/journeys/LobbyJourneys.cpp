@@ -810,6 +810,35 @@ TEST_F(Lobby, AnInvitationTakenAfterTheHostHasLeftLeavesThePlayerALobbyOfTheirOw
   EXPECT_TRUE(CanTap("lobby/play"));
 }
 
+// A friend who invites the player while they look at their results takes them along as from the clubhouse.
+TEST_F(Lobby, AnInvitationTakenOnTheResultsLeadsIntoTheHostsLobby) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BecomeFriends(host, true);
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  player.Tap("lobby/play");
+  WaitForState(AppState::Game, 60s);
+  // Nobody daubs: the bots call every bingo.
+  WaitForState(AppState::ResultScreen, 400s);
+  player.WaitFor("resultsScreen/playAgain", 90s);
+
+  host.Ask<SEnterLobby>(CEnterLobby());
+  ASSERT_EQ(host.Ask<SGameInviteSend>(With<CGameInviteSend>([&](auto& request) {
+                  request.friendType = FriendType::player;
+                  request.friendId = UserId();
+                }))
+                .statusCode,
+            0);
+  AcceptTheInvitation();
+  player.Screenshot("party-joined-from-the-results");
+  EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
+  player.WaitFor("lobby/party/member");
+  EXPECT_THAT(player.TextOf("lobby/party/member"), testing::HasSubstr(host.Name));
+  EXPECT_FALSE(CanTap("lobby/play"));
+}
+
 // The host starts while the guest has no cards yet, and plays without them: the guest, who buys theirs during that
 // round, waits for no host and plays their own.
 TEST_F(Lobby, AGuestLeftBehindByTheHostsRoundPlaysARoundOfTheirOwn) {
