@@ -320,7 +320,10 @@ TEST_F(Accounts, ARightPasswordThatComesAfterACrowdOfTriesWaitsForAFewOfThemNotF
   PasswordChecks& checks = server->Get<PasswordChecks>();
   std::vector<int> answered;
   std::vector<Task<>> tries;
-  const auto guess = [&](int id) { tries.push_back(NoteWhenAnswered(checks.Check(id, "wrong"), answered, 0)); };
+  // Each a guess of its own: the same one again would only wait for the answer to the first.
+  const auto guess = [&](int id) {
+    tries.push_back(NoteWhenAnswered(checks.Check(id, fmt::format("wrong-{}", tries.size())), answered, 0));
+  };
   const auto finish = [&] { return StepUntil([&] { return std::ranges::all_of(tries, &Task<>::IsCompleted); }, 2min); };
 
   // Two wrong tries for each of eight accounts wait for the threads that stretch when the player's right one comes: it
@@ -518,6 +521,42 @@ TEST_F(Accounts, EveryNameHasAnAvatarUntilItsOwnerUploadsOne) {
             std::tuple(QSize(300, 300), qRgb(255, 0, 0), qRgb(0, 0, 255)));
   player.Call("DELETE", "users/{user}/avatar");
   EXPECT_GT(pictureOf(player.Name).size(), 100u);
+}
+
+TEST_F(Accounts, AnUploadedPictureIsDecodedOffTheThreadThatServesEverybody) {
+  // The largest that is taken, as a camera gives it.
+  QImage photo(4096, 4096, QImage::Format_RGB32);
+  photo.fill(Qt::darkGreen);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  photo.save(&buffer, "PNG");
+  using Clock = std::chrono::steady_clock;
+  const auto started = Clock::now();
+  ASSERT_TRUE(QImage::fromData(bytes, "PNG")
+                  .scaled(300, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  .save(&buffer, "PNG"));
+  const auto decoding = Clock::now() - started;
+
+  std::vector<Task<HttpResponse>> calls;
+  for (int i = 0; i < 2; ++i) {
+    HttpRequest request{fmt::format("{}/users/{}/avatar", server->WebUrl(), player.Id), "POST"};
+    request.Headers.Set("CV-Context-Authentication-Token", player.AccessToken);
+    request.SetMultipart({{"avatar", ToBytes(bytes.toStdString()), "avatar.png", "image/png"}});
+    calls.push_back(Http::Send(Lifetime::Forever(), std::move(request)));
+  }
+  Clock::duration longestStall{};
+  const auto begun = Clock::now();
+  while (Clock::now() - begun < decoding * 4 + 500ms) {
+    const auto before = Clock::now();
+    RawConnection::Pump();
+    FrameLoop::RunPosted();
+    longestStall = std::max(longestStall, Clock::now() - before);
+  }
+  EXPECT_LT(longestStall, decoding / 2);
+  ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(calls, &Task<HttpResponse>::IsCompleted); }));
+  for (const Task<HttpResponse>& call : calls) EXPECT_EQ(call.Result().StatusCode, 200);
+  EXPECT_EQ(server.AccountOf(player.Id).AvatarVersion, 2);
 }
 
 TEST_F(Accounts, AvatarsThatAnOlderServerKeptAreCheckedAsUploadsAreAtTheNextStart) {
