@@ -230,7 +230,9 @@ Json AccountRoutes::RenameInfo(Account& caller, const WebRequest&) {
 Json AccountRoutes::Rename(Account& caller, const WebRequest& request) {
   if (caller.Renames >= RenameLimit) return Failure("This account cannot be renamed again.");
   if (const std::string fault = NameFault(request.Field("username"), &caller); !fault.empty()) return Failure(fault);
-  if (caller.Name != request.Field("username")) caller.FormerNames.push_back(caller.Name);
+  // The name that the player has already: nothing changes, so none of the renames is spent on it.
+  if (caller.Name == request.Field("username")) return Success();
+  caller.FormerNames.push_back(caller.Name);
   caller.Name = request.Field("username");
   ++caller.Renames;
   _buddies->AnnounceName(caller);

@@ -839,6 +839,36 @@ TEST_F(Lobby, AnInvitationTakenOnTheResultsLeadsIntoTheHostsLobby) {
   EXPECT_FALSE(CanTap("lobby/play"));
 }
 
+// A friend's clubhouse leads only home: an invitation taken there goes home first, and on into the host's lobby.
+TEST_F(Lobby, AnInvitationTakenInAFriendsClubhouseLeadsHomeAndIntoTheHostsLobby) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BecomeFriends(host);
+  player.Tap("clubhouseHud/friends");
+  const std::string friendRow = "friendList/friends/list/user_" + host.Name;
+  player.WaitFor(friendRow);
+  StepFor(1s);
+  player.Tap(friendRow + "/visit");
+  WaitForState(AppState::FriendClubhouse, 40s);
+  player.WaitFor("friendClubhouseHud");
+  player.WaitUntilGone("sceneCover");
+
+  host.Ask<SEnterLobby>(CEnterLobby());
+  ASSERT_EQ(host.Ask<SGameInviteSend>(With<CGameInviteSend>([&](auto& request) {
+                  request.friendType = FriendType::player;
+                  request.friendId = UserId();
+                }))
+                .statusCode,
+            0);
+  AcceptTheInvitation();
+  player.Screenshot("party-joined-from-a-friends-clubhouse");
+  EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
+  player.WaitFor("lobby/party/member");
+  EXPECT_THAT(player.TextOf("lobby/party/member"), testing::HasSubstr(host.Name));
+  EXPECT_FALSE(CanTap("lobby/play"));
+}
+
 // The host starts while the guest has no cards yet, and plays without them: the guest, who buys theirs during that
 // round, waits for no host and plays their own.
 TEST_F(Lobby, AGuestLeftBehindByTheHostsRoundPlaysARoundOfTheirOwn) {

@@ -4,6 +4,7 @@
 #include "missions/service/MissionService.h"
 #include "missions/ui/MissionsInstaller.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/ScrollView.h"
 #include "server/core/Account.h"
 #include "server/core/Settings.h"
@@ -281,6 +282,10 @@ TEST_F(Missions, AReRollPaysItsPriceAndSwapsTheMissionUntilTheLimit) {
   StepFor(1s);
   // What the player has against the first price of the day.
   EXPECT_THAT(player.TextOf("rerollDialog/cost"), testing::EndsWith("/200"));
+  // In the bright green that the catalog writes an affordable price in, not a dark one that the outline swallows.
+  const Ref<Platform::Label> price = player.Find("rerollDialog/cost")->GetComponent<Platform::Label>();
+  EXPECT_GT(price->GetColor().G, 0.6F);
+  EXPECT_GT(price->GetColor().G, std::max(price->GetColor().R, price->GetColor().B));
   player.Screenshot("missions_reroll");
   player.Tap("rerollDialog/confirmReroll");
   player.WaitUntilGone("rerollDialog");

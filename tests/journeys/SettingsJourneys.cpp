@@ -155,6 +155,10 @@ TEST_F(Settings, WriteToUsWithoutAMailProgramShowsTheAddressAndTheReportsIdToCop
   ASSERT_EQ(links->size(), 1u);
   // The wait is over: the loader lets taps through again.
   EXPECT_TRUE(player.CanTap("helpPopUp/mailUnavailable/copy"));
+  // The sheet stands alone in the window: no question or button of the help peeks out half covered around it.
+  EXPECT_FALSE(player.Sees("helpPopUp/support"));
+  EXPECT_FALSE(player.Sees("helpPopUp/liveChat"));
+  EXPECT_FALSE(player.Sees("helpPopUp/question"));
   const std::string details = player.TextOf("helpPopUp/mailUnavailable/details");
   EXPECT_THAT(details, testing::HasSubstr("support@plumtide.example"));
   // The mail that could not open names the same report.
@@ -174,6 +178,7 @@ TEST_F(Settings, WriteToUsWithoutAMailProgramShowsTheAddressAndTheReportsIdToCop
   StepFor(300ms);
   EXPECT_FALSE(player.Sees("helpPopUp/mailUnavailable"));
   EXPECT_TRUE(player.Sees("helpPopUp/support"));
+  EXPECT_TRUE(player.Sees("helpPopUp/question"));
 }
 
 TEST_F(Settings, WriteToUsWhoseReportCannotGoUpStopsWaitingAndShowsWhereToWrite) {

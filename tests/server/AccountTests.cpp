@@ -477,6 +477,26 @@ TEST_F(Accounts, ARenamedPlayerStillSignsInByTheFormerNameWhichNobodyElseTakes) 
   EXPECT_EQ(rename(player, former), "null");
 }
 
+// A player who opens the rename and confirms the name that stands in it has changed nothing, and keeps every rename.
+TEST_F(Accounts, ARenameToTheNameThePlayerHasCostsNoRename) {
+  const auto left = [&] {
+    return player.Call("GET", "users/{user}/rename").Body["data"]["remainingRenameCount"].AsInteger();
+  };
+  const auto rename = [&](const std::string& name) {
+    return player.Call("PUT", "users/{user}/rename", {{"username", name}}).Body["success"].AsBool();
+  };
+  const std::string name = player.Name;
+  EXPECT_EQ(left(), 3);
+  EXPECT_TRUE(rename(name));
+  EXPECT_EQ(left(), 3);
+  EXPECT_EQ(server.AccountOf(player.Id).FormerNames, std::vector<std::string>{});
+  EXPECT_TRUE(rename("Skipper"));
+  EXPECT_EQ(left(), 2);
+  EXPECT_TRUE(rename("Skipper"));
+  EXPECT_EQ(left(), 2);
+  EXPECT_EQ(server.AccountOf(player.Id).FormerNames, std::vector<std::string>{name});
+}
+
 TEST_F(Accounts, EveryNameHasAnAvatarUntilItsOwnerUploadsOne) {
   const auto pictureOf = [&](std::string_view name) {
     return ToText(player.Call({server->WebUrl() + "/avatars/300/" + PercentEncode(name)}).Body);

@@ -15,9 +15,11 @@ PopUpWindow {
         height: 900
         titleKey: "lbl_settings_help"
 
+        // The questions and the buttons give way to the sheet below while it shows, which would cover them by half.
         Well {
             anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; margins: 32 }
             color: Theme.white
+            visible: !mailUnavailable.visible
 
             ScrollView {
                 id: scroll
@@ -39,6 +41,7 @@ PopUpWindow {
 
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
             spacing: 40
+            visible: !mailUnavailable.visible
 
             SlabButton { id: supportButton; objectName: "support"; width: 420; icon: "mail"; textKey: "lbl_settings_support" }
             SlabButton {

@@ -33,9 +33,16 @@ PopUpWindow {
             Item {
                 id: cost
                 anchors.fill: parent
-                View { type: "ReactiveCostView"; property Item currencyImage: costImage; property Item currencyAmount: costAmount }
+                // As on every other price: what the player lacks in red, what they hold enough of in green.
+                View {
+                    type: "ReactiveCostView"
+                    property Item currencyImage: costImage
+                    property Item currencyAmount: costAmount
+                    property color redColor: Theme.danger
+                    property color greenColor: Theme.go
+                }
                 Picture { id: costImage; x: 30; y: 14; width: 72; height: 72 }
-                Heading { id: costAmount; objectName: "cost"; x: 116; width: 220; height: 100; size: 44; align: Qt.AlignLeft | Qt.AlignVCenter; rich: true }
+                BodyText { id: costAmount; objectName: "cost"; x: 116; width: 220; height: 100; size: 40; align: Qt.AlignLeft | Qt.AlignVCenter }
             }
         }
         SlabButton { id: confirm; objectName: "confirmReroll"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 } width: 380; height: 112; color: Theme.go; textKey: "missions_reroll_confirm"; textSize: 44 }
