@@ -336,29 +336,28 @@ std::vector<std::string> FaultsOfTheTexts() {
   return faults;
 }
 
-std::vector<std::string> FaultsOfTheButtons(const std::vector<std::string>& leftInPlay) {
+std::vector<std::string> FaultsOfTheWindows(const std::vector<std::string>& leftInPlay) {
   Node::ForceLayout();
   const QRectF screen = RectOf(Stage::Current().Root());
   const Cover cover;
+  // A toast comes for a few seconds over whatever is there, as news does.
+  const auto free = [&](const QQuickItem& window) {
+    return window.property("sortingLayer").isValid() ||
+           std::ranges::count(leftInPlay, window.objectName().toStdString()) > 0;
+  };
+  // A map is larger than the screen, and what stands nearer on it lies over what stands behind.
+  const auto fits = [&](const QQuickItem* window) { return window != nullptr && Holds(screen, RectOf(*window)); };
   std::vector<std::string> faults;
   AnyShownInSubtree(Stage::Current().Root(), [&](QQuickItem& item) {
     // A button's area, of a button that takes a tap now.
     if (!item.inherits("QQuickMouseArea") || !item.isEnabled() || OpacityOf(item) < 0.05) return false;
     const QQuickItem* button = ParentOf(item);
     if (button == nullptr || button->property("interactable").toBool() != true) return false;
-    if (std::ssize(AncestorsOf(item)) < WindowDepth) return false;
-    // A map is larger than the screen, and what stands nearer on it lies over what stands behind.
-    QQuickItem* const window = WindowOf(item);
-    if (window == nullptr || !Holds(screen, RectOf(*window))) return false;
+    if (std::ssize(AncestorsOf(item)) < WindowDepth || !fits(WindowOf(item))) return false;
     const QRectF seen = RectOf(item) & screen;
     if (seen.width() < 2 * Slack || seen.height() < 2 * Slack) return false;
     // One that the player cannot reach, behind a window that takes the taps, is not in play.
-    QQuickItem* const target = PressTargetAt(seen.center());
-    if (target != &item) return false;
-    // A toast comes for a few seconds over whatever is there, as news does.
-    const auto free = [&](const QQuickItem& one) {
-      return one.property("sortingLayer").isValid() || std::ranges::count(leftInPlay, one.objectName().toStdString());
-    };
+    if (PressTargetAt(seen.center()) != &item) return false;
     if (const auto [block, over] = cover.OtherWindowAt(item, seen, free); block != nullptr) {
       faults.push_back(fmt::format("the button {} {} {}", PathOf(*button), over ? "lies partly under" : "stands over",
                                    PathOf(*block)));
@@ -369,6 +368,15 @@ std::vector<std::string> FaultsOfTheButtons(const std::vector<std::string>& left
     }
     return false;
   });
+  // What of a bar stands over a window below it, as a counter's tag over a window's title.
+  for (QQuickItem* panel : cover.Blocks()) {
+    if (!fits(WindowOf(*panel))) continue;
+    const QRectF seen = RectOf(*panel).adjusted(Slack, Slack, -Slack, -Slack) & screen;
+    if (seen.width() < 2 * Slack || seen.height() < 2 * Slack) continue;
+    if (const auto [block, over] = cover.OtherWindowAt(*panel, seen, free); block != nullptr && !over) {
+      faults.push_back(fmt::format("the panel {} stands over {}", PathOf(*panel), PathOf(*block)));
+    }
+  }
   return faults;
 }
 

@@ -67,11 +67,11 @@ class Player {
   void PressEnter() const;
 
   /// Saves build/screenshots/<name>.png, and where `checksTexts` is set fails the test on what is wrong with the
-  /// texts and the buttons on screen (see FaultsOfTheTexts and FaultsOfTheButtons).
+  /// texts and the windows on screen (see FaultsOfTheTexts and FaultsOfTheWindows).
   void Screenshot(std::string_view name) const;
 
   bool checksTexts = false;
-  /// The windows that open over another and leave it in play (see FaultsOfTheButtons).
+  /// The windows that open over another and leave it in play (see FaultsOfTheWindows).
   std::vector<std::string> opensOverOthers;
 };
 
