@@ -104,6 +104,13 @@ void Matchmaking::Tick() {
   while (!_tables.empty() && _tables.front().Start.HasPassed()) {
     const Table table = std::move(_tables.front());
     _tables.pop_front();
+    // A guest who is not at their host's table can no longer follow them, and would wait in the lobby for a host who
+    // plays without them: they leave the party, and may play on their own.
+    for (const int player : table.Players) {
+      for (const int guest : _parties->GuestsOf(player)) {
+        if (std::ranges::count(table.Players, guest) == 0) _parties->LeaveHost(guest);
+      }
+    }
     _rounds->Start(table.Id, *table.Mode, table.Players, table.Strangers);
   }
 }

@@ -810,6 +810,93 @@ TEST_F(Lobby, AnInvitationTakenAfterTheHostHasLeftLeavesThePlayerALobbyOfTheirOw
   EXPECT_TRUE(CanTap("lobby/play"));
 }
 
+// A friend who invites the player while they look at their results takes them along as from the clubhouse.
+TEST_F(Lobby, AnInvitationTakenOnTheResultsLeadsIntoTheHostsLobby) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BecomeFriends(host, true);
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  player.Tap("lobby/play");
+  WaitForState(AppState::Game, 60s);
+  // Nobody daubs: the bots call every bingo.
+  WaitForState(AppState::ResultScreen, 400s);
+  player.WaitFor("resultsScreen/playAgain", 90s);
+
+  host.Ask<SEnterLobby>(CEnterLobby());
+  ASSERT_EQ(host.Ask<SGameInviteSend>(With<CGameInviteSend>([&](auto& request) {
+                  request.friendType = FriendType::player;
+                  request.friendId = UserId();
+                }))
+                .statusCode,
+            0);
+  AcceptTheInvitation();
+  player.Screenshot("party-joined-from-the-results");
+  EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
+  player.WaitFor("lobby/party/member");
+  EXPECT_THAT(player.TextOf("lobby/party/member"), testing::HasSubstr(host.Name));
+  EXPECT_FALSE(CanTap("lobby/play"));
+}
+
+// A friend's clubhouse leads only home: an invitation taken there goes home first, and on into the host's lobby.
+TEST_F(Lobby, AnInvitationTakenInAFriendsClubhouseLeadsHomeAndIntoTheHostsLobby) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BecomeFriends(host);
+  player.Tap("clubhouseHud/friends");
+  const std::string friendRow = "friendList/friends/list/user_" + host.Name;
+  player.WaitFor(friendRow);
+  StepFor(1s);
+  player.Tap(friendRow + "/visit");
+  WaitForState(AppState::FriendClubhouse, 40s);
+  player.WaitFor("friendClubhouseHud");
+  player.WaitUntilGone("sceneCover");
+
+  host.Ask<SEnterLobby>(CEnterLobby());
+  ASSERT_EQ(host.Ask<SGameInviteSend>(With<CGameInviteSend>([&](auto& request) {
+                  request.friendType = FriendType::player;
+                  request.friendId = UserId();
+                }))
+                .statusCode,
+            0);
+  AcceptTheInvitation();
+  player.Screenshot("party-joined-from-a-friends-clubhouse");
+  EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
+  player.WaitFor("lobby/party/member");
+  EXPECT_THAT(player.TextOf("lobby/party/member"), testing::HasSubstr(host.Name));
+  EXPECT_FALSE(CanTap("lobby/play"));
+}
+
+// The host starts while the guest has no cards yet, and plays without them: the guest, who buys theirs during that
+// round, waits for no host and plays their own.
+TEST_F(Lobby, AGuestLeftBehindByTheHostsRoundPlaysARoundOfTheirOwn) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BefriendAndInvite(host, true);
+  AcceptTheInvitation(true);
+  player.WaitFor("lobby/party/member");
+  host.Ask<SBuyCardPack>(With<CBuyCardPack>([](auto& order) {
+    order.gameModeId = 1;
+    order.cardPackId = 1;
+    order.cardsCount = 1;
+  }));
+  host.Send(Msg(Protocol::C_START_GAME));
+  host.Await<SNewRound>(60s);
+  StepFor(2s);
+
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  player.Screenshot("party-left-behind");
+  EXPECT_FALSE(player.Sees("lobby/party/member")) << "the host, who plays a round without the player, is still shown";
+  ASSERT_TRUE(CanTap("lobby/play")) << "the player has cards, and waits for a host who will not come";
+  player.Tap("lobby/play");
+  WaitForState(AppState::Game, 60s);
+  EXPECT_TRUE(server->Get<Server::Rounds>().IsPlaying(UserId()));
+}
+
 TEST_F(Lobby, TheModesStayInsideTheirFrameAtEveryShapeAndInGerman) {
   EnterLobby();
   player.Tap("lobby/changeMode");

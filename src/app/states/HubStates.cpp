@@ -61,6 +61,7 @@ Task<> ClubhouseStateBehavior::VisitFriendClubhouseHandler(VisitFriendClubhouseS
 void FriendClubhouseStateBehavior::OnEntry() {
   AppStateBehavior::OnEntry();
   SignalSubscriber->Subscribe(Visit, this, &FriendClubhouseStateBehavior::EnterToClubhouseHandler);
+  SignalSubscriber->Subscribe(Visit, this, &FriendClubhouseStateBehavior::InviteAcceptedHandler);
 }
 
 Task<> FriendClubhouseStateBehavior::EnterToClubhouseHandler(Scenes::Game::Signals::EnterToClubhouseSignal signal) {
@@ -68,6 +69,15 @@ Task<> FriendClubhouseStateBehavior::EnterToClubhouseHandler(Scenes::Game::Signa
   if (co_await SwitchToClubhouse(GetCancellationTimeoutToken(RequestTimeout), signal.Finished)) {
     Fire(AppTrigger::ClubhouseLoaded);
   }
+}
+
+Task<> FriendClubhouseStateBehavior::InviteAcceptedHandler(
+    Services::Friends::FriendInvite::Signals::InviteAcceptedSignal) {
+  // The server has made the player a guest in the host's party already; the own clubhouse takes them to the lobby.
+  if (!IsOnline()) co_return;
+  if (!co_await SwitchToClubhouse(GetCancellationTimeoutToken(RequestTimeout), {})) co_return;
+  Fire(AppTrigger::ClubhouseLoaded);
+  SignalSender->Send(Scenes::Clubhouse::Signals::EnterToLobbySignal{.SelectedGameModeId = -1});
 }
 
 }  // namespace Plumtide::Services::AppStates::StateBehaviors

@@ -3,6 +3,7 @@
 #include "app/states/AppStateBehavior.h"
 #include "clubhouse/ClubhouseSignals.h"
 #include "game/round/RoundSignals.h"
+#include "social/party/IFriendInviteManager.h"
 
 namespace Plumtide::Services::AppStates::StateBehaviors {
 
@@ -23,13 +24,15 @@ class ClubhouseStateBehavior final : public AppStateBehavior {
   Report _signalFinished;
 };
 
-/// The clubhouse scene with a friend's services in its container.
+/// The clubhouse scene with a friend's services in its container. It leads only home, also for a friend's invitation
+/// that the player takes here: home first, and on from there into the host's lobby.
 class FriendClubhouseStateBehavior final : public AppStateBehavior {
  public:
   void OnEntry() override;
 
  private:
   Task<> EnterToClubhouseHandler(Scenes::Game::Signals::EnterToClubhouseSignal signal);
+  Task<> InviteAcceptedHandler(Services::Friends::FriendInvite::Signals::InviteAcceptedSignal signal);
 };
 
 }  // namespace Plumtide::Services::AppStates::StateBehaviors

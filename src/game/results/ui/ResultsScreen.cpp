@@ -21,6 +21,7 @@
 #include "protocol/common/LevelCommands.h"
 #include "shop/catalog/IShopModel.h"
 #include "shop/promotions/IPTDPromotionsManager.h"
+#include "social/party/IFriendInviteManager.h"
 #include "tutorial/rounds/IFtueResultService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
@@ -146,6 +147,11 @@ void ResultsScreenPresenter::OnApplyView(ResultsScreenView& view) {
   view.ObserveExitButtonClicked().Subscribe(_clickSubscriptions, [this] { OnExitButtonClicked(); });
   view.ObserveDeliveryButtonClicked().Subscribe(_clickSubscriptions, [this] { OnExitButtonClicked(); });
   view.ObserveSkipButtonClicked().Subscribe(_clickSubscriptions, [this] { OnSkipClicked(); });
+  // A friend's invitation, taken here, leads into their lobby as from the clubhouse; the player would else stay on
+  // the results, a guest whom the host waits for.
+  _signalSubscriber->Subscribe<Services::Friends::FriendInvite::Signals::InviteAcceptedSignal>(
+      _serviceSubscriptions,
+      [this](const auto&) { _signalSender->Send(Clubhouse::Signals::EnterToLobbySignal{.SelectedGameModeId = -1}); });
 
   // Play again needs both the connection and an open mode.
   if (const auto gameMode = _gameServiceModel->GameMode()) {

@@ -146,6 +146,7 @@ class ResultsScreenPresenter final
   Inject<CV::Framework::Shop::IShopModel> _shopModel;
   Inject<Clubhouse::UI::PersonalPromotions::IPTDPromotionsManager> _promotionsManager;
   Inject<ISignalSender> _signalSender;
+  Inject<ISignalSubscriber> _signalSubscriber;
 
   Scope _clickSubscriptions{this};
   Scope _serviceSubscriptions{this};
