@@ -160,7 +160,7 @@ WebAnswer WebApi::Answer(const Route& route, const WebRequest& request, const Ne
                          const WorkResult* worked) try {
   WebAnswer answer;
   _store->Transact([&] {
-    if (const std::optional<WebError> refusal = RefusalOf(route, request)) throw *refusal;
+    if (const std::optional<WebError> refusal = RefusalOf(route, request)) throw WebError(*refusal);
     answer = password != nullptr     ? route.SetsPassword(request, *password)
              : route.Work != nullptr ? route.Worked(request, worked != nullptr ? *worked : WorkResult())
                                      : route.Handle(request);
