@@ -39,7 +39,7 @@ void Avatars::Initialize() {
 
   _web->On("GET avatars/*/*", this, &Avatars::Picture);
   _web->On("GET presets/*", this, &Avatars::Preset);
-  _web->On("POST users/{user}/avatar", this, &Avatars::Upload);
+  _web->OnWorked("POST users/{user}/avatar", this, &Avatars::Decode, &Avatars::Upload);
   _web->On("DELETE users/{user}/avatar", this, &Avatars::Remove);
 }
 
@@ -78,15 +78,17 @@ WebAnswer Avatars::Preset(const WebRequest& request) {
   return ImageAnswer(Files::Read(*file));
 }
 
-Json Avatars::Upload(Account& caller, const WebRequest& request) {
+WebApi::WorkResult Avatars::Decode(const WebRequest& request) {
   const std::optional<std::string> upload = request.Part("avatar");
   // What is kept is drawn anew from what was decoded, so that nothing else that the upload held is served.
   const auto field = [&](const char* name) { return TryParse<int>(request.Field(name)).value_or(0); };
   const Pictures::Crop crop = request.Field("cropImage") == "1"
                                   ? Pictures::Crop{field("startX"), field("startY"), field("width"), field("height")}
                                   : Pictures::Crop{};
-  const std::optional<std::string> image =
-      upload && upload->size() <= LargestPicture ? Pictures::Square(*upload, crop, SquareSide) : std::nullopt;
+  return upload && upload->size() <= LargestPicture ? Pictures::Square(*upload, crop, SquareSide) : std::nullopt;
+}
+
+Json Avatars::Upload(Account& caller, const WebRequest&, const WebApi::WorkResult& image) {
   if (!image) throw WebError::BadRequest("That is no usable picture.");
   _store->SetAvatar(caller.Id, image);
   ++caller.AvatarVersion;

@@ -13,7 +13,9 @@ class Avatars final : public Module {
   void CheckKept();
   WebAnswer Picture(const WebRequest& request);
   WebAnswer Preset(const WebRequest& request);
-  Json Upload(Account& caller, const WebRequest& request);
+  /// Off the thread that serves everybody: the upload decoded, and drawn anew as the square that is kept.
+  static WebApi::WorkResult Decode(const WebRequest& request);
+  Json Upload(Account& caller, const WebRequest& request, const WebApi::WorkResult& square);
   Json Remove(Account& caller, const WebRequest& request);
 
   /// By file name.

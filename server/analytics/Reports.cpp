@@ -38,7 +38,7 @@ void Reports::Keep(Account& player, const Nio::CUserSessionEvent& event) {
   std::error_code missing;
   const std::uintmax_t size = std::filesystem::file_size(file, missing);
   if (kept.size() > LongestLine || !Allows(player.Id, kept.size()) || (!missing && size + kept.size() > LargestFile)) {
-    return EngineLog::Info(fmt::format("Server: a session event of {} is not kept", player.Id));
+    return _sockets->LogCommand(LogSeverity::Info, fmt::format("Server: a session event of {} is not kept", player.Id));
   }
   Files::Append(file, kept);
 }

@@ -53,10 +53,31 @@ Seconds PasswordChecks::WaitFor(int accountId) const {
 }
 
 Task<bool> PasswordChecks::Check(int accountId, std::string secret) {
-  Forget();
   // A name that nobody holds is refused only after a stretch, as a wrong password is, so that how soon the answer
   // comes does not tell whether an account exists. Such tries share one record, so that a flood of them waits.
   if (_store->Find(accountId) == nullptr) accountId = 0;
+  const std::pair<int, std::string> key{accountId, Secrets::Hash(secret)};
+  if (const auto underWay = _underWay.find(key); underWay != _underWay.end()) {
+    const Task<bool> answer = underWay->second.GetTask();
+    co_return co_await answer;
+  }
+  const TaskCompletionSource<bool> answer;
+  _underWay.emplace(key, answer);
+  bool accepted = false;
+  try {
+    accepted = co_await Verify(accountId, std::move(secret));
+  } catch (...) {
+    _underWay.erase(key);
+    answer.TrySetException(std::current_exception());
+    throw;
+  }
+  _underWay.erase(key);
+  answer.TrySetResult(accepted);
+  co_return accepted;
+}
+
+Task<bool> PasswordChecks::Verify(int accountId, std::string secret) {
+  Forget();
   // Each try takes its turn after those of the same account, and is spaced from them by a penalty that grows with
   // the doubts about them. Those of other accounts only queue for the threads that stretch.
   Record& record = _records[accountId];

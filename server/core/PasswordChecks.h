@@ -20,6 +20,10 @@ class Store;
 /// waits longer for its next try, so that guessing costs the guesser. The tries are told apart by their account
 /// alone: every caller comes from this machine, and would otherwise slow down all the others.
 ///
+/// A try that gives the same secret for the same account as one under way waits for that one's answer, and counts as no
+/// try of its own: a player whose games sign in on many connections at once is let in on each, and a guesser who sends
+/// one guess many times has made one guess.
+///
 /// The threads take turns between accounts, not between tries: the account that has had the fewest stretches of late
 /// goes first, so that a player whose right password comes in the middle of a crowd of strangers' tries waits for a
 /// few of them, and not for all.
@@ -60,6 +64,8 @@ class PasswordChecks final : public Object {
     std::deque<Clock::time_point> Begun;
   };
 
+  /// Check's work for one try that is not the same as one under way.
+  Task<bool> Verify(int accountId, std::string secret);
   void Forget();
   Task<std::string> Stretch(int lane, std::string secret, std::string salt);
   void Work();
@@ -71,6 +77,8 @@ class PasswordChecks final : public Object {
   std::string _saltOfNoPassword;
   /// By account.
   std::map<int, Record> _records;
+  /// The tries whose answer is awaited, by account and the hash of their secret.
+  std::map<std::pair<int, std::string>, TaskCompletionSource<bool>> _underWay;
 
   std::mutex _mutex;
   std::condition_variable _wake;

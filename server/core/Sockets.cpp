@@ -171,7 +171,8 @@ void Sockets::ServeTurn(Session& session) {
     try {
       request = ReadFrame(reader, *_factory);
     } catch (const DecodingException& error) {
-      EngineLog::Warning(fmt::format("Server: a frame is malformed: {}", error.what()));
+      // A message costs a sender a few bytes, so the lines about them are bounded as those about commands are.
+      LogCommand(LogSeverity::Warning, fmt::format("Server: a frame is malformed: {}", error.what()));
       reader = NetBinaryReader(ByteView());
     }
     session.ReadOfOldest = oldest.size() - reader.Remaining();

@@ -123,6 +123,10 @@ class Sockets final : public Object {
   Session* SessionOf(int userId) const;
   bool IsOnline(int userId) const;
   std::vector<int> OnlinePlayers() const;
+  /// Logs what became of a command, unless many such lines have been logged just now: one message may hold many
+  /// thousands of commands.
+  void LogCommand(LogSeverity severity, std::string_view text);
+
   /// Raised in a transaction when a signed-in session ends, for whatever reason, loaded or not.
   Event<Account&> PlayerLeft;
   /// Raised with the player's id when any session that a player had signed in on ends or is signed out, loaded or
@@ -160,8 +164,6 @@ class Sockets final : public Object {
   /// others wait for nothing but a turn.
   void ServeTurn(Session& session);
   void Dispatch(Session& session, const Nio::Msg& request, std::optional<int> forcedRefusal);
-  /// Logs what became of a command, unless many such lines have been logged just now.
-  void LogCommand(LogSeverity severity, std::string_view text);
   void SignOut(Session& session);
   Account& PlayerOf(const Session& session);
 

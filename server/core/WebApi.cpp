@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/EngineLog.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/ScheduledCall.h"
 #include "platform/network/Traffic.h"
 #include "platform/tasks/Waits.h"
@@ -17,6 +18,8 @@ namespace Plumtide::Server {
 namespace {
 
 constexpr std::string_view UserSegment = "{user}";
+/// The long works that may wait at once, with the one under way. Players upload a picture now and then.
+constexpr std::size_t MostWorks = 8;
 
 std::vector<std::string> SegmentsOf(std::string_view route) { return Split(route.substr(route.find(' ') + 1), '/'); }
 
@@ -33,6 +36,17 @@ WebAnswer ErrorAnswer(const WebError& error) {
 }
 
 }  // namespace
+
+WebApi::WebApi() : _worker([this] { Work(); }) {}
+
+WebApi::~WebApi() {
+  {
+    const std::scoped_lock lock(_mutex);
+    _isStopping = true;
+  }
+  _wake.notify_one();
+  _worker.join();
+}
 
 void WebApi::OnInjected() {
   _listener = Make<WebListener>(_settings->Port, _settings->Identity);
@@ -76,13 +90,14 @@ Task<> WebApi::Serve(Route route, WebRequest request, WebListener::Responder res
   const Faults::Fault fault = _faults->Take(route.Pattern);
   if (fault.Refusal) co_return respond(ErrorAnswer({*fault.Refusal, *fault.Refusal, "The call was refused."}));
   Traffic::Hold hold;
-  if (fault.Dropped || fault.Delay || route.Claim || route.SetsPassword)
+  if (fault.Dropped || fault.Delay || route.Claim || route.SetsPassword || route.Work)
     hold = Traffic::Withhold(Port(), '/' + Join(request.Path, "/"));
   if (fault.Dropped) co_return _dropped.push_back(std::move(hold));
   if (fault.Delay && fault.HoldsTheCall && !co_await ComesThrough(*fault.Delay)) co_return;
 
   const WebAnswer answer = route.Claim          ? co_await Checked(route, request)
                            : route.SetsPassword ? co_await Stretched(route, request)
+                           : route.Work         ? co_await Worked(route, request)
                                                 : Answer(route, request);
   if (fault.Delay && !fault.HoldsTheCall) co_await DelayUnscaled(*fault.Delay);
   respond(answer);
@@ -120,7 +135,46 @@ Task<WebAnswer> WebApi::Stretched(Route route, WebRequest request) {
   co_return Answer(route, request, &password);
 }
 
-WebAnswer WebApi::Answer(const Route& route, const WebRequest& request, const NewPassword* password) try {
+Task<WebAnswer> WebApi::Worked(Route route, WebRequest request) {
+  // Nobody may keep the thread busy without being signed in, nor queue more than a few works.
+  if (CallerIdOf(request) == 0) co_return Answer(route, request);
+  if (_worksUnderWay >= MostWorks) co_return ErrorAnswer({503, 503, "The server is busy; try again later."});
+  ++_worksUnderWay;
+  const TaskCompletionSource<WorkResult> done;
+  {
+    const std::scoped_lock lock(_mutex);
+    _works.push_back([done, work = route.Work, request, background = std::make_shared<Traffic::BackgroundWork>()] {
+      WorkResult result;
+      try {
+        result = work(request);
+      } catch (const std::exception&) {
+        result.reset();
+      }
+      FrameLoop::Post({Lifetime::Forever(), [done, result = std::move(result)] { done.TrySetResult(result); }});
+    });
+  }
+  _wake.notify_one();
+  const WorkResult worked = co_await done.GetTask();
+  --_worksUnderWay;
+  co_return Answer(route, request, nullptr, &worked);
+}
+
+void WebApi::Work() {
+  while (true) {
+    std::function<void()> work;
+    {
+      std::unique_lock lock(_mutex);
+      _wake.wait(lock, [this] { return _isStopping || !_works.empty(); });
+      if (_isStopping) return;
+      work = std::move(_works.front());
+      _works.pop_front();
+    }
+    work();
+  }
+}
+
+WebAnswer WebApi::Answer(const Route& route, const WebRequest& request, const NewPassword* password,
+                         const WorkResult* worked) try {
   WebAnswer answer;
   _store->Transact([&] {
     const std::vector<std::string> segments = SegmentsOf(route.Pattern);
@@ -128,7 +182,9 @@ WebAnswer WebApi::Answer(const Route& route, const WebRequest& request, const Ne
     if (user != segments.end() && request.Path[user - segments.begin()] != std::to_string(CallerOf(request).Id)) {
       throw WebError(403, WebError::NoAccess, "The access token belongs to another user.");
     }
-    answer = password != nullptr ? route.SetsPassword(request, *password) : route.Handle(request);
+    answer = password != nullptr     ? route.SetsPassword(request, *password)
+             : route.Work != nullptr ? route.Worked(request, worked != nullptr ? *worked : WorkResult())
+                                     : route.Handle(request);
   });
   return answer;
 } catch (const WebError& error) {

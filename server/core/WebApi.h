@@ -1,6 +1,10 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 #include "platform/container/Inject.h"
 #include "platform/json/Json.h"
@@ -51,6 +55,9 @@ struct NewPassword {
 /// any segment.
 class WebApi final : public Object {
  public:
+  WebApi();
+  ~WebApi() override;
+
   int Port() const { return _listener->Port(); }
   /// Without a slash at its end.
   std::string Url() const;
@@ -97,6 +104,22 @@ class WebApi final : public Object {
                        }});
   }
 
+  /// The result of a route's long work, such as a decoded picture; nothing where the work found nothing to use.
+  using WorkResult = std::optional<std::string>;
+
+  /// For a route that needs an access token and long work on what the call brings, such as decoding a picture. The
+  /// work is done off the thread that serves everybody, and must not touch the server's state; the handler then gets
+  /// its result.
+  template <class Owner>
+  void OnWorked(std::string route, Owner* owner, WorkResult (*work)(const WebRequest&),
+                Json (Owner::*handle)(Account& caller, const WebRequest&, const WorkResult& worked)) {
+    _routes.push_back({.Pattern = std::move(route),
+                       .Work = work,
+                       .Worked = [=, this](const WebRequest& request, const WorkResult& worked) {
+                         return AnswerOf((owner->*handle)(CallerOf(request), request, worked));
+                       }});
+  }
+
   /// For a route that needs an access token, and always has the same answer.
   void On(std::string route, Json answer);
 
@@ -115,6 +138,9 @@ class WebApi final : public Object {
     std::function<std::optional<PasswordClaim>(const WebRequest&)> Claim;
     /// For a route that sets a password, in place of Handle.
     std::function<WebAnswer(const WebRequest&, const NewPassword&)> SetsPassword;
+    /// For a route with long work, in place of Handle: the work, and what answers with its result.
+    WorkResult (*Work)(const WebRequest&) = nullptr;
+    std::function<WebAnswer(const WebRequest&, const WorkResult&)> Worked;
   };
 
   static WebAnswer AnswerOf(const Json& json) { return {.Body = json.Dump()}; }
@@ -125,11 +151,15 @@ class WebApi final : public Object {
   Task<> Serve(Route route, WebRequest request, WebListener::Responder respond);
   Task<WebAnswer> Checked(Route route, WebRequest request);
   Task<WebAnswer> Stretched(Route route, WebRequest request);
+  Task<WebAnswer> Worked(Route route, WebRequest request);
+  /// Runs on the thread of long work.
+  void Work();
   /// 0 if the call carries no valid access token.
   int CallerIdOf(const WebRequest& request) const;
   /// Whether a call that is held on its way reaches the server after the delay, rather than being cut meanwhile.
   Task<bool> ComesThrough(Seconds delay);
-  WebAnswer Answer(const Route& route, const WebRequest& request, const NewPassword* password = nullptr);
+  WebAnswer Answer(const Route& route, const WebRequest& request, const NewPassword* password = nullptr,
+                   const WorkResult* worked = nullptr);
 
   Inject<Settings> _settings;
   Inject<Store> _store;
@@ -140,6 +170,15 @@ class WebApi final : public Object {
   /// Tells a stepped clock not to wait for the calls that were dropped.
   std::vector<std::shared_ptr<void>> _dropped;
   Scope _onTheirWay{this};
+
+  /// The long work that waits for its thread, which takes one at a time.
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  std::deque<std::function<void()>> _works;
+  /// Those waiting, and the one under way: past a few, a call is asked to come again later.
+  std::size_t _worksUnderWay = 0;
+  bool _isStopping = false;
+  std::thread _worker;
 };
 
 }  // namespace Plumtide::Server

@@ -1,5 +1,8 @@
 #include "server/economy/Promotions.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "platform/text/Numbers.h"
 #include "server/economy/Products.h"
 #include "server/economy/Wallet.h"
@@ -56,12 +59,16 @@ Json Promotions::Offers(Account& caller, const WebRequest&) {
 }
 
 bool Promotions::MaySell(const Account& player, std::int64_t bundle) const {
+  // An offer is bought once: one that was paid for is taken while the payment waits for the game's purchase.
+  const bool isPaidFor = std::ranges::any_of(player.Payments | std::views::values, [&](const Payment& payment) {
+    return !payment.Delivered && payment.Bundle == bundle;
+  });
   bool promoted = false;
   for (const PromotionInfo& promotion : _world->Promotions) {
     if (Products::ShopBundle(promotion.Bundle.NameKey) != bundle) continue;
     promoted = true;
     const PromotionRecord* record = Find(player.Promotions, promotion.Id);
-    if (record != nullptr && Stands(promotion, *record, Now())) return true;
+    if (record != nullptr && Stands(promotion, *record, Now())) return !isPaidFor;
   }
   return !promoted;
 }

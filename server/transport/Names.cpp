@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -82,7 +83,10 @@ std::string AsRead(std::string_view name) { return Shown(name, true).toStdString
 
 std::string Skeleton(std::string_view name) {
   // Before the case is folded, as an "I" reads like an "l".
-  const std::string read = Shown(name, false).toStdString();
+  std::string read = Shown(name, false).toStdString();
+  // Nor does a reader count the spaces between two words.
+  read.erase(std::ranges::unique(read, [](char one, char next) { return one == ' ' && next == ' '; }).begin(),
+             read.end());
   UErrorCode status = U_ZERO_ERROR;
   const int32_t length =
       uspoof_getSkeletonUTF8(&SpoofChecker(), 0, read.data(), static_cast<int32_t>(read.size()), nullptr, 0, &status);

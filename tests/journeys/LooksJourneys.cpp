@@ -9,7 +9,8 @@
 // On each screen that it shoots, a journey checks the shape of the texts that the player sees: each lies in its window
 // and, where it takes the room of its text, in what holds it; no two lie over each other; none is squeezed or cut until
 // it cannot be read. It checks too that each picture in the window is drawn as sharp as it is seen, as the game draws
-// it once it has had the frames to paint it afresh.
+// it once it has had the frames to paint it afresh, and that no button that can be tapped, nor anything of a bar, lies
+// over or under what another window shows in play, nor a button over the cards that a pager slides under it.
 //
 // By default they play full HD in English and 4:3 in German; with PLUMTIDE_LOOKS=all the program has every shape in
 // both languages, which scripts/looks plays.
@@ -53,6 +54,8 @@ class Looks : public TutorialJourney, public testing::WithParamInterface<Shape> 
   void SetUp() override {
     // On every screenshot, also those that the tutorial's steps take.
     player.checksTexts = true;
+    // The profile opens the avatar's choice beside itself, and leaves its own buttons to be tapped.
+    player.opensOverOthers = {"changeAvatar"};
     windowWidth = GetParam().Width;
     windowHeight = GetParam().Height;
     // The other devices' folders were made after it.

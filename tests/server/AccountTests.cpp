@@ -167,7 +167,7 @@ TEST_F(Accounts, WrongPasswordsNeverHoldTheServerAndCostTheGuesserMoreEachTime) 
     EXPECT_GT(Time::Unscaled() - before, waited);
     waited = Time::Unscaled() - before;
   }
-  for (int i = 0; i < 30; ++i) guesses.push_back(guess("flood"));
+  for (int i = 0; i < 30; ++i) guesses.push_back(guess(fmt::format("flood-{}", i)));
   EXPECT_TRUE(StepUntil([&] { return std::ranges::all_of(guesses, &Task<HttpResponse>::IsCompleted); }, 2min, 1s));
   for (const Task<HttpResponse>& answer : guesses) EXPECT_EQ(answer.Result().StatusCode, 400);
 
@@ -262,7 +262,7 @@ TEST_F(Accounts, ManyRightPasswordsAtOnceAreAllLetInAndGuessingSlowsOnlyTheGuess
   for (int i = 0; i < 30; ++i) {
     WirePlayer& guesser = *guessers.emplace_back(std::make_unique<WirePlayer>(server));
     guesser.Name = players.front()->Name;
-    signIn(guesser, "wrong");
+    signIn(guesser, fmt::format("wrong-{}", i));
   }
   StepFor(2s, 0.1s);
   WirePlayer& other = *players.at(1);
@@ -277,6 +277,25 @@ TEST_F(Accounts, ManyRightPasswordsAtOnceAreAllLetInAndGuessingSlowsOnlyTheGuess
   for (const auto& guesser : guessers) EXPECT_TRUE(guesser->Has(S_LOGIN_FAILED));
   EXPECT_GT(server->Get<PasswordChecks>().WaitFor(players.front()->Id), 1s);
   EXPECT_EQ(server->Get<PasswordChecks>().WaitFor(other.Id), 0s);
+}
+
+TEST_F(Accounts, OneAccountsRightPasswordThatComesManyTimesAtOnceIsLetInEachTime) {
+  player.Call("POST", "guest/{user}/register", {{"email", "nell@example.com"}, {"password", "right-one"}});
+  // The player's games sign in on many connections at once, more of them than a try is let go without a penalty.
+  PasswordChecks& checks = server->Get<PasswordChecks>();
+  std::vector<Task<bool>> games;
+  for (int i = 0; i < 40; ++i) games.push_back(checks.Check(player.Id, "right-one"));
+  ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(games, &Task<bool>::IsCompleted); }, 1min));
+  EXPECT_EQ(std::ranges::count_if(games, &Task<bool>::Result), 40);
+  EXPECT_EQ(checks.WaitFor(player.Id), 0s);
+  EXPECT_EQ(player.Call("POST", "login", {{"login", player.Name}, {"password", "right-one"}}).Status, 200);
+
+  // Guesses are not spared for that: each wrong one is a try of its own, and costs the guessed account its wait.
+  std::vector<Task<bool>> guesses;
+  for (int i = 0; i < 12; ++i) guesses.push_back(checks.Check(player.Id, "wrong-" + std::to_string(i)));
+  ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(guesses, &Task<bool>::IsCompleted); }, 1min));
+  EXPECT_TRUE(std::ranges::none_of(guesses, &Task<bool>::Result));
+  EXPECT_GT(checks.WaitFor(player.Id), 1s);
 }
 
 Task<> NoteWhenAnswered(Task<bool> check, std::vector<int>& answered, int who) {
@@ -301,7 +320,10 @@ TEST_F(Accounts, ARightPasswordThatComesAfterACrowdOfTriesWaitsForAFewOfThemNotF
   PasswordChecks& checks = server->Get<PasswordChecks>();
   std::vector<int> answered;
   std::vector<Task<>> tries;
-  const auto guess = [&](int id) { tries.push_back(NoteWhenAnswered(checks.Check(id, "wrong"), answered, 0)); };
+  // Each a guess of its own: the same one again would only wait for the answer to the first.
+  const auto guess = [&](int id) {
+    tries.push_back(NoteWhenAnswered(checks.Check(id, fmt::format("wrong-{}", tries.size())), answered, 0));
+  };
   const auto finish = [&] { return StepUntil([&] { return std::ranges::all_of(tries, &Task<>::IsCompleted); }, 2min); };
 
   // Two wrong tries for each of eight accounts wait for the threads that stretch when the player's right one comes: it
@@ -519,6 +541,42 @@ TEST_F(Accounts, EveryNameHasAnAvatarUntilItsOwnerUploadsOne) {
             std::tuple(QSize(300, 300), qRgb(255, 0, 0), qRgb(0, 0, 255)));
   player.Call("DELETE", "users/{user}/avatar");
   EXPECT_GT(pictureOf(player.Name).size(), 100u);
+}
+
+TEST_F(Accounts, AnUploadedPictureIsDecodedOffTheThreadThatServesEverybody) {
+  // The largest that is taken, as a camera gives it.
+  QImage photo(4096, 4096, QImage::Format_RGB32);
+  photo.fill(Qt::darkGreen);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  photo.save(&buffer, "PNG");
+  using Clock = std::chrono::steady_clock;
+  const auto started = Clock::now();
+  ASSERT_TRUE(QImage::fromData(bytes, "PNG")
+                  .scaled(300, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  .save(&buffer, "PNG"));
+  const auto decoding = Clock::now() - started;
+
+  std::vector<Task<HttpResponse>> calls;
+  for (int i = 0; i < 2; ++i) {
+    HttpRequest request{fmt::format("{}/users/{}/avatar", server->WebUrl(), player.Id), "POST"};
+    request.Headers.Set("CV-Context-Authentication-Token", player.AccessToken);
+    request.SetMultipart({{"avatar", ToBytes(bytes.toStdString()), "avatar.png", "image/png"}});
+    calls.push_back(Http::Send(Lifetime::Forever(), std::move(request)));
+  }
+  Clock::duration longestStall{};
+  const auto begun = Clock::now();
+  while (Clock::now() - begun < decoding * 4 + 500ms) {
+    const auto before = Clock::now();
+    RawConnection::Pump();
+    FrameLoop::RunPosted();
+    longestStall = std::max(longestStall, Clock::now() - before);
+  }
+  EXPECT_LT(longestStall, decoding / 2);
+  ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(calls, &Task<HttpResponse>::IsCompleted); }));
+  for (const Task<HttpResponse>& call : calls) EXPECT_EQ(call.Result().StatusCode, 200);
+  EXPECT_EQ(server.AccountOf(player.Id).AvatarVersion, 2);
 }
 
 TEST_F(Accounts, AvatarsThatAnOlderServerKeptAreCheckedAsUploadsAreAtTheNextStart) {

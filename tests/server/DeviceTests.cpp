@@ -1,3 +1,4 @@
+#include "net/codec/Frames.h"
 #include "platform/crypto/Gzip.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
@@ -211,6 +212,18 @@ TEST_F(Reports, APlayersEventsAreBoundedEachAndInADay) {
   const std::size_t lines = Split(Files::Read(file), '\n').size() - 1;
   EXPECT_GT(lines, 50U);
   EXPECT_LT(lines, 80U);
+  EXPECT_LE(Files::Read(file).size(), std::size_t{1} << 20);
+
+  // Past the day's allowance, a message of a thousand events adds a few lines to the log, not a thousand.
+  const int loggedBefore = CountLogged("a session event of");
+  Bytes flood;
+  for (int i = 0; i < 1000; ++i) {
+    const Bytes frame = Nio::EncodeFrame(With<CUserSessionEvent>([](auto& event) { event.eventName = "milestone"; }));
+    flood.insert(flood.end(), frame.begin(), frame.end());
+  }
+  player.Socket->Send(flood);
+  Headless::Settle();
+  EXPECT_LE(CountLogged("a session event of") - loggedBefore, 50);
   EXPECT_LE(Files::Read(file).size(), std::size_t{1} << 20);
 }
 

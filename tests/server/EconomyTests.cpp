@@ -503,6 +503,7 @@ TEST_F(Economy, APromotionsBundleIsSoldOnlyWhileItsOfferStandsAndOnce) {
   // Paid for within the offer, it is delivered once the game asks, and the same receipt keeps its token.
   const std::string token = pay("r2")["paymentToken"].AsText();
   ASSERT_FALSE(token.empty());
+  EXPECT_FALSE(pay("r4")["result"].AsBool()) << "paid for, and waiting for its purchase";
   EXPECT_EQ(Buy(Products::ShopBundle(701), DeliveryType::direct, token), 0);
   EXPECT_EQ(pay("r2")["paymentToken"].AsText(), token);
   EXPECT_FALSE(pay("r3")["result"].AsBool()) << "bought";

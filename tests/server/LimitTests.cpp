@@ -124,6 +124,17 @@ TEST_F(Sockets, AFloodOfCommandsDoesNotFloodTheLog) {
   StepFor(1.5s);
   player.Send(Msg(999));
   EXPECT_TRUE(StepUntil([] { return WasLogged("more lines about commands were not logged"); }, 1s));
+
+  // Nor does a flood of messages that hold a malformed frame each, which a stranger may send too.
+  const auto stranger = Stranger(server);
+  const Bytes malformed{0x01, 0x2D, 0x00, 0x00, 0x00, 0x09, 0x00};
+  for (int i = 0; i < 500; ++i) {
+    stranger->Send(malformed);
+    player.Socket->Send(malformed);
+  }
+  player.Send(Msg::LongM(Protocol::C_PONG, 8));
+  EXPECT_EQ(player.Await<Msg::LongM>(Protocol::S_PONG).value, 8);
+  EXPECT_LE(CountLogged("a frame is malformed"), 50);
 }
 
 TEST_F(Sockets, AnotherPlayersPingIsAnsweredWhileOneMessageOfThousandsOfCommandsIsServed) {

@@ -50,7 +50,7 @@ TEST(Names, LookAlikeWhateverTheScriptOfTheirLetters) {
   const std::vector<std::pair<std::string, std::string>> alike{
       {"Ilvara", "Ilv\u0430ra"},  // a Cyrillic a
       {"Ilvara", "ILVARA"},      {"Ilvara", "lIvara"},          {"Nell", "NeII"},
-      {"Olga", "0lga"},          {"Guest36", "Ｇｕｅｓｔ３６"},
+      {"Olga", "0lga"},          {"Guest36", "Ｇｕｅｓｔ３６"}, {"Mia Lee", "Mia  Lee"},
   };
   for (const auto& [one, other] : alike) EXPECT_EQ(Names::Skeleton(one), Names::Skeleton(other)) << other;
   EXPECT_NE(Names::Skeleton("Ilvara"), Names::Skeleton("Ilvaro"));

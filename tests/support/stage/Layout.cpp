@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <unordered_map>
 
 #include "platform/host/Stage.h"
@@ -154,6 +155,47 @@ class Cover {
   /// The blocks that are shown, in the order in which Qt draws them.
   const std::vector<QQuickItem*>& Blocks() const { return _blocks; }
 
+  /// A block of another window than the item's that lies over a part of it, or under it where the block's window
+  /// is in play, as the title of a window that runs under a button of the bar in front of it; with whether it lies
+  /// over the item. One that lies behind a window in front, which takes its taps, is out of play, and so are the
+  /// windows that `free` lets lie over others.
+  std::pair<QQuickItem*, bool> OtherWindowAt(QQuickItem& item, const QRectF& rect,
+                                             const std::function<bool(const QQuickItem&)>& free) const {
+    QQuickItem* const window = WindowOf(item);
+    const QRectF screen = RectOf(Stage::Current().Root());
+    if (free(*window)) return {nullptr, false};
+    for (QQuickItem* block : _blocks) {
+      // The map, larger than the screen, lies below all that stands over it.
+      QQuickItem* const blocks = WindowOf(*block);
+      if (blocks == window || blocks == nullptr || !Holds(screen, RectOf(*blocks)) || free(*blocks) ||
+          PointsUnder(*block, rect) == 0)
+        continue;
+      if (IsPaintedAfter(*block, item)) return {block, true};
+      QQuickItem* const target = PressTargetAt((RectOf(*block) & screen).center());
+      if (target != nullptr && WindowOf(*target) == WindowOf(*block)) return {block, false};
+    }
+    return {nullptr, false};
+  }
+
+  /// A block on a page of a pager that the item, which lies outside the pager, stands in front of, where the pager
+  /// shows it: the pages slide under the item as they turn.
+  QQuickItem* PageUnder(QQuickItem& item, const QRectF& rect) const {
+    const std::vector<QQuickItem*> holders = AncestorsOf(item);
+    QQuickItem* const window = WindowOf(item);
+    const auto under = [&](QQuickItem* block) {
+      if (WindowOf(*block) != window) return false;
+      for (QQuickItem* ancestor : AncestorsOf(*block)) {
+        if (!ancestor->clip() || !IsPager(*ancestor)) continue;
+        const QRectF shown = rect & RectOf(*ancestor);
+        return std::ranges::count(holders, ancestor) == 0 && !shown.isEmpty() && PointsUnder(*block, shown) > 0 &&
+               IsPaintedAfter(item, *block);
+      }
+      return false;
+    };
+    const auto found = std::ranges::find_if(_blocks, under);
+    return found != _blocks.end() ? *found : nullptr;
+  }
+
  private:
   /// The share of the screen below which a block is part of what it lies in.
   static constexpr qreal SmallBlock = 0.05;
@@ -168,6 +210,22 @@ class Cover {
     QList<QQuickItem*> children = ChildrenOf(item);
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (QQuickItem* child : children) Visit(*child);
+  }
+
+  /// Whether Qt paints the one after the other, as the items lie in its own tree, where a window or a notice that
+  /// is drawn in a layer of its own is lifted out of the tree that holds it.
+  bool IsPaintedAfter(QQuickItem& one, QQuickItem& other) const {
+    if (_painted.empty()) Paint(Stage::Current().Root());
+    const auto first = _painted.find(&one);
+    const auto second = _painted.find(&other);
+    return first != _painted.end() && second != _painted.end() && first->second > second->second;
+  }
+
+  void Paint(QQuickItem& item) const {
+    _painted.emplace(&item, static_cast<int>(_painted.size()));
+    QList<QQuickItem*> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : children) Paint(*child);
   }
 
   bool IsSmall(const QQuickItem& block) const {
@@ -202,6 +260,7 @@ class Cover {
 
   QRectF _screen = RectOf(Stage::Current().Root());
   std::unordered_map<QQuickItem*, int> _order;
+  mutable std::unordered_map<QQuickItem*, int> _painted;
   std::vector<QQuickItem*> _blocks;
 };
 
@@ -272,6 +331,50 @@ std::vector<std::string> FaultsOfTheTexts() {
       if (both.width() > Slack && both.height() > Slack) {
         faults.push_back(fmt::format("{} overlaps {}", NameOf(*one), NameOf(*other)));
       }
+    }
+  }
+  return faults;
+}
+
+std::vector<std::string> FaultsOfTheWindows(const std::vector<std::string>& leftInPlay) {
+  Node::ForceLayout();
+  const QRectF screen = RectOf(Stage::Current().Root());
+  const Cover cover;
+  // A toast comes for a few seconds over whatever is there, as news does.
+  const auto free = [&](const QQuickItem& window) {
+    return window.property("sortingLayer").isValid() ||
+           std::ranges::count(leftInPlay, window.objectName().toStdString()) > 0;
+  };
+  // A map is larger than the screen, and what stands nearer on it lies over what stands behind.
+  const auto fits = [&](const QQuickItem* window) { return window != nullptr && Holds(screen, RectOf(*window)); };
+  std::vector<std::string> faults;
+  AnyShownInSubtree(Stage::Current().Root(), [&](QQuickItem& item) {
+    // A button's area, of a button that takes a tap now.
+    if (!item.inherits("QQuickMouseArea") || !item.isEnabled() || OpacityOf(item) < 0.05) return false;
+    const QQuickItem* button = ParentOf(item);
+    if (button == nullptr || button->property("interactable").toBool() != true) return false;
+    if (std::ssize(AncestorsOf(item)) < WindowDepth || !fits(WindowOf(item))) return false;
+    const QRectF seen = RectOf(item) & screen;
+    if (seen.width() < 2 * Slack || seen.height() < 2 * Slack) return false;
+    // One that the player cannot reach, behind a window that takes the taps, is not in play.
+    if (PressTargetAt(seen.center()) != &item) return false;
+    if (const auto [block, over] = cover.OtherWindowAt(item, seen, free); block != nullptr) {
+      faults.push_back(fmt::format("the button {} {} {}", PathOf(*button), over ? "lies partly under" : "stands over",
+                                   PathOf(*block)));
+    }
+    if (QQuickItem* card = cover.PageUnder(item, seen)) {
+      faults.push_back(
+          fmt::format("the button {} stands over {}, which its pager slides under it", PathOf(*button), PathOf(*card)));
+    }
+    return false;
+  });
+  // What of a bar stands over a window below it, as a counter's tag over a window's title.
+  for (QQuickItem* panel : cover.Blocks()) {
+    if (!fits(WindowOf(*panel))) continue;
+    const QRectF seen = RectOf(*panel).adjusted(Slack, Slack, -Slack, -Slack) & screen;
+    if (seen.width() < 2 * Slack || seen.height() < 2 * Slack) continue;
+    if (const auto [block, over] = cover.OtherWindowAt(*panel, seen, free); block != nullptr && !over) {
+      faults.push_back(fmt::format("the panel {} stands over {}", PathOf(*panel), PathOf(*block)));
     }
   }
   return faults;

@@ -275,6 +275,7 @@ void Player::Screenshot(std::string_view name) const {
   Files::Write(builds / "screenshots" / fmt::format("{}.png", name), png.data().toStdString());
   if (checksTexts) {
     for (const std::string& fault : FaultsOfTheTexts()) ADD_FAILURE() << name << ": " << fault;
+    for (const std::string& fault : FaultsOfTheWindows(opensOverOthers)) ADD_FAILURE() << name << ": " << fault;
   }
 }
 

@@ -67,10 +67,12 @@ class Player {
   void PressEnter() const;
 
   /// Saves build/screenshots/<name>.png, and where `checksTexts` is set fails the test on what is wrong with the
-  /// texts on screen (see FaultsOfTheTexts).
+  /// texts and the windows on screen (see FaultsOfTheTexts and FaultsOfTheWindows).
   void Screenshot(std::string_view name) const;
 
   bool checksTexts = false;
+  /// The windows that open over another and leave it in play (see FaultsOfTheWindows).
+  std::vector<std::string> opensOverOthers;
 };
 
 }  // namespace Testing

@@ -17,7 +17,8 @@ PopUpWindow {
     PopUpFrame {
         id: frame
 
-        anchors { centerIn: parent; verticalCenterOffset: 66 }
+        // Low enough that the title keeps clear of the top bar's counters and their tags, which stay in use above it.
+        anchors { centerIn: parent; verticalCenterOffset: 78 }
         width: 1800
         height: 880
         titleKey: "shop_title"

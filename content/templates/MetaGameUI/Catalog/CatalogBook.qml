@@ -47,7 +47,8 @@ Item {
     Item {
         id: bookScale
 
-        anchors { centerIn: parent; verticalCenterOffset: 60 }
+        // Low enough that the title above it keeps clear of the top bar, whose counters stay in use beside it.
+        anchors { centerIn: parent; verticalCenterOffset: 84 }
         width: 1400
         height: 820
 

@@ -74,7 +74,8 @@ PopUpWindow {
                     id: carousel
 
                     objectName: "carousel"
-                    anchors { fill: parent; topMargin: 20; bottomMargin: 10 }
+                    // Clear of the arrows at its sides, which would stand over the entries that slide under them.
+                    anchors { fill: parent; topMargin: 20; bottomMargin: 10; leftMargin: 140; rightMargin: 140 }
                     // As wide as an entry: the pager puts page n at n page widths and spacings, so a page wider than
                     // its entry slides the row off the chosen one, a little more with each page further along.
                     pageWidth: 300
