@@ -7,6 +7,7 @@
 #include "server/economy/Wallet.h"
 #include "social/inbox/IInboxService.h"
 #include "support/journey/Journey.h"
+#include "support/stage/Layout.h"
 #include "ui/bag/IInventoryService.h"
 #include "ui/currency/CurrencyType.h"
 
@@ -105,6 +106,38 @@ TEST_F(Inbox, MailsAreListedNewestFirstClaimedIntoTheTopBarDeletedOnAskingAndRem
   EXPECT_FALSE(player.Sees("inbox/mail_Bingo night"));
   EXPECT_TRUE(*MailTitled("Welcome to the clubhouse")->Read);
   EXPECT_TRUE(player.Sees("inbox/mail_Welcome to the clubhouse/delete"));
+}
+
+/// A letter's preview is its first line at the size of every other's, cut where the row ends; reading shows it whole
+/// at that size.
+TEST_F(Inbox, EveryPreviewReadsAtOneSizeAndReadingShowsTheLetterWhole) {
+  ArriveAtTheMap();
+  SendMail({.Title = "Short", .Body = "See you at the pier."});
+  StepFor(1100ms);
+  SendMail({.Title = "Long",
+            .Body = "The pier is decked out for Friday night: lanterns along the rail, a band by the boats, and a "
+                    "table of pies that Agnes swears is the longest the town has seen. Bring your cards and a friend, "
+                    "and come early for a seat by the water."});
+  ASSERT_TRUE(StepUntil([&] { return MailTitled("Long") != nullptr; }));
+  player.Tap("clubhouseHud/inbox");
+  player.WaitFor("inbox/mail_Long");
+  StepFor(1s);
+  player.Screenshot("inbox-previews");
+
+  const double size = ShownSizeOf(*player.Find("inbox/mail_Short/body"));
+  ASSERT_GT(size, 0);
+  EXPECT_NEAR(ShownSizeOf(*player.Find("inbox/mail_Long/body")), size, 0.5);
+  const float collapsed = player.Find("inbox/mail_Long/body")->Size().Y;
+
+  player.Tap("inbox/mail_Long/read");
+  StepFor(1s);
+  player.Screenshot("inbox-letter-read");
+  EXPECT_GT(player.Find("inbox/mail_Long/body")->Size().Y, collapsed);
+  EXPECT_NEAR(ShownSizeOf(*player.Find("inbox/mail_Long/body")), size, 0.5);
+  player.Tap("inbox/mail_Long/hide");
+  StepFor(1s);
+  EXPECT_NEAR(player.Find("inbox/mail_Long/body")->Size().Y, collapsed, 0.5);
+  EXPECT_NEAR(ShownSizeOf(*player.Find("inbox/mail_Long/body")), size, 0.5);
 }
 
 TEST_F(Inbox, TwoClaimsInARowEachPayIntoTheTopBar) {

@@ -189,6 +189,53 @@ TEST_F(Missions, ACompletedMissionPaysItsRewardAndFriendshipAndANewOneTakesItsPl
   EXPECT_EQ(*Model().UnclaimedRewardCount(), 0);
 }
 
+/// The rows stand still under the finger while a claim plays out: the claimed row keeps its place until it has gone,
+/// the others keep their order, and the mission that comes next takes the claimed one's place.
+TEST_F(Missions, AClaimedRowKeepsItsPlaceUntilItHasGoneAndTheNextMissionTakesIt) {
+  struct Case {
+    std::vector<Held> Day;
+    /// Of the missions on the server, the one claimed.
+    std::size_t Claimed;
+  };
+  for (const auto& [day, claimed] : {Case{{{Supplies, 20, 6h}, {Daubs, 0}, {Rounds, 0}}, 0},
+                                     Case{{{Daubs, 0}, {Supplies, 20, 6h}, {Cloth, 20, 6h}}, 2}}) {
+    SCOPED_TRACE(claimed);
+    ArriveWith(day);
+    const std::int64_t mission = OnServer()[claimed].LogId;
+    const std::vector<std::int64_t> ids = IdsOnServer();
+    OpenMissions();
+    const std::vector<std::string> before = Rows();
+    const auto place = std::ranges::find(before, RowOf(mission)) - before.begin();
+    ASSERT_LT(place, std::ssize(before));
+
+    player.Tap(RowOf(mission) + "/collect");
+    std::vector<std::vector<std::string>> seen;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          const std::vector<std::string> rows = Rows();
+          if (seen.empty() || seen.back() != rows) seen.push_back(rows);
+          return std::ranges::count(rows, RowOf(mission)) == 0;
+        },
+        20s, FrameLength));
+    for (const auto& rows : seen) {
+      if (rows.size() == before.size()) EXPECT_EQ(rows, before);
+    }
+    ASSERT_TRUE(StepUntil([&] { return RowsAre(IdsOnServer()); }, 15s));
+    StepFor(1s);
+    player.Screenshot(fmt::format("missions_after_claim_{}", claimed));
+    std::int64_t next = 0;
+    for (const std::int64_t id : IdsOnServer()) {
+      if (std::ranges::count(ids, id) == 0) next = id;
+    }
+    std::vector<std::string> expected = before;
+    expected[static_cast<std::size_t>(place)] = RowOf(next);
+    EXPECT_EQ(Rows(), expected);
+    player.Tap("missionsPopUp/close");
+    player.WaitUntilGone("missionsPopUp");
+    Quit();
+  }
+}
+
 TEST_F(Missions, RoundsAdvanceTheirMissionsWithToastsAndACompletionIsMarked) {
   ArriveWith({{Daubs, 0}, {Rounds, 2}, {Caller, 0}}, true);
   EXPECT_EQ(*Model().UnclaimedRewardCount(), 0);

@@ -374,6 +374,32 @@ TEST_F(Results, ThePrizeAndAnItemBoughtHereComeHomeByTruckAndPopOutOfTheirBox) {
   player.WaitFor("clubhouseHud/play");
 }
 
+/// A piece bought here shows its tick where its price and progress stood: nothing on it is left to pay.
+TEST_F(Results, APieceBoughtHereShowsItsTickAndNoLongerItsPriceOrProgress) {
+  PlayARound(false);
+  player.WaitFor("catalogSection/catalogCard", 60s);
+  ASSERT_TRUE(StepUntil([&] { return player.Sees("playAgain"); }, 30s));
+  const Ref<Node> card = player.Find("catalogSection/catalogCard");
+  ASSERT_TRUE(card);
+  const auto shown = [&card](std::string_view name) {
+    const Ref<Node> part = card->Find(name);
+    return part && part->IsActiveInHierarchy();
+  };
+  EXPECT_TRUE(shown("progress"));
+  EXPECT_TRUE(shown("cost1"));
+
+  player.TapAt(card->Find("buy")->ScreenRect().Center());
+  StepFor(500ms);
+  player.TapAt(card->Find("confirm")->ScreenRect().Center());
+  ASSERT_TRUE(StepUntil([&] { return shown("bought"); }, 10s));
+  StepFor(1500ms);
+  player.Screenshot("results-bought-card");
+  EXPECT_FALSE(shown("progress"));
+  EXPECT_FALSE(shown("cost1"));
+  EXPECT_FALSE(shown("cost2"));
+  EXPECT_FALSE(shown("buy"));
+}
+
 /// Won, and the game closed before it was home: the box waits where the truck would have left it, and opens.
 TEST_F(Results, APrizeWonBeforeARestartIsUnboxedAtTheNextArrival) {
   WinFirstPlace();

@@ -203,7 +203,8 @@ class MissionListItemController : public ::CV::Framework::Core::MVC::Controller<
 
  public:
   std::int64_t MissionIdentifier() const override { return this->Model->MissionIdentifier(); }
-  void SetHierarchyIndex(int index) override { this->Model->HierarchyIndex = index; }
+  /// Moves the row there even when the index is the one it had last: the rows around it may have come or gone since.
+  void SetHierarchyIndex(int index) override { this->Model->HierarchyIndex.SetAndForceNotify(index); }
   void UpdateItemData(std::shared_ptr<IMissionListItemData> data) override {
     this->Model->SetParameters(std::move(data));
     if (this->View) SetContent();

@@ -47,6 +47,7 @@ LabelItem::LabelItem() {
   ViewDeclaration::DeclareWidget(*this, "Label");
   connect(this, &LabelItem::contentChanged, this, &LabelItem::Measure);
   connect(this, &LabelItem::textKeyChanged, this, &LabelItem::Localize);
+  connect(this, &QQuickItem::clipChanged, this, &LabelItem::Repaint);
 }
 
 void LabelItem::componentComplete() {
@@ -144,18 +145,20 @@ QRectF LabelItem::PaintedRect() const {
 }
 
 QString LabelItem::PaintKey() const {
-  return QString::asprintf("%d%d%d%d %x %g %g %x %x %g %g ", _rich, _bold, _wrap, _elide, _align.toInt(), _size,
-                           _minimumSize, _color.rgba(), _outlineColor.rgba(), _outline, _drop) +
+  return QString::asprintf("%d%d%d%d%d %x %g %g %x %x %g %g ", _rich, _bold, _wrap, _elide, clip(), _align.toInt(),
+                           _size, _minimumSize, _color.rgba(), _outlineColor.rgba(), _outline, _drop) +
          _family + ' ' + _text;
 }
 
 LabelItem::Drawn LabelItem::Fit(QTextLayout& layout) const {
-  const auto fitOf = [this](QSizeF extent) {
-    return std::min({1.0, width() / extent.width(), height() / extent.height()});
+  // One that wraps and clips, as a preview of a longer text, keeps its size and shows the lines that its room holds.
+  const bool cutsAtBottom = _wrap && clip();
+  const auto fitOf = [this, cutsAtBottom](QSizeF extent) {
+    return std::min({1.0, width() / extent.width(), cutsAtBottom ? 1.0 : height() / extent.height()});
   };
   qreal size = _size;
   QSizeF extent = Arrange(layout, 1);
-  while ((_wrap || _elide) && fitOf(extent) < 1 && size - 2 >= _minimumSize) {
+  while ((_wrap || _elide) && !cutsAtBottom && fitOf(extent) < 1 && size - 2 >= _minimumSize) {
     extent = Arrange(layout, (size -= 2) / _size);
   }
   // At its smallest a name that is still too wide is cut rather than squeezed into a line nobody can read.

@@ -9,7 +9,8 @@ namespace Platform {
 
 /// `Label` in templates: text with an optional outline and drop. Without a size it takes that of its text; with one
 /// it wraps if it may, shrinks down to `minimumSize`, and is squeezed rather than overflow. One that may `elide`, as a
-/// name, shrinks down to `minimumSize` and is cut there with an ellipsis instead of being squeezed.
+/// name, shrinks down to `minimumSize` and is cut there with an ellipsis instead of being squeezed. One that wraps and
+/// clips keeps its size and shows only the lines that fit.
 class LabelItem : public RasterItem {
   Q_OBJECT
   Q_PROPERTY(QString text MEMBER _text NOTIFY contentChanged)

@@ -105,7 +105,7 @@ std::vector<Text> ShownTexts() {
               .Whole = toWindow.mapRect(drawn.Ink),
               .Drawn = drawn,
               .Pixels = drawn.Size * scale};
-    text.Unscrolled = text.Whole;
+    text.Unscrolled = item.clip() ? text.Whole & RectOf(item) : text.Whole;
     for (QQuickItem* ancestor : ancestors) {
       if (!ancestor->clip()) continue;
       const QRectF view = RectOf(*ancestor);

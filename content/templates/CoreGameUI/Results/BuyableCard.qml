@@ -74,12 +74,15 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 302
             spacing: 4
+            // Once bought, nothing on it is left to pay.
+            visible: !tick.visible
 
             Cost { id: firstCost; objectName: "cost1" }
             Cost { id: secondCost; objectName: "cost2" }
         }
         Well {
             x: 24; y: 362; width: parent.width - 48; height: 36
+            visible: !tick.visible
             color: Theme.night
             radius: height / 2
 
@@ -105,7 +108,8 @@ Item {
         Icon {
             id: tick
             objectName: "bought"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 392 }
+            // In the middle of where the price, the progress and the buttons stood.
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 348 }
             width: 96
             name: "check"
             scale: 0
