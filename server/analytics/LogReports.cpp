@@ -5,7 +5,6 @@
 #include "platform/core/EngineLog.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/crypto/Gzip.h"
-#include "platform/network/Traffic.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
@@ -57,17 +56,9 @@ std::uintmax_t SizeOf(const Path& folder) {
 
 }  // namespace
 
-LogReports::LogReports() : _worker([this] { Work(); }) {}
+LogReports::LogReports() = default;
 
-LogReports::~LogReports() {
-  {
-    const std::scoped_lock lock(_mutex);
-    _isStopping = true;
-  }
-  _wake.notify_one();
-  // What has come whole is still written.
-  _worker.join();
-}
+LogReports::~LogReports() = default;
 
 void LogReports::Initialize() {
   _sockets->On(Nio::Protocol::C_BUG_REPORT, this, &LogReports::Receive);
@@ -99,16 +90,10 @@ void LogReports::Receive(Account& player, const Nio::CBugReport& chunk) {
                       fmt::format("{:%Y%m%d-%H%M%S}-{}-{}", std::chrono::floor<std::chrono::seconds>(Time::UtcNow()),
                                   player.Id, ++_kept);
   _writing += std::ssize(pending->second.Received);
-  {
-    const std::scoped_lock lock(_mutex);
-    _whole.push_back({.UserId = player.Id,
-                      .Name = player.Name,
-                      .Report = std::move(pending->second),
-                      .Folder = folder,
-                      .Work = std::make_shared<Traffic::BackgroundWork>()});
-  }
+  auto whole = std::make_shared<const Whole>(
+      Whole{.UserId = player.Id, .Name = player.Name, .Report = std::move(pending->second), .Folder = folder});
   _pending.erase(pending);
-  _wake.notify_one();
+  _writes.Add([this, whole] { Write(*whole); });
 }
 
 std::int64_t LogReports::HeldSize() const {
@@ -117,23 +102,14 @@ std::int64_t LogReports::HeldSize() const {
   return size;
 }
 
-void LogReports::Work() {
-  while (true) {
-    std::unique_lock lock(_mutex);
-    _wake.wait(lock, [this] { return _isStopping || !_whole.empty(); });
-    if (_whole.empty()) return;
-    Whole report = std::move(_whole.front());
-    _whole.pop_front();
-    lock.unlock();
-    try {
-      Keep(report);
-    } catch (const std::exception& error) {
-      const std::string failure = fmt::format("Server: a log report could not be kept: {}", error.what());
-      FrameLoop::Post({Lifetime::Forever(), [failure] { EngineLog::Error(failure); }});
-    }
-    _writing -= std::ssize(report.Report.Received);
-    report.Work.reset();
+void LogReports::Write(const Whole& whole) {
+  try {
+    Keep(whole);
+  } catch (const std::exception& error) {
+    const std::string failure = fmt::format("Server: a log report could not be kept: {}", error.what());
+    FrameLoop::Post({Lifetime::Forever(), [failure] { EngineLog::Error(failure); }});
   }
+  _writing -= std::ssize(whole.Report.Received);
 }
 
 void LogReports::Keep(const Whole& whole) const {

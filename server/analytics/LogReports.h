@@ -1,15 +1,11 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <map>
-#include <mutex>
-#include <thread>
 
-#include "platform/network/Traffic.h"
 #include "protocol/common/CBugReport.h"
 #include "server/core/Module.h"
+#include "server/core/WorkQueue.h"
 
 namespace Plumtide::Server {
 
@@ -45,15 +41,13 @@ class LogReports final : public Module {
     Pending Report;
     /// Of the folder that will hold it.
     Path Folder;
-    /// Whoever steps the clock waits for it, as for the network.
-    std::shared_ptr<Traffic::BackgroundWork> Work;
   };
 
   void Receive(Account& player, const Nio::CBugReport& chunk);
   std::int64_t HeldSize() const;
 
-  // On the worker's thread.
-  void Work();
+  // On the thread that writes.
+  void Write(const Whole& whole);
   void Keep(const Whole& whole) const;
   /// Deletes the player's oldest reports, to leave room for this one.
   static void MakeRoomFor(const Whole& report);
@@ -63,13 +57,10 @@ class LogReports final : public Module {
   std::map<int, Pending> _pending;
   int _kept = 0;
 
-  std::mutex _mutex;
-  std::condition_variable _wake;
-  std::deque<Whole> _whole;
-  /// The bytes of the whole reports that wait for the worker, or are being written.
+  /// The bytes of the whole reports that wait to be written, or are being written.
   std::atomic<std::int64_t> _writing = 0;
-  bool _isStopping = false;
-  std::thread _worker;
+  /// What has come whole is still written when the server stops.
+  WorkQueue<> _writes{1, WorkQueue<>::AtEnd::Finish};
 };
 
 }  // namespace Plumtide::Server

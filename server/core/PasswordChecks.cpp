@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/FrameLoop.h"
 #include "platform/crypto/Crypto.h"
-#include "platform/network/Traffic.h"
 #include "platform/tasks/Waits.h"
 #include "platform/text/Encoding.h"
 #include "server/core/Secrets.h"
@@ -13,7 +11,7 @@
 namespace Plumtide::Server {
 namespace {
 
-constexpr int Workers = 2;
+constexpr int Threads = 2;
 /// A player who mistypes a few times waits for nothing.
 constexpr int FreeDoubts = 3;
 constexpr Seconds FirstPenalty = 0.5s;
@@ -34,18 +32,9 @@ Seconds PenaltyFor(int doubts) {
 
 }  // namespace
 
-PasswordChecks::PasswordChecks() : _saltOfNoPassword(Secrets::NewSalt()) {
-  for (int i = 0; i < Workers; ++i) _workers.emplace_back([this] { Work(); });
-}
+PasswordChecks::PasswordChecks() : _saltOfNoPassword(Secrets::NewSalt()), _stretches(Threads) {}
 
-PasswordChecks::~PasswordChecks() {
-  {
-    const std::scoped_lock lock(_mutex);
-    _isStopping = true;
-  }
-  _wake.notify_all();
-  for (std::thread& worker : _workers) worker.join();
-}
+PasswordChecks::~PasswordChecks() = default;
 
 Seconds PasswordChecks::WaitFor(int accountId) const {
   const auto record = _records.find(accountId);
@@ -124,36 +113,16 @@ void PasswordChecks::Forget() {
 }
 
 Task<std::string> PasswordChecks::Stretch(int lane, std::string secret, std::string salt) {
-  const TaskCompletionSource<std::string> stretched;
-  {
-    const std::scoped_lock lock(_mutex);
-    _lanes[lane].Waiting.push_back({++_arrivals, [stretched, secret = std::move(secret), salt = std::move(salt),
-                                                  work = std::make_shared<Traffic::BackgroundWork>()]() mutable {
-                                      std::string hash = Secrets::Stretch(secret, salt);
-                                      FrameLoop::Post({Lifetime::Forever(), [stretched, hash = std::move(hash)] {
-                                                         stretched.TrySetResult(hash);
-                                                       }});
-                                    }});
-    ++_waiting;
-  }
-  _wake.notify_one();
-  co_return co_await stretched.GetTask();
+  return _stretches.Do<std::string>(
+      [secret = std::move(secret), salt = std::move(salt)] { return Secrets::Stretch(secret, salt); }, lane);
 }
 
-void PasswordChecks::Work() {
-  while (true) {
-    std::function<void()> job;
-    {
-      std::unique_lock lock(_mutex);
-      _wake.wait(lock, [this] { return _isStopping || _waiting > 0; });
-      if (_isStopping) return;
-      job = TakeNext();
-    }
-    job();
-  }
+void PasswordChecks::Lanes::Push(std::function<void()> job, int lane) {
+  _lanes[lane].Waiting.push_back({++_arrivals, std::move(job)});
+  ++_waiting;
 }
 
-std::function<void()> PasswordChecks::TakeNext() {
+std::function<void()> PasswordChecks::Lanes::Take() {
   const Clock::time_point now = Clock::now();
   Lane* next = nullptr;
   for (auto entry = _lanes.begin(); entry != _lanes.end();) {

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
-#include <mutex>
-#include <thread>
 
 #include "platform/container/Inject.h"
 #include "platform/tasks/Task.h"
+#include "server/core/WorkQueue.h"
 
 namespace Plumtide::Server {
 
@@ -52,25 +50,40 @@ class PasswordChecks final : public Object {
 
   using Clock = std::chrono::steady_clock;
 
-  /// The stretches waiting for one account, or for those that do not exist yet, which share one.
-  struct Lane {
-    struct Job {
-      /// Counts the stretches asked for, in the order that they came.
-      std::uint64_t Arrival = 0;
-      std::function<void()> Run;
+  /// The stretches that wait, in a lane for each account, or for those that do not exist yet, which share one.
+  class Lanes {
+   public:
+    void Push(std::function<void()> job, int lane);
+    bool IsEmpty() const { return _waiting == 0; }
+    /// The next stretch to run, taken from its lane.
+    std::function<void()> Take();
+
+   private:
+    struct Lane {
+      struct Job {
+        /// Counts the stretches asked for, in the order that they came.
+        std::uint64_t Arrival = 0;
+        std::function<void()> Run;
+      };
+      std::deque<Job> Waiting;
+      /// When its latest stretches began, for as long as they count against it.
+      std::deque<Clock::time_point> Begun;
     };
-    std::deque<Job> Waiting;
-    /// When its latest stretches began, for as long as they count against it.
-    std::deque<Clock::time_point> Begun;
+
+    /// By account; new accounts have one of their own.
+    std::map<int, Lane> _lanes;
+    std::size_t _waiting = 0;
+    std::uint64_t _arrivals = 0;
+    /// Of the lanes that have had as few stretches as each other, the turns go to the one that has waited longest and
+    /// the one that came last by turns, so that a crowd that came at once holds up neither those before it nor those
+    /// after it for long.
+    bool _takesLatest = false;
   };
 
   /// Check's work for one try that is not the same as one under way.
   Task<bool> Verify(int accountId, std::string secret);
   void Forget();
   Task<std::string> Stretch(int lane, std::string secret, std::string salt);
-  void Work();
-  /// The next stretch to run, taken from its lane; with the lock held, and some waiting.
-  std::function<void()> TakeNext();
 
   Inject<Store> _store;
   /// What a secret is stretched with where there is no password to compare it with.
@@ -80,18 +93,7 @@ class PasswordChecks final : public Object {
   /// The tries whose answer is awaited, by account and the hash of their secret.
   std::map<std::pair<int, std::string>, TaskCompletionSource<bool>> _underWay;
 
-  std::mutex _mutex;
-  std::condition_variable _wake;
-  /// By account; new accounts have one of their own.
-  std::map<int, Lane> _lanes;
-  std::size_t _waiting = 0;
-  std::uint64_t _arrivals = 0;
-  /// Of the lanes that have had as few stretches as each other, the turns go to the one that has waited longest and
-  /// the one that came last by turns, so that a crowd that came at once holds up neither those before it nor those
-  /// after it for long.
-  bool _takesLatest = false;
-  bool _isStopping = false;
-  std::vector<std::thread> _workers;
+  WorkQueue<Lanes> _stretches;
 };
 
 }  // namespace Plumtide::Server

@@ -37,16 +37,9 @@ WebAnswer ErrorAnswer(const WebError& error) {
 
 }  // namespace
 
-WebApi::WebApi() : _worker([this] { Work(); }) {}
+WebApi::WebApi() = default;
 
-WebApi::~WebApi() {
-  {
-    const std::scoped_lock lock(_mutex);
-    _isStopping = true;
-  }
-  _wake.notify_one();
-  _worker.join();
-}
+WebApi::~WebApi() = default;
 
 void WebApi::OnInjected() {
   _listener = Make<WebListener>(_settings->Port, _settings->Identity);
@@ -136,52 +129,38 @@ Task<WebAnswer> WebApi::Stretched(Route route, WebRequest request) {
 }
 
 Task<WebAnswer> WebApi::Worked(Route route, WebRequest request) {
-  // Nobody may keep the thread busy without being signed in, nor queue more than a few works.
+  // Nobody may keep the thread busy who may not call the route, nor queue more than a few works.
   if (CallerIdOf(request) == 0) co_return Answer(route, request);
+  if (const std::optional<WebError> refusal = RefusalOf(route, request)) co_return ErrorAnswer(*refusal);
   if (_worksUnderWay >= MostWorks) co_return ErrorAnswer({503, 503, "The server is busy; try again later."});
   ++_worksUnderWay;
-  const TaskCompletionSource<WorkResult> done;
-  {
-    const std::scoped_lock lock(_mutex);
-    _works.push_back([done, work = route.Work, request, background = std::make_shared<Traffic::BackgroundWork>()] {
-      WorkResult result;
-      try {
-        result = work(request);
-      } catch (const std::exception&) {
-        result.reset();
-      }
-      FrameLoop::Post({Lifetime::Forever(), [done, result = std::move(result)] { done.TrySetResult(result); }});
-    });
-  }
-  _wake.notify_one();
-  const WorkResult worked = co_await done.GetTask();
+  const WorkResult worked = co_await _works.Do<WorkResult>([work = route.Work, request]() -> WorkResult {
+    try {
+      return work(request);
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  });
   --_worksUnderWay;
   co_return Answer(route, request, nullptr, &worked);
 }
 
-void WebApi::Work() {
-  while (true) {
-    std::function<void()> work;
-    {
-      std::unique_lock lock(_mutex);
-      _wake.wait(lock, [this] { return _isStopping || !_works.empty(); });
-      if (_isStopping) return;
-      work = std::move(_works.front());
-      _works.pop_front();
-    }
-    work();
-  }
+std::optional<WebError> WebApi::RefusalOf(const Route& route, const WebRequest& request) const {
+  const std::vector<std::string> segments = SegmentsOf(route.Pattern);
+  const auto user = std::ranges::find(segments, UserSegment);
+  if (user == segments.end()) return std::nullopt;
+  const int caller = CallerIdOf(request);
+  if (caller == 0) return WebError(401, WebError::AccessTokenInvalid, "The access token is not valid.");
+  if (request.Path[user - segments.begin()] != std::to_string(caller))
+    return WebError(403, WebError::NoAccess, "The access token belongs to another user.");
+  return std::nullopt;
 }
 
 WebAnswer WebApi::Answer(const Route& route, const WebRequest& request, const NewPassword* password,
                          const WorkResult* worked) try {
   WebAnswer answer;
   _store->Transact([&] {
-    const std::vector<std::string> segments = SegmentsOf(route.Pattern);
-    const auto user = std::ranges::find(segments, UserSegment);
-    if (user != segments.end() && request.Path[user - segments.begin()] != std::to_string(CallerOf(request).Id)) {
-      throw WebError(403, WebError::NoAccess, "The access token belongs to another user.");
-    }
+    if (const std::optional<WebError> refusal = RefusalOf(route, request)) throw WebError(*refusal);
     answer = password != nullptr     ? route.SetsPassword(request, *password)
              : route.Work != nullptr ? route.Worked(request, worked != nullptr ? *worked : WorkResult())
                                      : route.Handle(request);

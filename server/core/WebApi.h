@@ -1,15 +1,12 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
 
 #include "platform/container/Inject.h"
 #include "platform/json/Json.h"
 #include "platform/tasks/Task.h"
 #include "server/core/Account.h"
+#include "server/core/WorkQueue.h"
 #include "server/transport/WebListener.h"
 
 namespace Plumtide::Server {
@@ -152,10 +149,10 @@ class WebApi final : public Object {
   Task<WebAnswer> Checked(Route route, WebRequest request);
   Task<WebAnswer> Stretched(Route route, WebRequest request);
   Task<WebAnswer> Worked(Route route, WebRequest request);
-  /// Runs on the thread of long work.
-  void Work();
   /// 0 if the call carries no valid access token.
   int CallerIdOf(const WebRequest& request) const;
+  /// Why the caller may not call the route, if a "{user}" in it is somebody else, or nobody.
+  std::optional<WebError> RefusalOf(const Route& route, const WebRequest& request) const;
   /// Whether a call that is held on its way reaches the server after the delay, rather than being cut meanwhile.
   Task<bool> ComesThrough(Seconds delay);
   WebAnswer Answer(const Route& route, const WebRequest& request, const NewPassword* password = nullptr,
@@ -171,14 +168,10 @@ class WebApi final : public Object {
   std::vector<std::shared_ptr<void>> _dropped;
   Scope _onTheirWay{this};
 
-  /// The long work that waits for its thread, which takes one at a time.
-  std::mutex _mutex;
-  std::condition_variable _wake;
-  std::deque<std::function<void()>> _works;
-  /// Those waiting, and the one under way: past a few, a call is asked to come again later.
+  /// The long works waiting, and the one under way: past a few, a call is asked to come again later.
   std::size_t _worksUnderWay = 0;
-  bool _isStopping = false;
-  std::thread _worker;
+  /// Its thread takes one at a time.
+  WorkQueue<> _works;
 };
 
 }  // namespace Plumtide::Server

@@ -543,28 +543,46 @@ TEST_F(Accounts, EveryNameHasAnAvatarUntilItsOwnerUploadsOne) {
   EXPECT_GT(pictureOf(player.Name).size(), 100u);
 }
 
+using Clock = std::chrono::steady_clock;
+
+/// The largest picture that an upload may be, as a camera gives it, encoded as PNG; and how long this machine takes to
+/// decode it and draw the square that is kept.
+struct LargestPhoto {
+  LargestPhoto() {
+    QImage photo(4096, 4096, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    QBuffer buffer(&Bytes);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "PNG");
+    const auto started = Clock::now();
+    QByteArray square;
+    QBuffer squareBuffer(&square);
+    squareBuffer.open(QIODevice::WriteOnly);
+    QImage::fromData(Bytes, "PNG")
+        .scaled(300, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .save(&squareBuffer, "PNG");
+    Decoding = Clock::now() - started;
+  }
+
+  QByteArray Bytes;
+  Clock::duration Decoding{};
+};
+
+/// Sends the picture as the avatar of the player whose id is given, with the token of the player who sends it.
+Task<HttpResponse> UploadAvatar(const std::string& webUrl, const WirePlayer& sender, int ownerId,
+                                const QByteArray& picture) {
+  HttpRequest request{fmt::format("{}/users/{}/avatar", webUrl, ownerId), "POST"};
+  request.Headers.Set("CV-Context-Authentication-Token", sender.AccessToken);
+  request.SetMultipart({{"avatar", ToBytes(picture.toStdString()), "avatar.png", "image/png"}});
+  return Http::Send(Lifetime::Forever(), std::move(request));
+}
+
 TEST_F(Accounts, AnUploadedPictureIsDecodedOffTheThreadThatServesEverybody) {
-  // The largest that is taken, as a camera gives it.
-  QImage photo(4096, 4096, QImage::Format_RGB32);
-  photo.fill(Qt::darkGreen);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  photo.save(&buffer, "PNG");
-  using Clock = std::chrono::steady_clock;
-  const auto started = Clock::now();
-  ASSERT_TRUE(QImage::fromData(bytes, "PNG")
-                  .scaled(300, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                  .save(&buffer, "PNG"));
-  const auto decoding = Clock::now() - started;
+  const LargestPhoto photo;
+  const Clock::duration decoding = photo.Decoding;
 
   std::vector<Task<HttpResponse>> calls;
-  for (int i = 0; i < 2; ++i) {
-    HttpRequest request{fmt::format("{}/users/{}/avatar", server->WebUrl(), player.Id), "POST"};
-    request.Headers.Set("CV-Context-Authentication-Token", player.AccessToken);
-    request.SetMultipart({{"avatar", ToBytes(bytes.toStdString()), "avatar.png", "image/png"}});
-    calls.push_back(Http::Send(Lifetime::Forever(), std::move(request)));
-  }
+  for (int i = 0; i < 2; ++i) calls.push_back(UploadAvatar(server->WebUrl(), player, player.Id, photo.Bytes));
   Clock::duration longestStall{};
   const auto begun = Clock::now();
   while (Clock::now() - begun < decoding * 4 + 500ms) {
@@ -577,6 +595,26 @@ TEST_F(Accounts, AnUploadedPictureIsDecodedOffTheThreadThatServesEverybody) {
   ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(calls, &Task<HttpResponse>::IsCompleted); }));
   for (const Task<HttpResponse>& call : calls) EXPECT_EQ(call.Result().StatusCode, 200);
   EXPECT_EQ(server.AccountOf(player.Id).AvatarVersion, 2);
+}
+
+// Only a caller who may call the route has a picture decoded: uploads to another player's avatar are refused at once,
+// each as the one that it is, and keep the thread of long work free for the player's own.
+TEST_F(Accounts, UploadsToAnotherPlayersAvatarAreRefusedBeforeTheyAreDecoded) {
+  WirePlayer other(server);
+  const LargestPhoto photo;
+  const auto started = Clock::now();
+  std::vector<Task<HttpResponse>> foreign;
+  for (int i = 0; i < 6; ++i) foreign.push_back(UploadAvatar(server->WebUrl(), other, player.Id, photo.Bytes));
+  ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(foreign, &Task<HttpResponse>::IsCompleted); }));
+  // Decoded one after the other, they would take six times as long as one.
+  EXPECT_LT(Clock::now() - started, photo.Decoding * 2);
+  for (const Task<HttpResponse>& call : foreign) EXPECT_EQ(call.Result().StatusCode, 403);
+
+  const Task<HttpResponse> own = UploadAvatar(server->WebUrl(), other, other.Id, photo.Bytes);
+  ASSERT_TRUE(StepUntil([&] { return own.IsCompleted(); }));
+  EXPECT_EQ(own.Result().StatusCode, 200);
+  EXPECT_EQ(std::pair(server.AccountOf(player.Id).AvatarVersion, server.AccountOf(other.Id).AvatarVersion),
+            std::pair(0, 1));
 }
 
 TEST_F(Accounts, AvatarsThatAnOlderServerKeptAreCheckedAsUploadsAreAtTheNextStart) {
