@@ -94,15 +94,28 @@ struct Lobby : Journey {
     if (inLobby) TapPlay();
   }
 
-  void BefriendAndInvite(WirePlayer& host, bool inLobby = false) {
+  /// The host, a friend already, enters their lobby and invites the player.
+  void Invite(WirePlayer& host) {
     using namespace Nio;
-    BecomeFriends(host, inLobby);
     host.Ask<SEnterLobby>(CEnterLobby());
     const auto invite = host.Ask<SGameInviteSend>(With<CGameInviteSend>([&](auto& request) {
       request.friendType = FriendType::player;
       request.friendId = UserId();
     }));
     ASSERT_EQ(invite.statusCode, 0);
+  }
+
+  void BefriendAndInvite(WirePlayer& host, bool inLobby = false) {
+    BecomeFriends(host, inLobby);
+    Invite(host);
+  }
+
+  /// The player has joined the host's party and waits in the host's lobby, with no cards of their own yet.
+  void ExpectAGuestOf(const WirePlayer& host) {
+    EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
+    player.WaitFor("lobby/party/member");
+    EXPECT_THAT(player.TextOf("lobby/party/member"), testing::HasSubstr(host.Name));
+    EXPECT_FALSE(CanTap("lobby/play"));
   }
 
   bool CanTap(std::string_view path) const { return player.Find(path)->GetComponent<Button>()->IsInteractable(); }
@@ -621,13 +634,7 @@ TEST_F(Lobby, CardsLeftBehindAreLostAndAPartyFormsAgainAfterBothLeft) {
   const std::int64_t energy = Held("Energy");
 
   host.Inbox.clear();
-  host.Ask<SEnterLobby>(CEnterLobby());
-  ASSERT_EQ(host.Ask<SGameInviteSend>(With<CGameInviteSend>([&](auto& request) {
-                  request.friendType = FriendType::player;
-                  request.friendId = UserId();
-                }))
-                .statusCode,
-            0);
+  Invite(host);
   AcceptTheInvitation();
   player.Screenshot("party-again");
   // The guest is ready at once, which lets the host start, and buys new cards, since the old ones are gone.
@@ -824,19 +831,10 @@ TEST_F(Lobby, AnInvitationTakenOnTheResultsLeadsIntoTheHostsLobby) {
   WaitForState(AppState::ResultScreen, 400s);
   player.WaitFor("resultsScreen/playAgain", 90s);
 
-  host.Ask<SEnterLobby>(CEnterLobby());
-  ASSERT_EQ(host.Ask<SGameInviteSend>(With<CGameInviteSend>([&](auto& request) {
-                  request.friendType = FriendType::player;
-                  request.friendId = UserId();
-                }))
-                .statusCode,
-            0);
+  Invite(host);
   AcceptTheInvitation();
   player.Screenshot("party-joined-from-the-results");
-  EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
-  player.WaitFor("lobby/party/member");
-  EXPECT_THAT(player.TextOf("lobby/party/member"), testing::HasSubstr(host.Name));
-  EXPECT_FALSE(CanTap("lobby/play"));
+  ExpectAGuestOf(host);
 }
 
 // A friend's clubhouse leads only home: an invitation taken there goes home first, and on into the host's lobby.
@@ -854,19 +852,10 @@ TEST_F(Lobby, AnInvitationTakenInAFriendsClubhouseLeadsHomeAndIntoTheHostsLobby)
   player.WaitFor("friendClubhouseHud");
   player.WaitUntilGone("sceneCover");
 
-  host.Ask<SEnterLobby>(CEnterLobby());
-  ASSERT_EQ(host.Ask<SGameInviteSend>(With<CGameInviteSend>([&](auto& request) {
-                  request.friendType = FriendType::player;
-                  request.friendId = UserId();
-                }))
-                .statusCode,
-            0);
+  Invite(host);
   AcceptTheInvitation();
   player.Screenshot("party-joined-from-a-friends-clubhouse");
-  EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
-  player.WaitFor("lobby/party/member");
-  EXPECT_THAT(player.TextOf("lobby/party/member"), testing::HasSubstr(host.Name));
-  EXPECT_FALSE(CanTap("lobby/play"));
+  ExpectAGuestOf(host);
 }
 
 // The host starts while the guest has no cards yet, and plays without them: the guest, who buys theirs during that
