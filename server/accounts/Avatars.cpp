@@ -88,9 +88,9 @@ WebApi::WorkResult Avatars::Decode(const WebRequest& request) {
   return upload && upload->size() <= LargestPicture ? Pictures::Square(*upload, crop, SquareSide) : std::nullopt;
 }
 
-Json Avatars::Upload(Account& caller, const WebRequest&, const WebApi::WorkResult& image) {
-  if (!image) throw WebError::BadRequest("That is no usable picture.");
-  _store->SetAvatar(caller.Id, image);
+Json Avatars::Upload(Account& caller, const WebRequest&, const WebApi::WorkResult& square) {
+  if (!square) throw WebError::BadRequest("That is no usable picture.");
+  _store->SetAvatar(caller.Id, square);
   ++caller.AvatarVersion;
   return Json::Object(
       {{"AvatarUrls", Json::Object({{"square", _web->Url() + "/avatars/300/" + PercentEncode(caller.Name)}})}});
