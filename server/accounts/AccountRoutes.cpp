@@ -14,7 +14,6 @@ namespace {
 constexpr std::size_t ShortestName = 3;
 constexpr std::size_t LongestName = 20;
 constexpr std::size_t ShortestPassword = 6;
-constexpr std::size_t LongestEmail = 254;
 constexpr int RenameLimit = 3;
 /// The details without which a profile counts as incomplete.
 constexpr const char* CompletingDetails[]{"firstName", "lastName", "birthDate"};
@@ -276,11 +275,15 @@ std::string AccountRoutes::NameFault(const std::string& name, const Account* own
 }
 
 std::string AccountRoutes::EmailFault(const std::string& email, const Account* owner) const {
-  const std::vector<std::string> halves = Split(email, '@');
-  if (halves.size() != 2 || IsBlank(halves.front()) || IsBlank(halves.back()) || email.size() > LongestEmail)
-    return "That is no e-mail address.";
-  const Account* holder = _store->FindByEmail(email);
-  return holder != nullptr && holder != owner ? "That e-mail address is in use." : "";
+  switch (Registration::StandingOf(*_store, email, owner)) {
+    case EmailStanding::Malformed:
+      return "That is no e-mail address.";
+    case EmailStanding::Taken:
+      return "That e-mail address is in use.";
+    case EmailStanding::Fit:
+      return "";
+  }
+  return "";
 }
 
 std::string AccountRoutes::RegistrationFault(const WebRequest& request, const Account* owner) const {

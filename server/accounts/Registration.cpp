@@ -17,7 +17,7 @@ namespace Plumtide::Server {
 namespace {
 
 constexpr std::size_t LongestDetail = 64;
-constexpr std::size_t LongestSignUpEmail = 254;
+constexpr std::size_t LongestEmail = 254;
 constexpr int EarliestBirthYear = 1900;
 
 /// The fields of the form that a record keeps, besides the e-mail address.
@@ -83,6 +83,14 @@ void Registration::Initialize() {
   _web->On(fmt::format("GET {}/*", VerifyRoute), this, &Registration::Verify);
 }
 
+EmailStanding Registration::StandingOf(const Store& store, const std::string& email, const Account* owner) {
+  const std::vector<std::string> halves = Split(email, '@');
+  if (halves.size() != 2 || IsBlank(halves.front()) || IsBlank(halves.back()) || email.size() > LongestEmail)
+    return EmailStanding::Malformed;
+  const Account* holder = store.FindByEmail(email);
+  return holder != nullptr && holder != owner ? EmailStanding::Taken : EmailStanding::Fit;
+}
+
 void Registration::ChangeEmail(Account& account, const std::string& email) {
   if (EqualsIgnoreCase(account.Email, email)) return;
   account.Email = email;
@@ -97,12 +105,9 @@ Json Registration::SetDetails(Account& caller, const WebRequest& request) {
   Json faults = Json::Object();
   const std::string email = request.Field("email");
   if (!email.empty()) {
-    const std::vector<std::string> halves = Split(email, '@');
-    const Account* holder = _store->FindByEmail(email);
-    if (halves.size() != 2 || IsBlank(halves.front()) || IsBlank(halves.back()) || email.size() > LongestSignUpEmail)
-      faults.Set("email", InvalidEmail);
-    else if (holder != nullptr && holder->Id != caller.Id)
-      faults.Set("email", EmailInUse);
+    const EmailStanding standing = StandingOf(*_store, email, &caller);
+    if (standing == EmailStanding::Malformed) faults.Set("email", InvalidEmail);
+    if (standing == EmailStanding::Taken) faults.Set("email", EmailInUse);
   }
   for (const std::string_view field : DetailFields) {
     const std::string value = request.Field(field);

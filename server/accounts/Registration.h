@@ -5,7 +5,11 @@
 namespace Plumtide::Server {
 
 class Gifts;
+class Store;
 struct Settings;
+
+/// How an e-mail address stands for the account that would take it.
+enum class EmailStanding { Fit, Malformed, Taken };
 
 /// What completes an account: the player's details, and an e-mail address verified through a mail. No mail leaves
 /// the machine: each is kept as a file in the data folder, whose link a browser, or a test, follows. A verified address
@@ -20,6 +24,8 @@ class Registration final : public Module {
 
   /// The address needs a new verification.
   static void ChangeEmail(Account& account, const std::string& email);
+  /// Whether `owner` (none for a new account) may take the address: every form that asks for one judges it so.
+  static EmailStanding StandingOf(const Store& store, const std::string& email, const Account* owner);
 
  private:
   Json SetDetails(Account& caller, const WebRequest& request);

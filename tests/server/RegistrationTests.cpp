@@ -58,6 +58,10 @@ TEST_F(Registering, DetailsAreCheckedFieldByFieldAndKeptWhenAllAreGood) {
 
   const auto put = [&](FormFields fields) { return player.Call("PUT", "users/{user}", fields).Body; };
   EXPECT_EQ(put({{"email", "no-address"}})["error"]["email"].AsText(), "error_input_invalidemail");
+  // An address that another player holds is theirs, whichever form asks for it.
+  WirePlayer other{server};
+  other.Call("POST", "guest/{user}/register", {{"email", "kit@example.com"}, {"password", "sea+shells"}});
+  EXPECT_EQ(put({{"email", "Kit@example.com"}})["error"]["email"].AsText(), "error_input_emailinuse");
   EXPECT_EQ(
       player.Call("PUT", "users/{user}", {{"userId", std::to_string(player.Id + 1)}, {"firstName", "Nell"}}).Status,
       403);
