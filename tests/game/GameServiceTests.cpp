@@ -90,9 +90,11 @@ TEST_F(GameServiceTest, ALoadedRoundFillsTheModel) {
   EXPECT_THROW(Game().GetAmountForCardType(CardType::Gold, Energy, false), std::out_of_range);
 }
 
-TEST_F(GameServiceTest, ARejoinKeepsTheCardsAndAddsOnlyTheMissedBalls) {
+TEST_F(GameServiceTest, ABallComesOnceAndARejoinKeepsTheCardsAndAddsOnlyTheMissedBalls) {
   Deliver(Round());
-  for (const int ball : {7, 8}) Deliver(RollNewBallSync{.BallValue = ball});
+  for (const int ball : {7, 8, 7}) Deliver(RollNewBallSync{.BallValue = ball});
+  EXPECT_THAT(Model().DrawnBalls().Items(), ElementsAre(7, 8));
+  EXPECT_TRUE(WasLogged("The ball 7 has been called already"));
   const CardPtr card = Model().GetCard(0);
 
   Deliver(UnfinishedGameSync());

@@ -133,6 +133,29 @@ TEST_F(Missions, TheHubsButtonOpensTheDaysMissionsWithTheirGivers) {
   EXPECT_FALSE(HasMarker());
 }
 
+// A day without missions is done; a day whose missions never came is not.
+TEST_F(Missions, AListThatNeverCameIsNotADayThatIsDone) {
+  ArriveWith({});
+  player.Tap("clubhouseHud/missions", 20s);
+  ASSERT_TRUE(player.WaitFor("missionsPopUp/noMissions/title"));
+  StepFor(1s);
+  EXPECT_EQ(player.TextOf("missionsPopUp/noMissions/title"), "All done for today!");
+  player.Tap("missionsPopUp/close");
+  player.WaitUntilGone("missionsPopUp");
+
+  Quit();
+  server.Faults().Drop(Nio::Protocol::S_MISSIONS);
+  Arrive();
+  CloseTheAnnouncement();
+  player.Tap("clubhouseHud/missions", 20s);
+  ASSERT_TRUE(player.WaitFor("missionsPopUp/noMissions/title"));
+  StepFor(1s);
+  EXPECT_EQ(player.TextOf("missionsPopUp/noMissions/title"), "Something went wrong. Please try again.");
+  EXPECT_FALSE(player.Sees("missionsPopUp/noMissions/text"));
+  EXPECT_TRUE(WasLogged("The missions have not come from the server"));
+  player.Screenshot("missions_never_came");
+}
+
 TEST_F(Missions, SwitchedOffOnTheServerTheyAreNowhereFromTheHubThroughARoundAndItsResultsBackHome) {
   server->Get<Server::Settings>().FeaturesOff = {"missions"};
   Scope watching;

@@ -94,6 +94,36 @@ TEST_F(ShopCatalogs, OddRecordsAreLoggedAndTheRestIsBuilt) {
   EXPECT_EQ(Shop().TryGetEntity<Price>(simple)->SortWeight, 4);
 }
 
+TEST_F(ShopCatalogs, AMissingProductIsLoggedOnceHoweverManyNameIt) {
+  std::vector<std::int64_t> bundles;
+  for (int i = 0; i < 40; ++i) bundles.push_back(catalog.Bundle({Coins(0), 999}));
+  catalog.Root(Data::Raw::CategoryType::Rewards, {catalog.Category(7, bundles)});
+  ExpectError("There is no product 999");
+  Convert();
+  EXPECT_EQ(CountLogged("There is no product 999"), 1);
+
+  converter->Update({}, {catalog[bundles[0]], catalog[bundles[1]]}, {});
+  EXPECT_EQ(CountLogged("There is no product 999"), 2);
+}
+
+TEST_F(ShopCatalogs, APriceThatTakesLessThanNothingIsNotOffered) {
+  const auto refund =
+      catalog.Price({catalog.Line(MerchandiseType::PlayMoney, 2, 10), catalog.Line(MerchandiseType::PlayMoney, 3, -5)});
+  const auto fair = catalog.Price({catalog.Line(MerchandiseType::PlayMoney, 3, 10)});
+  const auto free = catalog.Price({catalog.Line(MerchandiseType::PlayMoney, 3, 0)});
+  const auto id = catalog.Bundle({Coins(0), refund, fair, free});
+  catalog.Root(Data::Raw::CategoryType::Rewards, {catalog.Category(7, {id})});
+  ExpectError(fmt::format("The price {} takes -5 of item 3, and is not offered", refund));
+  Convert();
+  EXPECT_THAT(IdsOf(Shop().TryGetEntity<Bundle>(id)->Prices()), ElementsAre(fair, free));
+
+  // A price that an update makes negative is taken off the offer as well.
+  catalog[catalog[fair].children->front()].info.value = -1;
+  ExpectError(fmt::format("The price {} takes -1 of item 3, and is not offered", fair));
+  converter->Update({}, {catalog[catalog[fair].children->front()], catalog[fair]}, {});
+  EXPECT_THAT(IdsOf(Shop().TryGetEntity<Bundle>(id)->Prices()), ElementsAre(free));
+}
+
 TEST_F(ShopCatalogs, TheShopIsLookedForInTheLargestRootFirst) {
   catalog.Root(Data::Raw::CategoryType::GameShop, {catalog.Category(10200, {})});
   const auto wanted = catalog.Category(10200, {});

@@ -299,6 +299,23 @@ TEST_F(FriendList, TheLastOnlineTextCountsTheLargestWholeUnit) {
   }
 }
 
+// A list that names a player twice still shows the players in it.
+TEST_F(FriendList, SuggestionsShowEachNameOnce) {
+  using CV::Framework::Friends::SuggestedFriendsResponse;
+  Open();
+  OpenTab("invites");
+  SuggestedFriendsResponse answer;
+  answer.SuggestedFriends.SuggestedFriends.emplace();
+  for (int id = 20; id < 40; ++id) {
+    answer.SuggestedFriends.SuggestedFriends->push_back(
+        {.UserId = id % 3 == 0 ? 20 : id, .UserName = fmt::format("U{}", id % 3 == 0 ? 20 : id)});
+  }
+  Signals->Send(answer);
+  StepFor(300ms);
+  EXPECT_THAT(Names("invites/recommended"), ElementsAre("U20", "U22", "U23", "U25", "U26", "U28", "U29", "U31", "U32"));
+  EXPECT_TRUE(WasLogged("InvitesTabController: 7 suggestions repeat a name, and are shown once"));
+}
+
 // The server may send no list, or entries without a name.
 TEST_F(FriendList, SuggestionsThatFailOrHaveNoNameAreLeftOut) {
   using CV::Framework::Friends::SuggestedFriendsResponse;

@@ -105,7 +105,13 @@ Task<> GameService::OnGameLoaded(GameLoadedSync round) {
   _isInitialized = true;
 }
 
-void GameService::OnNewBall(const RollNewBallSync& sync) { _model->AddNewBall(sync.BallValue); }
+void GameService::OnNewBall(const RollNewBallSync& sync) {
+  // A ball is drawn once in a round; one that comes again is the same ball, and stands once in the rail.
+  if (_model->DrawnBalls().Contains(sync.BallValue)) {
+    return CVLog::LogWarning(PTDLogType::Game, "The ball {0} has been called already", sync.BallValue);
+  }
+  _model->AddNewBall(sync.BallValue);
+}
 
 void GameService::OnOwnBingoCalled(const OwnBingoCalledSync& sync) {
   if (!HasCard(sync.CardId)) return;

@@ -7,6 +7,7 @@
 #include "framework/core/time/Epoch.h"
 #include "missions/daily/MissionConstants.h"
 #include "platform/tasks/Waits.h"
+#include "platform/widgets/Label.h"
 #include "social/friends/IFriendLevelUpService.h"
 #include "ui/bag/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
@@ -131,6 +132,17 @@ Task<> PTDMissionsPopUpController::ShowNoMissionsObject() {
   }
   if (OpenedItems().empty() && _hasNoMissionsObject) {
     _noMissionsObject = placeholder;
+    // A day's missions come with the time of their next change. Without one, the list never came, and the day is
+    // not done: the window says that something went wrong rather than that all is done.
+    if (*MissionServiceModel().UpdateMissionsTimestamp() == 0) {
+      CVLog::LogWarning(CV::Framework::Missions::Core::UI::LogType::MissionsCoreUI,
+                        "The missions have not come from the server");
+      if (const auto title = placeholder->Find("title"))
+        title->GetComponent<Label>()->SetTextKey("error_toaster_internalerror");
+      for (const char* part : {"icon", "text"}) {
+        if (const auto shown = placeholder->Find(part)) shown->SetActive(false);
+      }
+    }
     co_return;
   }
   placeholder->Destroy();

@@ -19,6 +19,16 @@ constexpr qreal Unlimited = 100'000;
 /// ones, and a long session should not hold every text that it ever showed.
 constexpr qsizetype RememberedSizes = 4096;
 
+/// A label lays out no more than this many letters of its text, and an ellipsis after them. Texts from a server may be
+/// of any length, and a hundred thousand letters hold the game for seconds, only to shrink out of sight.
+constexpr qsizetype MostLetters = 4000;
+
+QString CutToMostLetters(const QString& text) {
+  if (text.size() <= MostLetters) return text;
+  const qsizetype kept = text.at(MostLetters - 1).isHighSurrogate() ? MostLetters - 1 : MostLetters;
+  return text.left(kept) + QChar(0x2026);
+}
+
 QColor ColorOfTag(const std::string& tag) {
   const QString name = ToQt(tag);
   // Qt reads eight digits with the alpha first.
@@ -88,7 +98,7 @@ void LabelItem::Measure() {
 }
 
 QSizeF LabelItem::Arrange(QTextLayout& layout, qreal shrink, qreal cutAt) const {
-  const std::string source = _text.toStdString();
+  const std::string source = CutToMostLetters(_text).toStdString();
   QString plain;
   QList<QTextLayout::FormatRange> formats;
   QFont font(_family);

@@ -9,11 +9,6 @@ using CV::Framework::Shop::Data::Entities::ShopEntity;
 using CV::Framework::Shop::Data::Entities::ShopGraph;
 
 namespace CV::Framework::Shop::Data::Conversion {
-namespace {
-
-void LogMissing(std::int64_t id) { CVLog::LogError(ShopLogType::DataConversion, "There is no product {0}", id); }
-
-}  // namespace
 
 void ShopModelConverter::Convert(const std::vector<RawProduct>& rootCategories,
                                  const std::vector<RawProduct>& products) {
@@ -22,6 +17,8 @@ void ShopModelConverter::Convert(const std::vector<RawProduct>& rootCategories,
   Products byId;
   for (const RawProduct& category : rootCategories) byId[category.id] = &category;
   for (const RawProduct& product : products) byId[product.id] = &product;
+  _missing.clear();
+  LogNegativePrices(products, byId);
 
   _graph = ShopGraph::Create();
   for (const RawProduct& category : rootCategories) AddBelow(*_graph->GetRoot(), category.id, byId);
@@ -50,11 +47,18 @@ void ShopModelConverter::AddBelow(ShopEntity& parent, std::int64_t id, const Pro
 void ShopModelConverter::Update(const std::vector<RawProduct>& addedProducts,
                                 const std::vector<RawProduct>& updatedProducts,
                                 const std::vector<std::int64_t>& removedProductIds) {
+  _missing.clear();
   for (const std::int64_t id : removedProductIds) {
     if (const auto entity = FindOrLog(id)) _graph->Remove(*entity);
   }
   AddProducts(addedProducts);
   for (const RawProduct& product : updatedProducts) UpdateProduct(product);
+  Products lines;
+  for (const auto* changes : {&addedProducts, &updatedProducts}) {
+    for (const RawProduct& product : *changes) lines[product.id] = &product;
+  }
+  LogNegativePrices(addedProducts, lines);
+  LogNegativePrices(updatedProducts, lines);
 }
 
 void ShopModelConverter::AddProducts(const std::vector<RawProduct>& products) {
@@ -90,10 +94,29 @@ void ShopModelConverter::SyncChildren(ShopEntity& entity, const RawProduct& prod
   for (const auto& child : leaving) ShopGraph::Unlink(entity, *child);
 }
 
-std::shared_ptr<ShopEntity> ShopModelConverter::FindOrLog(std::int64_t id) const {
+std::shared_ptr<ShopEntity> ShopModelConverter::FindOrLog(std::int64_t id) {
   auto entity = _graph->Find(id);
   if (!entity) LogMissing(id);
   return entity;
+}
+
+void ShopModelConverter::LogMissing(std::int64_t id) {
+  // A catalog that names one missing id in every bundle says so once.
+  if (_missing.insert(id).second) CVLog::LogError(ShopLogType::DataConversion, "There is no product {0}", id);
+}
+
+void ShopModelConverter::LogNegativePrices(const std::vector<RawProduct>& products, const Products& lines) const {
+  for (const RawProduct& product : products) {
+    if (product.info.type != Raw::ProductType::Price) continue;
+    for (const std::int64_t id : Nio::OrEmpty(product.children)) {
+      const auto line = lines.find(id);
+      if (line == lines.end() || line->second->info.type != Raw::ProductType::Merchandise) continue;
+      if (line->second->info.value >= 0) continue;
+      CVLog::LogError(ShopLogType::DataConversion, "The price {0} takes {1} of item {2}, and is not offered",
+                      product.id, line->second->info.value, line->second->info.externalProductId);
+      break;
+    }
+  }
 }
 
 }  // namespace CV::Framework::Shop::Data::Conversion

@@ -120,6 +120,25 @@ TEST_F(UserConfigs, ACorruptValueIsLoggedAndChangesNothing) {
   EXPECT_EQ(album->Data().Pages, 1);
 }
 
+// The record may be the player's progress, which the server would lose to a default sent back.
+TEST_F(UserConfigs, AnObjectWhoseStoredValueCannotBeReadIsNotSentUntilAReadableOneComes) {
+  Receive("AlbumData", R"({"Pages":)");
+  ExpectError("The stored AlbumData cannot be read, and is kept as it is: The text is not JSON");
+  album->Data().Stamps.insert(4);
+  album->Save();
+  album->Set({.Pages = 5});
+  EXPECT_THAT(sent, ElementsAre());
+  EXPECT_EQ(album->Data().Pages, 5);
+
+  Receive("AlbumData", R"({"Pages":2})");
+  album->Save();
+  Receive("AlbumData", R"({"Pages":"two"})");
+  ExpectError("The stored AlbumData cannot be read, and is kept as it is: Expected a whole number");
+  Signals->SendEmpty<CV::Framework::Clearable::Signals::ClearSignal>();
+  album->Save();
+  EXPECT_THAT(sent, ElementsAre(R"(AlbumData={"Pages":2,"Stamps":[]})", R"(AlbumData={"Pages":1,"Stamps":[]})"));
+}
+
 TEST_F(UserConfigs, TheQueuedTransmitterKeepsValuesForTheNextRunAndDropsOutdatedOnes) {
   const DataFolder data;
   Services->Bind<SharedLoginModel>();

@@ -234,6 +234,23 @@ TEST_F(Widgets, ALabelTakesTheSizeOfItsOwnTextAndLetters) {
   EXPECT_LT(shorter.width(), plain.width());
 }
 
+TEST_F(Widgets, ALabelLaysOutAFewThousandLettersOfAnEndlessTextAndAnEllipsis) {
+  const Ref<Node> root = Show(R"(Item {
+    BodyText { objectName: "endless"; wrap: true; width: 400 }
+    BodyText { objectName: "cut"; wrap: true; width: 400 }
+  })");
+  std::string endless;
+  while (endless.size() < 100'000) endless += "Seven seas and seven shores. ";
+  root->Find("endless")->GetComponent<Label>()->SetText(endless);
+  root->Find("cut")->GetComponent<Label>()->SetText(endless.substr(0, 4000) + "\u2026");
+  const auto size = [&](std::string_view name) {
+    const QQuickItem& item = root->Find(name)->Item();
+    return QSizeF(item.implicitWidth(), item.implicitHeight());
+  };
+  EXPECT_EQ(size("endless"), size("cut"));
+  EXPECT_EQ(root->Find("endless")->GetComponent<Label>()->Text(), endless);
+}
+
 TEST(RichText, ReadsItsTagsAndNothingElse) {
   std::vector<std::string> runs;
   for (const TextRun& run : ParseRichText("a<color=#f00><b>b<color=blue>c</color>d</b></color><br><size=50%>1 < 2 <x>" +

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/config/user/UserConfigDelivery.h"
+#include "framework/config/user/UserConfigMessages.h"
 #include "framework/core/clearable/IClearable.h"
+#include "framework/core/logging/CVLog.h"
 #include "platform/core/Event.h"
 #include "platform/json/JsonMapping.h"
 
@@ -36,7 +38,9 @@ class IObjectUserConfig : public IObjectUserConfig<> {
 };
 
 /// One described record of the player's, which the server stores as JSON under the name of its type. Bind it
-/// `NonLazy`: it hears only the values that arrive after it was made.
+/// `NonLazy`: it hears only the values that arrive after it was made. A stored value that cannot be read changes
+/// nothing here, and the record is then not sent until a readable one comes: what the server keeps may be the
+/// player's progress, which a default must not write over.
 template <Described T>
 class ObjectUserConfig final : public Object, public IObjectUserConfig<T>, public IClearable {
  public:
@@ -56,7 +60,10 @@ class ObjectUserConfig final : public Object, public IObjectUserConfig<T>, publi
     if (differs) Send();
   }
 
-  void Clear() override { Replace({}); }
+  void Clear() override {
+    _isUnreadable = false;
+    Replace({});
+  }
 
  private:
   static std::string Key() { return std::string(TypeId::Of<T>().Name()); }
@@ -64,7 +71,16 @@ class ObjectUserConfig final : public Object, public IObjectUserConfig<T>, publi
   void OnInjected() override { _channel.Listen({this, &ObjectUserConfig::OnValue}); }
 
   void OnValue(const std::string& key, const std::string& value) {
-    if (key == Key() && !value.empty()) Replace(FromJson<T>(Json::Parse(value)));
+    if (key != Key() || value.empty()) return;
+    try {
+      T data = FromJson<T>(Json::Parse(value));
+      _isUnreadable = false;
+      Replace(std::move(data));
+    } catch (const std::exception& error) {
+      _isUnreadable = true;
+      CVLog::LogError(UserConfig::LogType::UserConfig, "The stored {0} cannot be read, and is kept as it is: {1}",
+                      Key(), error.what());
+    }
   }
 
   void Replace(T data) {
@@ -72,11 +88,14 @@ class ObjectUserConfig final : public Object, public IObjectUserConfig<T>, publi
     _dataUpdatedEvent.Raise(_data);
   }
 
-  void Send() { _channel.Send(Key(), ToJson(_data).Dump(), false); }
+  void Send() {
+    if (!_isUnreadable) _channel.Send(Key(), ToJson(_data).Dump(), false);
+  }
 
   Event<T> _dataUpdatedEvent;
   CV::Framework::UserConfig::Core::Delivery::UserConfigChannel _channel;
   T _data{};
+  bool _isUnreadable = false;
 };
 
 }  // namespace CV::Framework::UserConfig::ObjectBased::Config

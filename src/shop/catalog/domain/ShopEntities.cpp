@@ -48,7 +48,14 @@ EntityList<Item> Bundle::Items() const {
   return Sorted(std::move(items));
 }
 
-EntityList<Price> Bundle::Prices() const { return Sorted(ChildrenOfKind<Price>(*this)); }
+EntityList<Price> Bundle::Prices() const {
+  EntityList<Price> prices = ChildrenOfKind<Price>(*this);
+  // What a price that takes less than nothing would really cost cannot be known, so it is not offered.
+  std::erase_if(prices, [](const auto& price) {
+    return std::ranges::any_of(price->Items(), [](const auto& item) { return item->Amount < 0; });
+  });
+  return Sorted(std::move(prices));
+}
 
 Inventory::BundleContent Bundle::Content() const {
   Inventory::BundleContent content;

@@ -148,6 +148,7 @@ class Bundle final : public VisualEntity {
   std::string_view Kind() const override { return "Bundle"; }
   /// Its own, and those of the bundles within it.
   EntityList<Item> Items() const;
+  /// Without those that would take less than nothing of something.
   EntityList<Price> Prices() const;
   /// A copy of the items, as reward windows take it.
   Inventory::BundleContent Content() const;

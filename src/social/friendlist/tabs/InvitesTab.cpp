@@ -200,15 +200,21 @@ void InvitesTabController::OnSearchResponse(const Friends::GetUsersResponse& res
 }
 
 void InvitesTabController::OnSuggestedFriendsResponse(const Friends::SuggestedFriendsResponse& response) {
-  // A failed call has no list; an entry without a name cannot be shown or invited.
+  // A failed call has no list; an entry without a name cannot be shown or invited. A name that comes again is
+  // shown once.
   if (!response.SuggestedFriends.SuggestedFriends) return;
   OrderedMap<std::string, UserPtr> suggested;
+  std::size_t repeated = 0;
   for (const auto& suggestion : *response.SuggestedFriends.SuggestedFriends) {
     if (!suggestion.UserName || suggestion.UserName->empty()) continue;
     if (suggested.contains(*suggestion.UserName)) {
-      return EngineLog::Error(fmt::format("InvitesTabController: two suggestions are named {}", *suggestion.UserName));
+      ++repeated;
+      continue;
     }
     suggested.emplace(*suggestion.UserName, std::make_shared<User>(*suggestion.UserName, suggestion.UserId));
+  }
+  if (repeated > 0) {
+    EngineLog::Warning(fmt::format("InvitesTabController: {} suggestions repeat a name, and are shown once", repeated));
   }
   _model->ResetLastMetUsers(suggested);
 }
