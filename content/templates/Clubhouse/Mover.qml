@@ -21,7 +21,9 @@ Item {
             total += Math.hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
         return total;
     }
-    readonly property int leg: at(travelled).leg
+    /// Where it is along its path, worked out once for each step of its travel: its place and leg are read from it.
+    readonly property var place: at(travelled)
+    readonly property int leg: place.leg
     /// Counts footsteps, for walkers that alternate their frames.
     readonly property int step: Math.floor(travelled / 22)
     /// 1 while it goes right, -1 while it goes left.
@@ -46,8 +48,8 @@ Item {
         return (dx >= 0) !== returning ? 1 : -1;
     }
 
-    x: at(travelled).x
-    y: at(travelled).y
+    x: place.x
+    y: place.y
     transform: Scale { xScale: mover.mirrored ? -1 : 1 }
 
     onTravelledChanged: heading = headingAt(travelled, outward.running === false && backAndForth)
