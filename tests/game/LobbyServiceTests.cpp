@@ -108,6 +108,7 @@ TEST_F(LobbyServiceTest, AFreshVisitShowsTheRequestedTheStoredTheDefaultOrTheFir
 
 TEST_F(LobbyServiceTest, AnEntryThatTakesTooLongIsCancelledButStillHappens) {
   AddMode(1);
+  ExpectError("The lobby was not entered: the server did not answer");
   Scope request;
   const auto entering = Lobby().EnterLobby(1, request.Token());
   request.End();

@@ -87,12 +87,32 @@ TEST_F(Hub, PlayLeadsToTheLobby) {
 TEST_F(Hub, PlayThatIsRefusedCanBeTappedAgain) {
   Arrive(BindStandIns);
   ExpectError("was not loaded");
+  ExpectError("the server did not answer");
   server.Faults().Drop(Nio::PlumtideProtocol::C_ENTER_LOBBY);
   player.Tap("clubhouseHud/play");
   StepFrames(2);
   EXPECT_FALSE(Hud().HudView()->PlayButton()->IsInteractable());
   WaitForState(AppState::Clubhouse, 40s);
   ASSERT_TRUE(StepUntil([] { return Hud().HudView()->PlayButton()->IsInteractable(); }, 10s));
+}
+
+// Where the lobby's modes never come, Play says that it did not work, the log says why once, and Play works again.
+TEST_F(Hub, PlayWhoseModesNeverComeSaysSoAndCanBeTappedAgain) {
+  Arrive(BindStandIns);
+  CloseTheAnnouncement();
+  ExpectError("was not loaded");
+  ExpectError("the game modes did not come");
+  server.Faults().Drop(Nio::PlumtideProtocol::S_GAME_MODES);
+  player.Tap("clubhouseHud/play");
+  player.WaitFor("errorToast", 10s);
+  EXPECT_EQ(player.TextOf("errorToast"), "Something went wrong. Please try again.");
+  EXPECT_EQ(CountLogged("the game modes did not come"), 1);
+  StepFor(1s);
+  player.Screenshot("play-without-modes");
+
+  ASSERT_TRUE(StepUntil([] { return Hud().HudView()->PlayButton()->IsInteractable(); }, 10s));
+  player.Tap("clubhouseHud/play");
+  WaitForState(AppState::Lobby, 40s);
 }
 
 TEST_F(Hub, TheAnnouncementComesAFewSecondsAfterArrivalAndCloses) {

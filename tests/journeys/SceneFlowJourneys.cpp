@@ -104,6 +104,7 @@ TEST_F(SceneFlow, ARoundLeftForHomeShowsNoResultsWhenItsEndComesOnTheWay) {
 TEST_F(SceneFlow, ALobbyThatTakesTooLongIsGivenUp) {
   Arrive(BindStandIns);
   ExpectError("was not loaded. Exception: The operation was canceled.");
+  ExpectError("The lobby was not entered: the server did not answer");
   server.Faults().Drop(Nio::PlumtideProtocol::C_ENTER_LOBBY);
   Request<EnterToLobbySignal>();
   Request<EnterToLobbySignal>();

@@ -13,6 +13,7 @@
 #include "social/inbox/InboxFeatureConfig.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/bag/InventoryPopUpController.h"
+#include "ui/toasts/ErrorToastData.h"
 
 using Plumtide::Scenes::Generic::UI::Inventory::InventoryPopUpController;
 using Plumtide::Services::Friends::FriendInvite::Signals::InviteAcceptedSignal;
@@ -62,7 +63,11 @@ void HudButtons::EnterToLobby(bool fromPlayButton) {
   Scenes::Clubhouse::Signals::EnterToLobbySignal signal;
   signal.SelectedGameModeId = -1;
   signal.Finished = {this, [this, fromPlayButton](bool success) {
-                       if (!success && fromPlayButton && _view) _view->PlayButton()->SetInteractable(true);
+                       if (success) return;
+                       if (fromPlayButton && _view) _view->PlayButton()->SetInteractable(true);
+                       // Offline, the connection's own signs say why; otherwise the lobby failed to come.
+                       if (IsConnectedAndLoggedIn())
+                         _toastManager->OpenToast(ErrorToastData("error_toaster_internalerror", true));
                      }};
   _signalSender->Send(signal);
 }

@@ -9,6 +9,7 @@
 #include "platform/tasks/Waits.h"
 
 using Plumtide::PlatformClient::Messages::Sync::Town::Domain::TownMapTradeStatus;
+using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 
 namespace Plumtide::Clubhouse::Town {
 namespace {
@@ -105,6 +106,15 @@ std::shared_ptr<TownNodeEntityTrade> TownMapService::GetTownNodeTradeEntity(cons
   TownNodeDataTrade data{NodeDataOf(node), {}};
   TownNodeEntityTrade::Options options;
   for (const auto& option : *node.tradeOptions) {
+    // Materials are known from the collection pack; without it a trade would show and take what nobody can see. The
+    // node goes whole, as the server counts its options by their place.
+    for (const std::int64_t currency : {option.currencyCost, option.generatedCurrency}) {
+      if (_inventoryService->GetCurrencyType(currency) != CurrencyType::None) continue;
+      CVLog::LogError(PTDLogType::Town,
+                      "Town trade node {0} names currency {1}, which the game does not know\nIgnoring node",
+                      node.nodeId, currency);
+      return nullptr;
+    }
     data.TradeOptions.push_back(GetTownNodeTradeOptionData(option));
     options.push_back(GetTownNodeTradeOptionEntity(data.TradeOptions.back()));
   }

@@ -63,8 +63,14 @@ void LobbyService::Initialize() {
 
 Task<std::shared_ptr<ReconnectLobbyData>> LobbyService::EnterLobby(std::int64_t selectedGameModeId,
                                                                    CancellationToken token) {
-  const bool entered = co_await WithCancellation(Enter(selectedGameModeId), token);
-  // Without a mode there is no lobby, and the caller is left to its time limit.
+  bool entered = false;
+  try {
+    entered = co_await WithCancellation(Enter(selectedGameModeId), token);
+  } catch (const OperationCanceledException&) {
+    LogWhatDidNotCome();
+    throw;
+  }
+  // Without a mode there is no lobby (the enter has said so), and the caller is left to its time limit.
   if (!entered) co_await WaitUntil([] { return false; }, token);
   co_return _reconnectLobbyData;
 }
@@ -174,14 +180,27 @@ void LobbyService::OnCardsBought(const CardPackBoughtSync& sync, const PurchaseR
   onResponse(sync.Status, sync.CardType);
 }
 
+void LobbyService::LogWhatDidNotCome() const {
+  // A lost connection speaks for itself.
+  if (*_connectionMonitor->IsLostConnection()) return;
+  if (_enterWait == EnterWait::Answer) {
+    CVLog::LogError(PTDLogType::Lobby, "The lobby was not entered: the server did not answer");
+  } else if (_enterWait == EnterWait::GameModes) {
+    CVLog::LogError(PTDLogType::Lobby, "The lobby was not entered: the game modes did not come");
+  }
+}
+
 Task<bool> LobbyService::Enter(std::int64_t selectedGameModeId) {
   _isInitialized = false;
+  _enterWait = EnterWait::Answer;
   Messages::Async::AsyncMessageNotifySender<EnterToLobbyNotify, EnterToLobbySync, GameModesSync> sender(
       *_notifySender, *_messageSubscriber);
   const auto [answer, modeList] = sender.Send({.Inviter = InviterId()});
   const EnterToLobbySync visit = co_await answer;
   Reset();
+  _enterWait = EnterWait::GameModes;
   co_await modeList;
+  _enterWait = EnterWait::Nothing;
   // By then the game-mode service has surely taken the list in.
   co_await NextPhase(Phase::Update);
 

@@ -84,8 +84,13 @@ class LobbyService final : public Object, public ILobbyService, public IInitiali
   void OnCardsBought(const PlatformClient::Messages::Sync::Lobby::CardPackBoughtSync& sync,
                      const PurchaseResponse& onResponse);
 
+  /// What an enter waits for of the server.
+  enum class EnterWait { Answer, GameModes, Nothing };
+
   /// False if there is no mode to show.
   Task<bool> Enter(std::int64_t selectedGameModeId);
+  /// Names what the server left unsaid when an enter ran out of time.
+  void LogWhatDidNotCome() const;
   void Reset();
   GameModePtr ChooseGameMode(std::int64_t selectedGameModeId) const;
   GameModePtr GameModeOrDefault(std::int64_t id) const;
@@ -123,6 +128,7 @@ class LobbyService final : public Object, public ILobbyService, public IInitiali
   int _cardAmount = 0;
   bool _isCardBought = false;
   bool _isInitialized = false;
+  EnterWait _enterWait = EnterWait::Nothing;
 };
 
 }  // namespace Plumtide::Services::Lobby

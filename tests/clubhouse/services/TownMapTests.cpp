@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "clubhouse/customization/InventoryManager.h"
+#include "clubhouse/customization/InventoryMessages.h"
 #include "clubhouse/town/TownMapService.h"
 #include "clubhouse/town/TownMapSimulation.h"
 #include "game/modes/GameModeService.h"
@@ -11,6 +12,7 @@
 #include "support/FakeInventory.h"
 #include "support/Frames.h"
 #include "support/LogWatch.h"
+#include "ui/currency/CurrencyType.h"
 
 using Plumtide::PlatformClient::Handlers::Sync::Lobby::Domain::GameModeData;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
@@ -150,6 +152,14 @@ TEST_F(TownMap, TheSimulationJoinsItsScheduleMidwayAndTakesTurnsUntilItIsDispose
   Time::PinUtc(UtcTime(std::chrono::seconds(start)) - 500ms);
   ReceiveModes(2301);
   Services->Bind<CV::Framework::Customization::InventoryManager>();
+  Services->Start();
+  // The materials that its stalls trade, as the collection pack names them.
+  CV::Framework::Customization::CollectionInfoPackSync pack;
+  for (const CurrencyType material : {CurrencyType::Supplies, CurrencyType::Balloons, CurrencyType::Carps,
+                                      CurrencyType::Toolbox, CurrencyType::Fireworks}) {
+    pack.AllComponents.push_back({.Id = static_cast<int>(material), .AssetName = AssetNameOf(material)});
+  }
+  Receive(pack);
   Services->Bind<TownMapSimulation>();
   Services->Start();
   StepFrames(1, 500ms);

@@ -131,6 +131,20 @@ TEST_F(TownScreens, ATradeNodeCyclesThroughItsOffersShowingTheFirstTwice) {
   EXPECT_EQ(shown, "11231");
 }
 
+// A stall in a material that the game does not know, as when the collection pack came unreadable, stays off the map,
+// and the log says so once rather than at every turn of its offers.
+TEST_F(TownScreens, AStallInAMaterialThatTheGameDoesNotKnowStaysAwayAndIsLoggedOnce) {
+  OpenMarket();
+  ExpectError("Town trade node 3 names currency 999, which the game does not know\nIgnoring node");
+  TradeOption unknown = Logs(10, 0.8f);
+  unknown.generatedCurrency = 999;
+  Offer({}, {Stall({Logs(10, 1), unknown})});
+  StepFor(60s);
+  EXPECT_FALSE(player.Sees("spotD/tradeNode"));
+  EXPECT_EQ(CountLogged("which the game does not know"), 1);
+  EXPECT_EQ(CountLogged("Cannot get currency image"), 0);
+}
+
 TEST_F(TownScreens, ALockedDistrictHidesItsSpotsUntilItsCloudsHaveCleared) {
   const auto market = Market(false);
   ShowMarket();
