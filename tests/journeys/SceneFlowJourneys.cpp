@@ -124,6 +124,7 @@ TEST_F(SceneFlow, ALostConnectionCancelsARequestAndRefusesTheNext) {
   DropConnection();
   StepFrames(10);
   EXPECT_FALSE(Loader().LoadInProgress());
+  EXPECT_FALSE(player.Sees("errorToast")) << "the connection's own signs speak";
 
   reports.clear();
   Request<EnterToLobbySignal>();

@@ -1,12 +1,17 @@
 #include "app/states/AppStateBehavior.h"
 
+#include <algorithm>
+#include <array>
+
 #include "accounts/login/ILoginManager.h"
 #include "accounts/messages/LoginMessages.h"
 #include "clubhouse/sections/domain/SectionConfigHelper.h"
 #include "engine/connection/ProjectSignals.h"
+#include "engine/core/DynamicInjection.h"
 #include "framework/core/clearable/IClearable.h"
 #include "framework/core/logging/PTDLogType.h"
 #include "game/lobby/ILobbyService.h"
+#include "ui/toasts/ErrorToastData.h"
 
 using CV::Framework::Login::PlatformClient::Messages::Sync::LogoutSync;
 using Plumtide::Engine::Core::SceneLoading::Signals::ClubhouseLoadedSignal;
@@ -59,6 +64,7 @@ CancellationToken AppStateBehavior::GetCancellationTimeoutToken(Seconds timeout)
 Task<bool> AppStateBehavior::PreparedSwitch(SceneRequest request, Callback<Task<bool>(ScenePtr)> finish,
                                             Report finished) {
   ScenePtr scene;
+  bool anotherLoad = false;
   try {
     scene = co_await SceneLoader->GetScene(request.SceneName, request.Token, /*seamless=*/false, request.ExtraBindings,
                                            Engine::ContainerMode::None, request.ExtraBindingsLate);
@@ -66,9 +72,11 @@ Task<bool> AppStateBehavior::PreparedSwitch(SceneRequest request, Callback<Task<
   } catch (const std::exception& error) {
     if (request.LogsException) CVLog::LogException(error);
     LogFailedLoad(scene, error.what());
+    anotherLoad = dynamic_cast<const Engine::BusyException*>(&error) != nullptr;
   }
   if (scene) co_await scene->CancelLoad();
   finished(false);
+  if (request.SaysFailure && !anotherLoad) request.SaysFailure();
   co_return false;
 }
 
@@ -94,9 +102,25 @@ Task<bool> AppStateBehavior::SwitchToLobby(std::int64_t gameModeId, IfLoadEnded 
   const auto finish = [=, this](ScenePtr scene) {
     return EnterLobby(std::move(scene), gameModeId, ifLoadEnded, token);
   };
-  const bool entered = co_await PreparedSwitch({SceneNamesConfig->LobbySceneName(), token}, {this, finish}, finished);
+  // A lost connection or leaving this state (a sign-out, another account) has called the request off: the lobby has
+  // not failed then.
+  const auto says = [this, calledOff = std::array{Visit.Token(), _tokenSources.Token()}] {
+    if (std::ranges::none_of(calledOff, &CancellationToken::IsCancellationRequested)) SayLobbyDidNotCome();
+  };
+  const bool entered = co_await PreparedSwitch(
+      {.SceneName = SceneNamesConfig->LobbySceneName(), .Token = token, .SaysFailure = {this, says}}, {this, finish},
+      finished);
   if (entered) finished(true);
   co_return entered;
+}
+
+void AppStateBehavior::SayLobbyDidNotCome() const {
+  // Offline, the connection's own signs say why.
+  if (!IsOnline()) return;
+  // It comes over the scene that the player is back in; a scene without toasts shows none.
+  if (const auto toasts = Engine::Core::DynamicInjection::TryResolve<IToastManager>()) {
+    toasts->OpenToast(ErrorToastData("error_toaster_internalerror", true));
+  }
 }
 
 Task<bool> AppStateBehavior::EnterLobby(ScenePtr scene, std::int64_t gameModeId, IfLoadEnded ifLoadEnded,

@@ -47,6 +47,9 @@ class AppStateBehavior : public StateMachines::StateBehavior<Domain::AppState, A
     Installer ExtraBindingsLate;
     /// Also writes a failure as an exception of its own.
     bool LogsException = false;
+    /// Tells the player, once the switch is undone, that it failed in its own right: not because another load held
+    /// the loader.
+    Callback<void()> SaysFailure;
   };
 
   /// What to do if somebody else has ended the lobby's load while the server was being asked.
@@ -70,7 +73,8 @@ class AppStateBehavior : public StateMachines::StateBehavior<Domain::AppState, A
     co_return co_await SwitchWhen(std::move(request), {waiting, [&isReady] { return isReady; }}, std::move(finished));
   }
   Task<bool> SwitchToClubhouse(CancellationToken token, Report finished);
-  /// Enters the lobby on the server between loading its scene and showing it. Also reports a success.
+  /// Enters the lobby on the server between loading its scene and showing it. Also reports a success. Where the lobby
+  /// does not come while the player is online and still here, it says so, whichever way the player asked for it.
   Task<bool> SwitchToLobby(std::int64_t gameModeId, IfLoadEnded ifLoadEnded, Report finished);
 
   Task<> InstantSwitch(std::string sceneName, bool seamless = false, Installer extraBindings = {});
@@ -98,6 +102,7 @@ class AppStateBehavior : public StateMachines::StateBehavior<Domain::AppState, A
 
   Task<bool> PreparedSwitch(SceneRequest request, Callback<Task<bool>(ScenePtr)> finish, Report finished);
   Task<bool> SwitchWhen(SceneRequest request, Callback<bool()> isReady, Report finished);
+  void SayLobbyDidNotCome() const;
   Task<bool> EnterLobby(ScenePtr scene, std::int64_t gameModeId, IfLoadEnded ifLoadEnded, CancellationToken token);
 
   Inject<CV::Framework::Login::Login2::ILoginManager> _loginManager;

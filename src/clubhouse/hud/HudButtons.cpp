@@ -13,7 +13,6 @@
 #include "social/inbox/InboxFeatureConfig.h"
 #include "social/party/IFriendInviteManager.h"
 #include "ui/bag/InventoryPopUpController.h"
-#include "ui/toasts/ErrorToastData.h"
 
 using Plumtide::Scenes::Generic::UI::Inventory::InventoryPopUpController;
 using Plumtide::Services::Friends::FriendInvite::Signals::InviteAcceptedSignal;
@@ -62,12 +61,9 @@ void HudButtons::OnPlayButtonClicked() {
 void HudButtons::EnterToLobby(bool fromPlayButton) {
   Scenes::Clubhouse::Signals::EnterToLobbySignal signal;
   signal.SelectedGameModeId = -1;
+  // Where the lobby does not come, the application says so; Play only has to work again.
   signal.Finished = {this, [this, fromPlayButton](bool success) {
-                       if (success) return;
-                       if (fromPlayButton && _view) _view->PlayButton()->SetInteractable(true);
-                       // Offline, the connection's own signs say why; otherwise the lobby failed to come.
-                       if (IsConnectedAndLoggedIn())
-                         _toastManager->OpenToast(ErrorToastData("error_toaster_internalerror", true));
+                       if (!success && fromPlayButton && _view) _view->PlayButton()->SetInteractable(true);
                      }};
   _signalSender->Send(signal);
 }

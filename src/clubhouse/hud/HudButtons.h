@@ -20,9 +20,6 @@ class IMissionManager;
 namespace CV::Framework::RegistrationBonus {
 class IPTDRegistrationBonusManager;
 }
-namespace CV::Framework::ToastNotifications::Managers {
-class IToastManager;
-}
 namespace Plumtide::Social::Inbox {
 class IInboxWindowOpener;
 }
@@ -70,7 +67,6 @@ class HudButtons final : public Object, public IDisposable {
   Inject<ISignalSender> _signalSender;
   InjectOptional<WindowSystem::IWindowManager> _windowManager;
   Inject<Services::Connection::IConnectionMonitorService> _connectionMonitor;
-  Inject<CV::Framework::ToastNotifications::Managers::IToastManager> _toastManager;
   Inject<CV::Framework::Inbox::IInboxFeatureConfig> _inboxFeatureConfig;
   Inject<Services::Friends::IFriendListWindowOpener> _friendListWindowOpener;
   Inject<Social::Inbox::IInboxWindowOpener> _inboxWindowOpener;
