@@ -100,15 +100,9 @@ TEST_F(Hub, PlayThatIsRefusedCanBeTappedAgain) {
 TEST_F(Hub, PlayWhoseModesNeverComeSaysSoAndCanBeTappedAgain) {
   Arrive(BindStandIns);
   CloseTheAnnouncement();
-  ExpectError("was not loaded");
-  ExpectError("the game modes did not come");
-  server.Faults().Drop(Nio::PlumtideProtocol::S_GAME_MODES);
+  WithholdTheLobbysModes();
   player.Tap("clubhouseHud/play");
-  player.WaitFor("errorToast", 10s);
-  EXPECT_EQ(player.TextOf("errorToast"), "Something went wrong. Please try again.");
-  EXPECT_EQ(CountLogged("the game modes did not come"), 1);
-  StepFor(1s);
-  player.Screenshot("play-without-modes");
+  ExpectToHearOnceThatTheLobbyDidNotCome("play-without-modes");
 
   ASSERT_TRUE(StepUntil([] { return Hud().HudView()->PlayButton()->IsInteractable(); }, 10s));
   player.Tap("clubhouseHud/play");

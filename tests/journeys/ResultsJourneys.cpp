@@ -482,18 +482,9 @@ TEST_F(Results, PlayAgainWhoseModesNeverComeSaysSoOnce) {
   PlayARound(false);
   ASSERT_TRUE(StepUntil([&] { return player.Sees("playAgain"); }, 60s));
   StepFor(1s);
-  ExpectError("was not loaded");
-  ExpectError("the game modes did not come");
-  server.Faults().Drop(Nio::PlumtideProtocol::S_GAME_MODES);
+  WithholdTheLobbysModes();
   player.Tap("playAgain");
-  player.WaitFor("errorToast", 10s);
-  EXPECT_EQ(player.TextOf("errorToast"), "Something went wrong. Please try again.");
-  StepFor(1s);
-  player.Screenshot("results-play-again-without-modes");
-  player.WaitUntilGone("errorToast", 10s);
-  StepFor(3s);
-  EXPECT_FALSE(player.Sees("errorToast")) << "said once";
-  EXPECT_EQ(CountLogged("the game modes did not come"), 1);
+  ExpectToHearOnceThatTheLobbyDidNotCome("results-play-again-without-modes");
   EXPECT_EQ(State(), AppState::ResultScreen);
   EXPECT_TRUE(player.Sees("resultsScreen"));
 }

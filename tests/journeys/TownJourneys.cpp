@@ -150,22 +150,13 @@ TEST_F(Town, CardsHeldForAnotherModeDecideTheLobbyAndItSaysSo) {
 TEST_F(Town, PlayWhoseModesNeverComeSaysSoOnce) {
   ArriveAsAVeteran();
   OpenTheMarket();
-  ExpectError("was not loaded");
-  ExpectError("the game modes did not come");
-  server.Faults().Drop(Nio::PlumtideProtocol::S_GAME_MODES);
+  WithholdTheLobbysModes();
   LookAt(Vector2{13.5f, -11.75f});
   player.Tap("gameSpot1/gameModeNodeButton");
   player.WaitFor("townGameMode");
   StepFor(2s);
   player.Tap("townGameMode/play");
-  player.WaitFor("errorToast", 10s);
-  EXPECT_EQ(player.TextOf("errorToast"), "Something went wrong. Please try again.");
-  StepFor(1s);
-  player.Screenshot("town-play-without-modes");
-  player.WaitUntilGone("errorToast", 10s);
-  StepFor(3s);
-  EXPECT_FALSE(player.Sees("errorToast")) << "said once";
-  EXPECT_EQ(CountLogged("the game modes did not come"), 1);
+  ExpectToHearOnceThatTheLobbyDidNotCome("town-play-without-modes");
   EXPECT_EQ(State(), AppState::Clubhouse);
 }
 

@@ -14,8 +14,10 @@
 #include "platform/storage/Files.h"
 #include "server/accounts/Registration.h"
 #include "server/core/Account.h"
+#include "server/core/Faults.h"
 #include "server/economy/Wallet.h"
 #include "shop/promotions/PromotionRecords.h"
+#include "support/LogWatch.h"
 
 namespace Testing {
 
@@ -158,6 +160,23 @@ void Journey::Quit() {
   // A real game takes these with it when its process ends.
   Services::Clubhouse::SectionConfigHelper::ClearAll();
   StepFrames(2);
+}
+
+void Journey::WithholdTheLobbysModes() {
+  ExpectError("was not loaded");
+  ExpectError("the game modes did not come");
+  server.Faults().Drop(Nio::PlumtideProtocol::S_GAME_MODES);
+}
+
+void Journey::ExpectToHearOnceThatTheLobbyDidNotCome(std::string_view shot) {
+  player.WaitFor("errorToast", 10s);
+  EXPECT_EQ(player.TextOf("errorToast"), "Something went wrong. Please try again.");
+  StepFor(1s);
+  player.Screenshot(shot);
+  player.WaitUntilGone("errorToast", 10s);
+  StepFor(3s);
+  EXPECT_FALSE(player.Sees("errorToast")) << "said once";
+  EXPECT_EQ(CountLogged("the game modes did not come"), 1);
 }
 
 void Journey::TapTopBarAdd(std::string_view slot) const {

@@ -47,6 +47,12 @@ class Journey : public testing::Test, public InGame {
   /// Ends the game. The device keeps its data for the next launch.
   void Quit();
 
+  /// The server leaves the lobby's modes out of its next answer, so that the next way into the lobby fails; the game
+  /// is to log that, and that they never came.
+  void WithholdTheLobbysModes();
+  /// The game says in a toast that the lobby did not come, once, and logs why once; `shot` pictures the toast.
+  void ExpectToHearOnceThatTheLobbyDidNotCome(std::string_view shot);
+
   /// For a journey that plays at random: the number in PLUMTIDE_SEED, which plays a failure again; else, where
   /// PLUMTIDE_FRESH_SEEDS names a file, a new one, which is added to the file with the test's name; else one of the
   /// test's own, the same on every run. Where the seed also decides which of `kinds` plays, the last two are of the
