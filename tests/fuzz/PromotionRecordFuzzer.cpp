@@ -58,26 +58,8 @@ constexpr std::array Statuses{200, 204, 400, 401, 404, 500};
 struct Reply final : Object, IHttpClient {
   DESCRIBE_BASES(Reply, IHttpClient)
 
-  void Get(const Uri& uri, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override {
-    Give(uri, handlers);
-  }
-  void Post(const Uri& uri, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override {
-    Give(uri, handlers);
-  }
-  void Post(const Uri& uri, const MultipartSections&, const HttpHeaders&, ResponseHandlers handlers) override {
-    Give(uri, handlers);
-  }
-  void Put(const Uri& uri, const std::string&, const HttpHeaders&, ResponseHandlers handlers) override {
-    Give(uri, handlers);
-  }
-  void Put(const Uri& uri, const Bytes&, const HttpHeaders&, ResponseHandlers handlers) override {
-    Give(uri, handlers);
-  }
-  void Put(const Uri& uri, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override {
-    Give(uri, handlers);
-  }
-  void Delete(const Uri& uri, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override {
-    Give(uri, handlers);
+  void Send(HttpRequest request, const HttpHeaders&, ResponseHandlers handlers) override {
+    Give(request.Address, handlers);
   }
 
   void Give(const Uri& uri, const ResponseHandlers& handlers) const {

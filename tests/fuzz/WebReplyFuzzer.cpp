@@ -42,15 +42,7 @@ constexpr std::array Statuses{200, 204, 400, 401, 403, 404, 409, 429, 500, 503};
 struct Reply final : Object, IHttpClient {
   DESCRIBE_BASES(Reply, IHttpClient)
 
-  void Get(const Uri&, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override { Give(handlers); }
-  void Post(const Uri&, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override { Give(handlers); }
-  void Post(const Uri&, const MultipartSections&, const HttpHeaders&, ResponseHandlers handlers) override {
-    Give(handlers);
-  }
-  void Put(const Uri&, const std::string&, const HttpHeaders&, ResponseHandlers handlers) override { Give(handlers); }
-  void Put(const Uri&, const Bytes&, const HttpHeaders&, ResponseHandlers handlers) override { Give(handlers); }
-  void Put(const Uri&, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override { Give(handlers); }
-  void Delete(const Uri&, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override { Give(handlers); }
+  void Send(HttpRequest, const HttpHeaders&, ResponseHandlers handlers) override { Give(handlers); }
 
   void Give(const ResponseHandlers& handlers) const {
     if (Answer.Succeeded()) {
