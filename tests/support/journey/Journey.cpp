@@ -179,6 +179,28 @@ void Journey::ExpectToHearOnceThatTheLobbyDidNotCome(std::string_view shot) {
   EXPECT_EQ(CountLogged("the game modes did not come"), 1);
 }
 
+std::string Journey::Dialog() {
+  player.WaitFor("dialog");
+  StepFor(400ms);
+  return player.TextOf("dialog");
+}
+
+void Journey::Answer(std::string_view button) {
+  player.Tap(std::string("dialog/") + std::string(button));
+  StepFor(600ms);
+}
+
+void Journey::ConfirmTheUnlinkingWith(std::string_view password) {
+  Answer("first");
+  EXPECT_THAT(Dialog(), testing::HasSubstr("Are you sure?"));
+  Answer("first");
+  player.WaitFor("updateEmailPassword");
+  StepFor(500ms);
+  player.Type("updateEmailPassword/email", "tideturner@plumtide.org");
+  player.Type("updateEmailPassword/password", password);
+  player.Type("updateEmailPassword/repeatPassword", password);
+}
+
 void Journey::TapTopBarAdd(std::string_view slot) const {
   for (const auto& button : player.TappableButtons()) {
     if (button->Name() != "add") continue;
