@@ -221,10 +221,7 @@ TEST_F(Inbox, ANewPlayerIsWelcomedWithAGiftAndALetterThatRunsOutAndATownspersonW
   StepFor(1s);
   server->Change(UserId(), [&](auto& account) { server->Get<Server::Wallet>().Give(account, {}, 100); });
   ASSERT_TRUE(StepUntil([&] { return MailTitled("Ein Brief von Devade") != nullptr; }));
-  player.WaitFor("levelUp", 10s);
-  StepFor(1s);
-  player.Tap("levelUp/claim");
-  player.WaitUntilGone("levelUp", 10s);
+  ClaimTheLevelUp();
   player.WaitFor("clubhouseHud/inbox/marker", 10s);
   StepFor(1s);
   player.Tap("clubhouseHud/inbox");

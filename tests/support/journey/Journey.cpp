@@ -64,10 +64,7 @@ void Journey::BecomeAPlayerOfTwoDaysAtLevelTwoWith(std::int64_t energy) {
   });
   StepFrames(5);
   Send(Services::PersonalPromotions::SendUpdatePromotionsSignal{});
-  player.WaitFor("levelUp", 10s);
-  StepFor(1s);
-  player.Tap("levelUp/claim");
-  player.WaitUntilGone("levelUp", 10s);
+  ClaimTheLevelUp();
   CloseTheAnnouncement(8s);
   // The level's gift has filled it up again.
   server->Change(UserId(), [&](auto& account) {
@@ -177,6 +174,13 @@ void Journey::ExpectToHearOnceThatTheLobbyDidNotCome(std::string_view shot) {
   StepFor(3s);
   EXPECT_FALSE(player.Sees("errorToast")) << "said once";
   EXPECT_EQ(CountLogged("the game modes did not come"), 1);
+}
+
+void Journey::ClaimTheLevelUp() {
+  player.WaitFor("levelUp", 10s);
+  StepFor(1s);
+  player.Tap("levelUp/claim");
+  player.WaitUntilGone("levelUp", 10s);
 }
 
 std::string Journey::Dialog() {

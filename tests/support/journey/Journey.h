@@ -63,6 +63,8 @@ class Journey : public testing::Test, public InGame {
   /// in 1 columns and 5 rows", by where the lit dots stand on the screen.
   std::set<std::string> ShapesLitBelow(std::string_view path, Seconds span) const;
 
+  /// Takes the gift of the level-up once its window has come, and waits until the window has gone.
+  void ClaimTheLevelUp();
   /// The dialog's text, once it has come.
   std::string Dialog();
   /// Taps the dialog's button ("first", "second"), and waits while it goes.
