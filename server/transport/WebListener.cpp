@@ -184,8 +184,11 @@ class Connection final : public QObject {
     if (_received.size() < _head->BodyLength) return _idle.start();
 
     WebRequest request = std::move(_head->Request);
-    request.Body = _received.substr(0, _head->BodyLength);
-    _received.erase(0, _head->BodyLength);
+    // The body goes with its request, and only what was read ahead of the next one stays: a connection that waits
+    // after its answer holds no more than that.
+    std::string ahead = _received.substr(_head->BodyLength);
+    _received.resize(_head->BodyLength);
+    request.Body = std::exchange(_received, std::move(ahead));
     Release();
     if (Contains(request.Headers.Get("Content-Type").value_or(""), "x-www-form-urlencoded")) {
       for (auto& field : DecodeForm(request.Body)) request.Fields.push_back(std::move(field));
