@@ -62,6 +62,8 @@ std::vector<std::string> Database::Run(const char* sql, const std::vector<Value>
   return rows;
 }
 
+bool Database::IsInTransaction() const { return sqlite3_get_autocommit(_connection.get()) == 0; }
+
 void Database::Check(bool succeeded) const {
   if (!succeeded)
     throw std::runtime_error(std::string("the database has failed: ") + sqlite3_errmsg(_connection.get()));

@@ -21,6 +21,8 @@ class Database {
 
   /// Gives the first column of each row.
   std::vector<std::string> Run(const char* sql, const std::vector<Value>& parameters = {});
+  /// Whether a transaction is open. SQLite ends one by itself when a write fails for want of room or by an I/O error.
+  bool IsInTransaction() const;
 
  private:
   void Check(bool succeeded) const;

@@ -73,7 +73,8 @@ void Store::Restore() {
     }
     Reindex(id);
   }
-  _database.Run("ROLLBACK");
+  // Where the failure has ended the transaction already, a rollback would fail, and its error would hide the first.
+  if (_database.IsInTransaction()) _database.Run("ROLLBACK");
 }
 
 void Store::AfterCommit(Action action) {
