@@ -1,20 +1,14 @@
 #include "bootstrap/TopBarFeed.h"
 #include "clubhouse/delivery/DeliveryItemsService.h"
-#include "framework/core/clearable/ClearableManager.h"
-#include "framework/core/persistence/PersistenceDataService.h"
-#include "framework/core/shared/SharedLoginModel.h"
 #include "framework/core/time/TimerPool.h"
-#include "profile/player/PTDProfileModel.h"
-#include "shop/ShopInstaller.h"
 #include "social/inbox/InboxService.h"
 #include "social/inbox/InboxServiceModel.h"
 #include "support/DataFolder.h"
 #include "support/ShopCatalog.h"
+#include "support/ShopClient.h"
 #include "support/WireTest.h"
 
-using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 using CV::Framework::Core::Timers::TimerPool;
-using CV::Framework::SharedModels::Login::SharedLoginModel;
 
 namespace Testing {
 namespace {
@@ -25,13 +19,7 @@ using Kind = ShopCatalog::Kind;
 /// The feed over the real shop, inbox and deliveries, with mails that the test posts.
 struct TopBarFeedTest : DataFolder, WireTest {
   TopBarFeedTest() {
-    DefaultPersistenceDataInstaller::InstallBindings(*Services);
-    Services->Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();
-    Services->Bind<SharedLoginModel>();
-    Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
-    Services->Bind<Plumtide::Profile::PTDProfileModel>();
-    Plumtide::Services::Shop::PtdShopInstaller::InstallBindings(*Services);
-    CV::Framework::Shop::BindShopHandlers(*Services);
+    BindTheShopClient(*Services);
     Services->Bind<TimerPool>();
     Services->Bind<CV::Framework::Inbox::InboxServiceModel>();
     Services->Bind<CV::Framework::Inbox::InboxService>();

@@ -12,21 +12,15 @@
 
 #include <unistd.h>
 
+#include "WebApiFuzzing.h"
 #include "accounts/login/LoginModel.h"
 #include "framework/core/downloads/AssetDownloader.h"
-#include "framework/core/messages/MessageManager.h"
-#include "framework/core/persistence/PersistenceDataService.h"
 #include "framework/core/signals/SignalManager.h"
 #include "framework/core/time/TimerPool.h"
-#include "net/rest/AccessTokenHelperProxy.h"
-#include "net/rest/AccessTokenService.h"
 #include "net/rest/IHttpClient.h"
-#include "net/rest/RestConfig.h"
-#include "net/rest/WebAuthInfo.h"
 #include "platform/container/Container.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/FrameLoop.h"
-#include "platform/host/Application.h"
 #include "platform/host/Stage.h"
 #include "platform/storage/Paths.h"
 #include "shop/IShopService.h"
@@ -36,7 +30,6 @@
 #include "support/FakeFtue.h"
 #include "support/FakeInventory.h"
 
-using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 using CV::Framework::Core::Timers::TimerPool;
 
 namespace {
@@ -46,8 +39,6 @@ using namespace CV::Framework;
 using namespace CV::Framework::Core;
 using namespace CV::Framework::HttpClient;
 using namespace CV::Framework::HttpClient::Rest;
-using CV::Framework::HttpClient::Rest::Services::AccessTokenService;
-using CV::Framework::HttpClient::Serialization::JsonSerializer;
 using namespace Plumtide::Services::PersonalPromotions;
 using CV::Framework::Source::Items::Promotions::Promotion;
 using Plumtide::Services::PersonalPromotions::Service::PTDPersonalPromotionsService;
@@ -58,26 +49,8 @@ constexpr std::array Statuses{200, 204, 400, 401, 404, 500};
 struct Reply final : Object, IHttpClient {
   DESCRIBE_BASES(Reply, IHttpClient)
 
-  void Get(const Uri& uri, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override {
-    Give(uri, handlers);
-  }
-  void Post(const Uri& uri, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override {
-    Give(uri, handlers);
-  }
-  void Post(const Uri& uri, const MultipartSections&, const HttpHeaders&, ResponseHandlers handlers) override {
-    Give(uri, handlers);
-  }
-  void Put(const Uri& uri, const std::string&, const HttpHeaders&, ResponseHandlers handlers) override {
-    Give(uri, handlers);
-  }
-  void Put(const Uri& uri, const Bytes&, const HttpHeaders&, ResponseHandlers handlers) override {
-    Give(uri, handlers);
-  }
-  void Put(const Uri& uri, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override {
-    Give(uri, handlers);
-  }
-  void Delete(const Uri& uri, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override {
-    Give(uri, handlers);
+  void Send(HttpRequest request, const HttpHeaders&, ResponseHandlers handlers) override {
+    Give(request.Address, handlers);
   }
 
   void Give(const Uri& uri, const ResponseHandlers& handlers) const {
@@ -85,11 +58,7 @@ struct Reply final : Object, IHttpClient {
     const HttpResponse& answer = uri.Path().find("personalpromotions") != std::string::npos
                                      ? Answer
                                      : HttpResponse{.StatusCode = 200, .Body = Bytes(token.begin(), token.end())};
-    if (answer.Succeeded()) {
-      handlers.Success(SuccessfulResponse(answer, Response::Body::Kept));
-    } else {
-      handlers.Error(ErrorResponse(answer, Response::Body::Kept));
-    }
+    Fuzzing::Give(answer, handlers);
   }
 
   HttpResponse Answer;
@@ -129,31 +98,13 @@ struct Pictures final : Object, AssetDownloading::IAssetDownloader<Sprite> {
   void RemoveFromCache(const std::vector<std::string>&) override {}
 };
 
-/// The headers of a call tell the size of the screen, which a stage without a display gives.
-struct Window {
-  Window() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    Application::Initialize();
-  }
-
-  std::optional<Stage> stage;
-};
-
-struct Client : Window {
+struct Client : Fuzzing::Window {
   Client() {
     stage.emplace(StageOptions{.DrawsFrames = false});
     EngineLog::SetConsoleEnabled(std::getenv("PLUMTIDE_FUZZ_LOG") != nullptr);
-    const Path memory = std::filesystem::exists("/dev/shm") ? Path("/dev/shm") : std::filesystem::temp_directory_path();
     // Of this process alone, so that fuzzers that run side by side keep their files apart.
-    Platform::Paths::SetData(memory / fmt::format("plumtide-promotion-record-fuzzer-{}", getpid()));
-    SignalInstaller::InstallBindings(*Services);
-    MessageInstaller::InstallBindings(*Services);
-    DefaultPersistenceDataInstaller::InstallBindings(*Services);
-    Services->Bind<RestConfig>(Uri("http://127.0.0.1:9/"));
-    Services->Bind<AccessTokenService>().NonLazy();
-    Services->Bind<AccessTokenHelperProxy>().NonLazy();
-    Services->Bind<JsonSerializer>();
-    Services->Bind<WebAuthInfo>(45).NonLazy();
+    Platform::Paths::SetData(Fuzzing::MemoryFolder() / fmt::format("plumtide-promotion-record-fuzzer-{}", getpid()));
+    Fuzzing::BindWebApi(*Services);
     Services->Bind<Login::Login2::LoginModel>();
     Services->BindInstance(Answer);
     Services->BindInstance(Purchases);
@@ -163,7 +114,7 @@ struct Client : Window {
     Services->Bind<Testing::FakeInventory>();
     PTDPersonalPromotionsInstaller::InstallBindings(*Services);
     Services->Start();
-    Services->Resolve<WebAuthInfo>()->SetAuthData(7, "sealed");
+    Fuzzing::SignIn(*Services);
     Signals = Services->Resolve<SignalManager>();
     Promotions = Services->Resolve<PTDPersonalPromotionsService>();
   }

@@ -3,29 +3,20 @@
 // neither crash nor throw.
 
 #include <cstdlib>
-#include <filesystem>
 
+#include "WebApiFuzzing.h"
 #include "accounts/users/UsersProxy.h"
 #include "accounts/users/UsersSignals.h"
 #include "accounts/web/LoginProxy.h"
 #include "accounts/web/LoginWebSignals.h"
 #include "accounts/web/PlatformConfigProxy.h"
-#include "framework/core/messages/MessageManager.h"
-#include "framework/core/persistence/PersistenceDataService.h"
 #include "framework/core/signals/SignalManager.h"
-#include "net/rest/AccessTokenHelperProxy.h"
-#include "net/rest/AccessTokenService.h"
 #include "net/rest/IHttpClient.h"
-#include "net/rest/RestConfig.h"
-#include "net/rest/WebAuthInfo.h"
 #include "platform/container/Container.h"
 #include "platform/core/EngineLog.h"
 #include "platform/core/FrameLoop.h"
-#include "platform/host/Application.h"
 #include "platform/host/Stage.h"
 #include "platform/storage/Paths.h"
-
-using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 
 namespace {
 
@@ -34,66 +25,29 @@ using namespace CV::Framework;
 using namespace CV::Framework::Core;
 using namespace CV::Framework::HttpClient;
 using namespace CV::Framework::HttpClient::Rest;
-using CV::Framework::HttpClient::Rest::Services::AccessTokenService;
-using CV::Framework::HttpClient::Serialization::JsonSerializer;
 
 constexpr std::array Statuses{200, 204, 400, 401, 403, 404, 409, 429, 500, 503};
 
 struct Reply final : Object, IHttpClient {
   DESCRIBE_BASES(Reply, IHttpClient)
 
-  void Get(const Uri&, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override { Give(handlers); }
-  void Post(const Uri&, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override { Give(handlers); }
-  void Post(const Uri&, const MultipartSections&, const HttpHeaders&, ResponseHandlers handlers) override {
-    Give(handlers);
-  }
-  void Put(const Uri&, const std::string&, const HttpHeaders&, ResponseHandlers handlers) override { Give(handlers); }
-  void Put(const Uri&, const Bytes&, const HttpHeaders&, ResponseHandlers handlers) override { Give(handlers); }
-  void Put(const Uri&, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override { Give(handlers); }
-  void Delete(const Uri&, const Parameters&, const HttpHeaders&, ResponseHandlers handlers) override { Give(handlers); }
-
-  void Give(const ResponseHandlers& handlers) const {
-    if (Answer.Succeeded()) {
-      handlers.Success(SuccessfulResponse(Answer, Response::Body::Kept));
-    } else {
-      handlers.Error(ErrorResponse(Answer, Response::Body::Kept));
-    }
-  }
+  void Send(HttpRequest, const HttpHeaders&, ResponseHandlers handlers) override { Fuzzing::Give(Answer, handlers); }
 
   HttpResponse Answer;
 };
 
-/// The headers of a call tell the size of the screen, which a stage without a display gives.
-struct Window {
-  Window() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    Application::Initialize();
-  }
-
-  std::optional<Stage> stage;
-};
-
-struct Client : Window {
+struct Client : Fuzzing::Window {
   Client() {
     stage.emplace(StageOptions{.DrawsFrames = false});
     EngineLog::SetConsoleEnabled(std::getenv("PLUMTIDE_FUZZ_LOG") != nullptr);
-    // The sign-in is saved after each reply that grants it, and memory takes that faster than a disk.
-    const Path memory = std::filesystem::exists("/dev/shm") ? Path("/dev/shm") : std::filesystem::temp_directory_path();
-    Platform::Paths::SetData(memory / "plumtide-web-reply-fuzzer");
-    SignalInstaller::InstallBindings(*Services);
-    MessageInstaller::InstallBindings(*Services);
-    DefaultPersistenceDataInstaller::InstallBindings(*Services);
-    Services->Bind<RestConfig>(Uri("http://127.0.0.1:9/"));
-    Services->Bind<AccessTokenService>().NonLazy();
-    Services->Bind<AccessTokenHelperProxy>().NonLazy();
-    Services->Bind<JsonSerializer>();
-    Services->Bind<WebAuthInfo>(45).NonLazy();
+    Platform::Paths::SetData(Fuzzing::MemoryFolder() / "plumtide-web-reply-fuzzer");
+    Fuzzing::BindWebApi(*Services);
     Services->BindInstance(Answer);
     Services->Bind<Login::PlatformConfigProxy>();
     Services->Bind<Login::Rest::LoginProxy>().NonLazy();
     Services->Bind<Users::Rest::UsersProxy>().NonLazy();
     Services->Start();
-    Services->Resolve<WebAuthInfo>()->SetAuthData(7, "sealed");
+    Fuzzing::SignIn(*Services);
     Signals = Services->Resolve<SignalManager>();
   }
 

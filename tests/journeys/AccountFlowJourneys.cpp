@@ -30,18 +30,6 @@ struct AccountFlows : Journey {
     return lookUp.Result().value_or(SsoConnectionInfo{});
   }
 
-  /// The dialog's title, once it has come.
-  std::string Dialog() {
-    player.WaitFor("dialog");
-    StepFor(400ms);
-    return player.TextOf("dialog");
-  }
-
-  void Answer(std::string_view button) {
-    player.Tap(std::string("dialog/") + std::string(button));
-    StepFor(600ms);
-  }
-
   Scope scope;
 };
 
@@ -101,15 +89,7 @@ TEST_F(AccountFlows, FacebookIsLinkedAndUnlinkedOnceTheAccountHasAnEmailAndAPass
       {scope, [&](SsoUnlinking::UnlinkingResult result) { results.push_back(result); }});
   EXPECT_THAT(Dialog(), HasSubstr("Unlink?"));
   player.Screenshot("sso-unlink-confirmation");
-  Answer("first");
-  EXPECT_THAT(Dialog(), HasSubstr("Are you sure?"));
-  Answer("first");
-
-  player.WaitFor("updateEmailPassword");
-  StepFor(500ms);
-  player.Type("updateEmailPassword/email", "tideturner@plumtide.org");
-  player.Type("updateEmailPassword/password", "short");
-  player.Type("updateEmailPassword/repeatPassword", "short");
+  ConfirmTheUnlinkingWith("short");
   player.Tap("updateEmailPassword/create");
   StepFor(400ms);
   player.Screenshot("sso-unlink-weak-password");

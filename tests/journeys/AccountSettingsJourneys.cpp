@@ -20,18 +20,6 @@ struct AccountSettings : Journey {
     player.WaitFor("accountSettings/deleteAccount");
     StepFor(800ms);
   }
-
-  /// The dialog's text, once it has come.
-  std::string Dialog() {
-    player.WaitFor("dialog");
-    StepFor(400ms);
-    return player.TextOf("dialog");
-  }
-
-  void Answer(std::string_view button) {
-    player.Tap(std::string("dialog/") + std::string(button));
-    StepFor(600ms);
-  }
 };
 
 TEST_F(AccountSettings, DeletingTheAccountSignsOutToTheLoginScreenFromWhichANewGuestPlays) {
@@ -78,15 +66,7 @@ TEST_F(AccountSettings, FacebookIsLinkedAndUnlinkedWithANewEmailAndPasswordBackO
   EXPECT_EQ(player.TextOf("accountSettings/unlink"), "Unlink Facebook");
   player.Tap("accountSettings/unlink");
   EXPECT_THAT(Dialog(), HasSubstr("Unlink?"));
-  Answer("first");
-  EXPECT_THAT(Dialog(), HasSubstr("Are you sure?"));
-  Answer("first");
-
-  player.WaitFor("updateEmailPassword");
-  StepFor(500ms);
-  player.Type("updateEmailPassword/email", "tideturner@plumtide.org");
-  player.Type("updateEmailPassword/password", "short-and-longer");
-  player.Type("updateEmailPassword/repeatPassword", "short-and-longer");
+  ConfirmTheUnlinkingWith("short-and-longer");
   player.Screenshot("account-settings-email-password");
   player.Tap("updateEmailPassword/create");
   EXPECT_THAT(Dialog(), HasSubstr("Unlinked"));

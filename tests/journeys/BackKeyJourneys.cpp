@@ -204,10 +204,7 @@ TEST_F(BackKey, TakesTheWayBackWhereThereIsNoCloseButton) {
 TEST_F(BackKey, ReadsATownspersonsStoryOnAsItsContinueButtonDoes) {
   ArriveAtTheMap();
   server->Change(UserId(), [&](auto& account) { server->Get<Plumtide::Server::Wallet>().Give(account, {}, 100); });
-  player.WaitFor("levelUp", 10s);
-  StepFor(1s);
-  player.Tap("levelUp/claim");
-  player.WaitUntilGone("levelUp", 10s);
+  ClaimTheLevelUp();
   StepFor(2s);
   player.Tap("lock_Lounge");
   player.WaitFor("sectionUnlockDialog");

@@ -315,11 +315,7 @@ TEST_F(Friends, TheLobbysPlusInvitesAFriendWhoJoinsAndTheyPlayARoundTogether) {
   EXPECT_EQ(invitation.inviterUid, UserId());
   friendOnline.Send(With<CGameInviteAccept>([&](auto& answer) { answer.inviterUid = UserId(); }));
   friendOnline.Ask<SEnterLobby>(With<CEnterLobby>([&](auto& enter) { enter.inviterId = UserId(); }));
-  friendOnline.Ask<SBuyCardPack>(With<CBuyCardPack>([](auto& order) {
-    order.gameModeId = 1;
-    order.cardPackId = 1;
-    order.cardsCount = 1;
-  }));
+  friendOnline.BuyCards(1);
   friendOnline.Send(Msg(PlumtideProtocol::C_READY));
   player.WaitFor("lobby/party/member");
   StepFor(2s);

@@ -135,10 +135,7 @@ TEST_F(Hub, ARoomsPriceShowsWhatThePlayerLacksInRedAndWhatTheyHoldInGreen) {
   Arrive();
   ASSERT_TRUE(CloseTheAnnouncement(5s));
   Give({{"Coins", 1000}}, 100);
-  player.WaitFor("levelUp", 10s);
-  StepFor(1s);
-  player.Tap("levelUp/claim");
-  player.WaitUntilGone("levelUp", 10s);
+  ClaimTheLevelUp();
   server->Change(UserId(), [&](auto& account) {
     const std::int64_t planks = Server::Wallet::Balance(account, "TimberPlanks");
     if (planks > 1) ASSERT_TRUE(server->Get<Server::Wallet>().Take(account, {{"TimberPlanks", planks - 1}}));
@@ -182,10 +179,7 @@ TEST_F(Hub, ARoomIsRefusedAboveTheLevelThenBuiltAndItsStoryTold) {
   const auto sofa = Get<IInventoryService>().GetItemIdByAssetName("Lounge/c_lounge_sofa_02");
   server->Change(UserId(),
                  [&](auto& account) { server->Get<Server::Wallet>().GiveItem(account, static_cast<int>(sofa)); });
-  player.WaitFor("levelUp", 10s);
-  StepFor(1s);
-  player.Tap("levelUp/claim");
-  player.WaitUntilGone("levelUp", 10s);
+  ClaimTheLevelUp();
   StepFor(2s);
   player.Tap("lock_Lounge");
   player.WaitFor("sectionUnlockDialog");

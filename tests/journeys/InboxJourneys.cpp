@@ -46,6 +46,17 @@ struct Inbox : Journey {
   std::int64_t Held(const std::string& currency) const {
     return Server::Wallet::Balance(server.AccountOf(UserId()), currency);
   }
+  /// Two mails with a prize each, "Prize 1" and "Prize 2", and the inbox opened on them.
+  void OpenTheInboxOnTwoPrizes() {
+    for (int place = 1; place <= 2; ++place) {
+      SendMail({.Title = "Prize " + std::to_string(place),
+                .Body = "For your win.",
+                .Bundle = Server::Products::GiftBundle(place)});
+    }
+    ASSERT_TRUE(StepUntil([&] { return MailTitled("Prize 2") != nullptr; }));
+    player.Tap("clubhouseHud/inbox");
+    player.WaitFor("inbox/mail_Prize 2");
+  }
 };
 
 TEST_F(Inbox, MailsAreListedNewestFirstClaimedIntoTheTopBarDeletedOnAskingAndRememberedAfterARestart) {
@@ -142,14 +153,7 @@ TEST_F(Inbox, EveryPreviewReadsAtOneSizeAndReadingShowsTheLetterWhole) {
 
 TEST_F(Inbox, TwoClaimsInARowEachPayIntoTheTopBar) {
   ArriveAtTheMap();
-  for (int place = 1; place <= 2; ++place) {
-    SendMail({.Title = "Prize " + std::to_string(place),
-              .Body = "For your win.",
-              .Bundle = Server::Products::GiftBundle(place)});
-  }
-  ASSERT_TRUE(StepUntil([&] { return MailTitled("Prize 2") != nullptr; }));
-  player.Tap("clubhouseHud/inbox");
-  player.WaitFor("inbox/mail_Prize 2");
+  OpenTheInboxOnTwoPrizes();
   StepFor(500ms);
 
   // The second claim comes before the answer to the first: each holds the bar on its own, and each lets it go.
@@ -169,14 +173,7 @@ TEST_F(Inbox, TwoClaimsInARowEachPayIntoTheTopBar) {
 
 TEST_F(Inbox, ClaimAllAsksFirstAndPaysEveryReward) {
   ArriveAtTheMap();
-  for (int place = 1; place <= 2; ++place) {
-    SendMail({.Title = "Prize " + std::to_string(place),
-              .Body = "For your win.",
-              .Bundle = Server::Products::GiftBundle(place)});
-  }
-  ASSERT_TRUE(StepUntil([&] { return MailTitled("Prize 2") != nullptr; }));
-  player.Tap("clubhouseHud/inbox");
-  player.WaitFor("inbox/mail_Prize 2");
+  OpenTheInboxOnTwoPrizes();
 
   player.Tap("inbox/claimAll");
   player.WaitFor("claimAllDialog");
@@ -224,10 +221,7 @@ TEST_F(Inbox, ANewPlayerIsWelcomedWithAGiftAndALetterThatRunsOutAndATownspersonW
   StepFor(1s);
   server->Change(UserId(), [&](auto& account) { server->Get<Server::Wallet>().Give(account, {}, 100); });
   ASSERT_TRUE(StepUntil([&] { return MailTitled("Ein Brief von Devade") != nullptr; }));
-  player.WaitFor("levelUp", 10s);
-  StepFor(1s);
-  player.Tap("levelUp/claim");
-  player.WaitUntilGone("levelUp", 10s);
+  ClaimTheLevelUp();
   player.WaitFor("clubhouseHud/inbox/marker", 10s);
   StepFor(1s);
   player.Tap("clubhouseHud/inbox");

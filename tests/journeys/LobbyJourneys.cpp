@@ -518,11 +518,7 @@ TEST_F(Lobby, AFriendInvitesThePlayerIntoTheirPartyAndBothPlayTheSameRound) {
   EXPECT_FALSE(player.Sees("removeFriend"));
   player.Screenshot("party-lobby");
 
-  host.Ask<SBuyCardPack>(With<CBuyCardPack>([](auto& order) {
-    order.gameModeId = 1;
-    order.cardPackId = 1;
-    order.cardsCount = 1;
-  }));
+  host.BuyCards(1);
   player.Tap("lobby/buy");
   StepFor(5s);
   EXPECT_FALSE(CanTap("lobby/play"));
@@ -566,11 +562,7 @@ TEST_F(Lobby, AfterARoundTogetherTheGuestComesBackToALobbyOfTheirOwn) {
   WirePlayer host(server);
   BefriendAndInvite(host, true);
   AcceptTheInvitation(true);
-  host.Ask<SBuyCardPack>(With<CBuyCardPack>([](auto& order) {
-    order.gameModeId = 1;
-    order.cardPackId = 1;
-    order.cardsCount = 1;
-  }));
+  host.BuyCards(1);
   player.Tap("lobby/buy");
   StepFor(5s);
   host.Send(Msg(Protocol::C_START_GAME));
@@ -612,12 +604,7 @@ TEST_F(Lobby, CardsLeftBehindAreLostAndAPartyFormsAgainAfterBothLeft) {
   WirePlayer host(server);
   BefriendAndInvite(host);
   AcceptTheInvitation();
-  const auto buy = With<CBuyCardPack>([](auto& order) {
-    order.gameModeId = 1;
-    order.cardPackId = 1;
-    order.cardsCount = 1;
-  });
-  host.Ask<SBuyCardPack>(CBuyCardPack(buy));
+  host.BuyCards(1);
   player.Tap("lobby/buy");
   StepFor(5s);
   ASSERT_TRUE(Get<Services::Lobby::ILobbyService>().IsCardBought());
@@ -778,11 +765,7 @@ TEST_F(Lobby, AFriendWhoIsPlayingARoundOfTheirOwnCannotBeAskedIntoTheParty) {
   WirePlayer busy(server);
   BecomeFriends(busy, true);
   busy.Ask<SEnterLobby>(CEnterLobby());
-  busy.Ask<SBuyCardPack>(With<CBuyCardPack>([](auto& order) {
-    order.gameModeId = 1;
-    order.cardPackId = 1;
-    order.cardsCount = 1;
-  }));
+  busy.BuyCards(1);
   busy.Send(Msg(Protocol::C_START_GAME));
   busy.Await<SNewRound>(60s);
   ASSERT_TRUE(server->Get<Server::Rounds>().IsPlaying(busy.Id));
@@ -867,11 +850,7 @@ TEST_F(Lobby, AGuestLeftBehindByTheHostsRoundPlaysARoundOfTheirOwn) {
   BefriendAndInvite(host, true);
   AcceptTheInvitation(true);
   player.WaitFor("lobby/party/member");
-  host.Ask<SBuyCardPack>(With<CBuyCardPack>([](auto& order) {
-    order.gameModeId = 1;
-    order.cardPackId = 1;
-    order.cardsCount = 1;
-  }));
+  host.BuyCards(1);
   host.Send(Msg(Protocol::C_START_GAME));
   host.Await<SNewRound>(60s);
   StepFor(2s);

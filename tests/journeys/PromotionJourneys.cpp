@@ -227,17 +227,10 @@ TEST_F(Promotions, AnExpiredOfferIsGone) {
   EXPECT_FALSE(player.Sees("promotion"));
 }
 
-struct PromotionFaults : WithFaults<Promotions>, testing::WithParamInterface<std::tuple<PurchaseStep, Fault>> {
-  const PurchaseStep step = std::get<0>(GetParam());
-  const Fault fault = std::get<1>(GetParam());
-  const bool forDiamonds = IsForDiamonds(step);
-};
+using PromotionFaults = WithPurchaseFaults<Promotions>;
 
 TEST_P(PromotionFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
   SCOPED_TRACE(fmt::format("{} in a promotion's purchase, PLUMTIDE_SEED={}", NameOf(fault), seed));
-  // A payment that the web API does not answer is a failed purchase, until the next start.
-  AllowError("PaymentRequest failed");
-  AllowError("IAP failed");
   const int promotion = forDiamonds ? ShopOpened : Login;
   const std::int64_t diamonds = Held("Diamonds");
   try {

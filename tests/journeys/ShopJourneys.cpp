@@ -279,7 +279,7 @@ TEST_F(Shop, APurchaseBrokenOffInTheStoresDialogCostsNothing) {
   EXPECT_TRUE(Get<IStore>().WithId("diamonds_20")->TransactionId.empty());
 }
 
-struct ShopFaults : WithFaults<Shop>, testing::WithParamInterface<std::tuple<PurchaseStep, Fault>> {
+struct ShopFaults : WithPurchaseFaults<Shop> {
   /// Once the answer that was held back has come, if it comes, the shop sells again: the player taps a bundle for
   /// diamonds until the shop asks to confirm it.
   void BuyOnceMore() {
@@ -306,17 +306,10 @@ struct ShopFaults : WithFaults<Shop>, testing::WithParamInterface<std::tuple<Pur
     player.Tap("shopRewards/close");
     ExpectTheServersBalances();
   }
-
-  const PurchaseStep step = std::get<0>(GetParam());
-  const Fault fault = std::get<1>(GetParam());
-  const bool forDiamonds = IsForDiamonds(step);
 };
 
 TEST_P(ShopFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
   SCOPED_TRACE(fmt::format("{} in a purchase from the shop, PLUMTIDE_SEED={}", NameOf(fault), seed));
-  // A payment that the web API does not answer is a failed purchase, until the next start.
-  AllowError("PaymentRequest failed");
-  AllowError("IAP failed");
   const std::int64_t diamonds = Held("Diamonds");
   try {
     TapTopBarAdd("slot2");

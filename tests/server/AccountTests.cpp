@@ -35,6 +35,19 @@ using namespace Nio::Protocol;
 using namespace Plumtide::Server;
 
 using Accounts = ServerTest;
+using Clock = std::chrono::steady_clock;
+
+/// Serves every caller until `end`, and gives the longest that one turn of the thread that serves them took.
+Clock::duration LongestTurnUntil(Clock::time_point end) {
+  Clock::duration longest{};
+  while (Clock::now() < end) {
+    const auto before = Clock::now();
+    RawConnection::Pump();
+    FrameLoop::RunPosted();
+    longest = std::max(longest, Clock::now() - before);
+  }
+  return longest;
+}
 
 TEST_F(Accounts, SigningInPushesTheStateInTheOrderThatTheClientNeeds) {
   std::vector<int> order;
@@ -139,7 +152,6 @@ TEST_F(Accounts, WrongPasswordsNeverHoldTheServerAndCostTheGuesserMoreEachTime) 
     request.SetForm({{"login", owner.Name}, {"password", password}});
     return Http::Send(Lifetime::Forever(), std::move(request));
   };
-  using Clock = std::chrono::steady_clock;
   const auto started = Clock::now();
   Crypto::StretchPassword("a password", AsBytes("a salt"));
   const auto stretching = Clock::now() - started;
@@ -147,14 +159,7 @@ TEST_F(Accounts, WrongPasswordsNeverHoldTheServerAndCostTheGuesserMoreEachTime) 
   // While they are stretched, the thread that answers everybody's pings is never busy for as long as one takes.
   std::vector<Task<HttpResponse>> guesses;
   for (int i = 0; i < 3; ++i) guesses.push_back(guess(fmt::format("guess-{}", i)));
-  Clock::duration longestStall{};
-  while (Clock::now() - started < stretching * 6 + 500ms) {
-    const auto before = Clock::now();
-    RawConnection::Pump();
-    FrameLoop::RunPosted();
-    longestStall = std::max(longestStall, Clock::now() - before);
-  }
-  EXPECT_LT(longestStall, stretching / 2);
+  EXPECT_LT(LongestTurnUntil(started + stretching * 6 + 500ms), stretching / 2);
   ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(guesses, &Task<HttpResponse>::IsCompleted); }));
   for (const Task<HttpResponse>& answer : guesses) EXPECT_EQ(answer.Result().StatusCode, 400);
 
@@ -180,7 +185,6 @@ TEST_F(Accounts, WrongPasswordsNeverHoldTheServerAndCostTheGuesserMoreEachTime) 
 
 TEST_F(Accounts, NewPasswordsAreStretchedOffTheThreadThatServesEverybody) {
   player.Call("POST", "guest/{user}/register", {{"email", "nell@example.com"}, {"password", "first-one"}});
-  using Clock = std::chrono::steady_clock;
   const auto started = Clock::now();
   Crypto::StretchPassword("a password", AsBytes("a salt"));
   const auto stretching = Clock::now() - started;
@@ -192,14 +196,7 @@ TEST_F(Accounts, NewPasswordsAreStretchedOffTheThreadThatServesEverybody) {
     calls.push_back(Http::Send(Lifetime::Forever(), std::move(request)));
   }
   calls.push_back(player.Begin("PUT", "users", {{"password", "second-one"}, {"oldPassword", "first-one"}}));
-  Clock::duration longestStall{};
-  while (Clock::now() - started < stretching * 6 + 500ms) {
-    const auto before = Clock::now();
-    RawConnection::Pump();
-    FrameLoop::RunPosted();
-    longestStall = std::max(longestStall, Clock::now() - before);
-  }
-  EXPECT_LT(longestStall, stretching / 2);
+  EXPECT_LT(LongestTurnUntil(started + stretching * 6 + 500ms), stretching / 2);
   ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(calls, &Task<HttpResponse>::IsCompleted); }));
   for (const Task<HttpResponse>& call : calls) EXPECT_TRUE(Contains(ToText(call.Result().Body), "true"));
 
@@ -213,7 +210,6 @@ TEST_F(Accounts, NewPasswordsAreStretchedOffTheThreadThatServesEverybody) {
 
 TEST_F(Accounts, ANameThatNobodyHoldsIsRefusedNoSoonerThanAWrongPassword) {
   player.Call("POST", "guest/{user}/register", {{"email", "nell@example.com"}, {"password", "first-one"}});
-  using Clock = std::chrono::steady_clock;
   const auto refusal = [&](const std::string& login) {
     const auto started = Clock::now();
     EXPECT_EQ(player.Call("POST", "login", {{"login", login}, {"password", "not-this-one"}}).Status, 400);
@@ -360,7 +356,6 @@ TEST_F(Accounts, FindingAnAccountTakesNoLongerAmongThousandsOfOthers) {
   };
   // Each looks for what nobody has, which a search through every account would only know at its end.
   const auto lookUps = [&] {
-    using Clock = std::chrono::steady_clock;
     Clock::duration fastest = Clock::duration::max();
     for (int round = 0; round < 5; ++round) {
       const auto started = Clock::now();
@@ -543,8 +538,6 @@ TEST_F(Accounts, EveryNameHasAnAvatarUntilItsOwnerUploadsOne) {
   EXPECT_GT(pictureOf(player.Name).size(), 100u);
 }
 
-using Clock = std::chrono::steady_clock;
-
 /// The largest picture that an upload may be, as a camera gives it, encoded as PNG; and how long this machine takes to
 /// decode it and draw the square that is kept.
 struct LargestPhoto {
@@ -583,15 +576,7 @@ TEST_F(Accounts, AnUploadedPictureIsDecodedOffTheThreadThatServesEverybody) {
 
   std::vector<Task<HttpResponse>> calls;
   for (int i = 0; i < 2; ++i) calls.push_back(UploadAvatar(server->WebUrl(), player, player.Id, photo.Bytes));
-  Clock::duration longestStall{};
-  const auto begun = Clock::now();
-  while (Clock::now() - begun < decoding * 4 + 500ms) {
-    const auto before = Clock::now();
-    RawConnection::Pump();
-    FrameLoop::RunPosted();
-    longestStall = std::max(longestStall, Clock::now() - before);
-  }
-  EXPECT_LT(longestStall, decoding / 2);
+  EXPECT_LT(LongestTurnUntil(Clock::now() + decoding * 4 + 500ms), decoding / 2);
   ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(calls, &Task<HttpResponse>::IsCompleted); }));
   for (const Task<HttpResponse>& call : calls) EXPECT_EQ(call.Result().StatusCode, 200);
   EXPECT_EQ(server.AccountOf(player.Id).AvatarVersion, 2);

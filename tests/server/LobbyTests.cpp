@@ -38,14 +38,6 @@ class Playing : public ServerTest {
     return who.Ask<SEnterLobby>(With<CEnterLobby>([&](auto& request) { request.inviterId = inviter; }));
   }
 
-  static SBuyCardPack Buy(WirePlayer& who, int mode, int pack = 1, int count = 1) {
-    return who.Ask<SBuyCardPack>(With<CBuyCardPack>([&](auto& order) {
-      order.gameModeId = mode;
-      order.cardPackId = static_cast<std::int8_t>(pack);
-      order.cardsCount = static_cast<std::int8_t>(count);
-    }));
-  }
-
   static SNewRound Play(WirePlayer& who) {
     who.Send(Msg(C_START_GAME));
     return who.Await<SNewRound>(30s);
@@ -76,7 +68,7 @@ TEST_F(Playing, EachVisitBringsTheModesAndTheCardsAlreadyBought) {
   EXPECT_EQ(mode.bingoPattern.patterns->size(), 16u);
 
   EXPECT_EQ(player.Ask<SPowerUpRoll>(Msg(C_POWER_UP_ROLL)).statusCode, 1);
-  const auto cards = Buy(player, Marathon, 2, 3).cardTypes;
+  const auto cards = player.BuyCards(Marathon, 2, 3).cardTypes;
   const auto diamonds = Balance(player, "Diamonds");
   player.Ask<SPowerUpRoll>(Msg(C_POWER_UP_ROLL));
   EXPECT_EQ(Balance(player, "Diamonds"), diamonds);
@@ -95,11 +87,11 @@ TEST_F(Playing, EachVisitBringsTheModesAndTheCardsAlreadyBought) {
 
 TEST_F(Playing, CardsLeftInTheLobbyAreLostAndTheNextOnesPaidAgain) {
   Enter(player);
-  Buy(player, Classic);
+  player.BuyCards(Classic);
   player.Send(CLeftLobby());
   EXPECT_FALSE(Enter(player).cardTypes);
   const auto energy = Balance(player, "Energy");
-  EXPECT_EQ(Buy(player, Classic).statusCode, 0);
+  EXPECT_EQ(player.BuyCards(Classic).statusCode, 0);
   EXPECT_LT(Balance(player, "Energy"), energy);
 }
 
@@ -130,18 +122,18 @@ TEST_F(Playing, AGameThatComesBackWithoutAskingItsParametersIsStillServedInItsLa
 }
 
 TEST_F(Playing, CardsCostTheFirstPriceThatThePlayerCanPay) {
-  EXPECT_EQ(Buy(player, 9).statusCode, 14);
-  EXPECT_EQ(Buy(player, Classic, 4).statusCode, 14);
-  EXPECT_EQ(Buy(player, Classic, 1, -1).statusCode, 12);
-  EXPECT_EQ(Buy(player, Classic, 1, 4).statusCode, 12);
-  EXPECT_EQ(Buy(player, Classic, 3).statusCode, 12);
-  EXPECT_EQ(Buy(player, FullHouse).statusCode, 12);
+  EXPECT_EQ(player.BuyCards(9).statusCode, 14);
+  EXPECT_EQ(player.BuyCards(Classic, 4).statusCode, 14);
+  EXPECT_EQ(player.BuyCards(Classic, 1, -1).statusCode, 12);
+  EXPECT_EQ(player.BuyCards(Classic, 1, 4).statusCode, 12);
+  EXPECT_EQ(player.BuyCards(Classic, 3).statusCode, 12);
+  EXPECT_EQ(player.BuyCards(FullHouse).statusCode, 12);
 
   server->Change(player.Id, [](Account& account) { account.Balances = {{"Energy", 2}, {"Coins", 1600}}; });
-  EXPECT_EQ(Buy(player, Classic, 2, 2).statusCode, 11);
-  EXPECT_EQ(Buy(player, Classic, 1, 3).cardTypes->size(), 3u);
+  EXPECT_EQ(player.BuyCards(Classic, 2, 2).statusCode, 11);
+  EXPECT_EQ(player.BuyCards(Classic, 1, 3).cardTypes->size(), 3u);
   EXPECT_EQ(std::tuple(Balance(player, "Energy"), Balance(player, "Coins")), std::tuple(2, 100));
-  EXPECT_EQ(Buy(player, Classic).statusCode, 13);
+  EXPECT_EQ(player.BuyCards(Classic).statusCode, 13);
 }
 
 TEST_F(Playing, MatchmakingCanBeLeftAndEnteredAgain) {
@@ -150,7 +142,7 @@ TEST_F(Playing, MatchmakingCanBeLeftAndEnteredAgain) {
   player.Await(S_YOU_CANNOT_START_GAME);
   EXPECT_FALSE(player.Has(S_UPDATE_PLAYER_GAME)) << "no cards, no seat";
 
-  Buy(player, Classic);
+  player.BuyCards(Classic);
   player.Send(Msg(C_UNQUEUE));
   EXPECT_EQ(player.Ask<SUpdatePlayerGame>(Msg(C_START_GAME)).uid, player.Id);
   EXPECT_EQ(player.Await<Msg::ByteM>(S_GAME_IS_ABOUT_TO_START).value, 10);
@@ -172,7 +164,7 @@ TEST_F(Playing, AWinIsPaidBeforeItsResultAndBringsThePrize) {
   auto& express = server->Get<Rulebook>().Modes.at(Express - 1);
   express.MinBots = express.MaxBots = 0;
   const auto prize = player.Await<SGameModes>().modes->at(0).prizes->at(0);
-  Buy(player, Express);
+  player.BuyCards(Express);
   Play(player);
   const auto coins = Balance(player, "Coins");
   const auto supplies = Balance(player, "Supplies");
@@ -199,7 +191,7 @@ TEST_F(Playing, AWinIsPaidBeforeItsResultAndBringsThePrize) {
 }
 
 TEST_F(Playing, ARoundGoesOnWithoutThePlayerAndCanBeRejoined) {
-  Buy(player, Marathon);
+  player.BuyCards(Marathon);
   const SNewRound dealt = Play(player);
   EXPECT_EQ(player.Ask<SDaub>(CDaub()).status, 2);
   player.Disconnect();
@@ -227,12 +219,12 @@ TEST_F(Playing, ASeatNeverOutlivesItsAccountOrItsSession) {
       login.user = who.Name;
       login.password = who.Password;
     }));
-    EXPECT_EQ(Buy(who, Classic).statusCode, 0);
+    EXPECT_EQ(who.BuyCards(Classic).statusCode, 0);
     // Nothing is pushed to a session that has not loaded.
     who.Send(Msg(C_START_GAME));
     Headless::Settle();
   };
-  Buy(player, Classic);
+  player.BuyCards(Classic);
   player.Send(Msg(C_START_GAME));
   WirePlayer cancelling(server);
   WirePlayer leaving(server);
@@ -259,8 +251,8 @@ TEST_F(Playing, APartyPlaysOneRoundAndGrowsCloser) {
   Accept(guest);
   EXPECT_EQ(guest.Await<STeamMembers>().members->size(), 3u);
   Enter(guest, player.Id);
-  Buy(guest, Classic);
-  Buy(player, Classic);
+  guest.BuyCards(Classic);
+  player.BuyCards(Classic);
   StepFor(2s, 0.5s);
   player.Inbox.clear();
   guest.Send(Msg(PlumtideProtocol::C_READY));
@@ -301,13 +293,13 @@ TEST_F(Playing, AGuestWithoutCardsFollowsTheHostOnceTheyAreBought) {
   guest.Await<STeamMembers>();
   Enter(guest, player.Id);
   guest.Send(Msg(PlumtideProtocol::C_READY));
-  Buy(player, Classic);
+  player.BuyCards(Classic);
   StepFor(2s, 0.5s);
 
   guest.Inbox.clear();
   const int table = player.Ask<SUpdatePlayerGame>(Msg(C_START_GAME)).gameId;
   EXPECT_FALSE(guest.Has(SUpdatePlayerGame().getId())) << "no seat to follow to without cards";
-  Buy(guest, Classic);
+  guest.BuyCards(Classic);
   EXPECT_EQ(guest.Await<SUpdatePlayerGame>().uid, player.Id);
   EXPECT_EQ(guest.Ask<SUpdatePlayerGame>(Msg(C_START_GAME)).gameId, table);
 }

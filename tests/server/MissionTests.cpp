@@ -91,11 +91,7 @@ TEST_F(Missions, RoundsCountWhatTheyDid) {
   express.MinBots = express.MaxBots = 0;
   Hold({{Daubs, 0}, {Rounds, 2}, {Logs, 0}});
   player.Ask<SEnterLobby>(With<CEnterLobby>([](auto&) {}));
-  player.Ask<SBuyCardPack>(With<CBuyCardPack>([](auto& order) {
-    order.gameModeId = ExpressMode;
-    order.cardPackId = 1;
-    order.cardsCount = 1;
-  }));
+  player.BuyCards(ExpressMode);
   player.Send(Msg(C_START_GAME));
   player.Await<SNewRound>(30s);
   ASSERT_TRUE(StepUntil([&] { return player.Has(S_ROUND_RESULT); }, 200s, 1s));

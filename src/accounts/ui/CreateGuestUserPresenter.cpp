@@ -2,14 +2,10 @@
 
 #include "accounts/login/ILoginManager.h"
 #include "framework/core/signals/SignalBus.h"
-#include "ui/dialogs/DialogController.h"
 
 namespace CV::Framework::Login::UI {
 
 using namespace Signals;
-using Framework::UI::DialogButton;
-using Framework::UI::DialogController;
-using Framework::UI::Dialog::Configuration::DialogParameters;
 
 void CreateGuestUserView::Awake() {
   _buttonCreate->Clicked.Subscribe(this, [this] { CreateEvent.Raise(); });

@@ -11,7 +11,6 @@ using CV::Framework::Login::Rest::Response::UsernameRecoveryResponse;
 
 namespace CV::Framework::Login::UI {
 
-using Framework::UI::DialogButton;
 using Framework::UI::DialogController;
 using Framework::UI::Dialog::Configuration::DialogParameters;
 

@@ -3,14 +3,10 @@
 #include "accounts/login/ILoginManager.h"
 #include "accounts/ui/ForgotPasswordPresenter.h"
 #include "framework/core/signals/SignalBus.h"
-#include "ui/dialogs/DialogController.h"
 
 namespace CV::Framework::Login::UI {
 
 using namespace Signals;
-using Framework::UI::DialogButton;
-using Framework::UI::DialogController;
-using Framework::UI::Dialog::Configuration::DialogParameters;
 
 void LoginCVView::Awake() {
   _buttonLogin->Clicked.Subscribe(this, [this] { LoginEvent.Raise(); });

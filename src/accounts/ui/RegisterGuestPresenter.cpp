@@ -7,7 +7,6 @@ namespace CV::Framework::Login::UI {
 
 using Framework::UI::DialogButton;
 using Framework::UI::DialogController;
-using Framework::UI::Dialog::Configuration::DialogParameters;
 
 void RegisterGuestPresenter::SignUp() {
   _loginManager->RegisterGuest(*Model->Email.Text, *Model->Password.Text, SubscribedForNewsletter);

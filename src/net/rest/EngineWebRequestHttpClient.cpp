@@ -10,19 +10,6 @@
 namespace CV::Framework::HttpClient {
 namespace {
 
-FormFields PresentFields(const Parameters& parameters) {
-  FormFields fields;
-  for (const auto& [name, value] : parameters) {
-    if (value) fields.emplace_back(name, *value);
-  }
-  return fields;
-}
-
-Uri WithQuery(const Uri& uri, const Parameters& parameters) {
-  const std::string query = EncodeForm(PresentFields(parameters));
-  return query.empty() ? uri : uri.WithQuery(query);
-}
-
 bool IsText(const HttpHeaders& headers) {
   constexpr std::string_view textTypes[]{"text/", "application/json", "application/javascript", "application/xml"};
   const std::string type = ToLower(headers.Get("content-type").value_or(""));
@@ -45,51 +32,12 @@ void LogResponse(const HttpRequest& request, const HttpResponse& answer) {
 
 }  // namespace
 
-void EngineWebRequestHttpClient::Get(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
-                                     ResponseHandlers handlers) {
-  Send({.Address = WithQuery(uri, parameters)}, headers, std::move(handlers));
-}
-
-void EngineWebRequestHttpClient::Post(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
-                                      ResponseHandlers handlers) {
-  FormFields fields;
-  for (const auto& [name, value] : parameters) fields.emplace_back(name, value.value_or(""));
-  HttpRequest request{.Address = uri, .Method = "POST"};
-  request.SetForm(fields);
-  Send(std::move(request), headers, std::move(handlers));
-}
-
-void EngineWebRequestHttpClient::Post(const Uri& uri, const MultipartSections& sections, const HttpHeaders& headers,
-                                      ResponseHandlers handlers) {
-  HttpRequest request{.Address = uri, .Method = "POST"};
-  request.SetMultipart(sections);
-  Send(std::move(request), headers, std::move(handlers));
-}
-
-void EngineWebRequestHttpClient::Put(const Uri& uri, const std::string& data, const HttpHeaders& headers,
-                                     ResponseHandlers handlers) {
-  Put(uri, ToBytes(data), headers, std::move(handlers));
-}
-
-void EngineWebRequestHttpClient::Put(const Uri& uri, const Bytes& data, const HttpHeaders& headers,
-                                     ResponseHandlers handlers) {
-  Send({.Address = uri, .Method = "PUT", .Body = data}, headers, std::move(handlers));
-}
-
-void EngineWebRequestHttpClient::Put(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
-                                     ResponseHandlers handlers) {
-  HttpRequest request{.Address = uri, .Method = "PUT"};
-  request.SetForm(PresentFields(parameters));
-  Send(std::move(request), headers, std::move(handlers));
-}
-
-void EngineWebRequestHttpClient::Delete(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
-                                        ResponseHandlers handlers) {
-  Send({.Address = WithQuery(uri, parameters), .Method = "DELETE"}, headers, std::move(handlers));
-}
-
-Task<> EngineWebRequestHttpClient::Send(HttpRequest request, HttpHeaders headers, ResponseHandlers handlers) {
+void EngineWebRequestHttpClient::Send(HttpRequest request, const HttpHeaders& headers, ResponseHandlers handlers) {
   EngineWebRequestExtensions::SetHeaders(request, headers);
+  Transfer(std::move(request), std::move(handlers));
+}
+
+Task<> EngineWebRequestHttpClient::Transfer(HttpRequest request, ResponseHandlers handlers) {
   HttpResponse answer = co_await Http::Send(this, request);
 
   const auto body = request.Method == "DELETE" ? Response::Body::Dropped : Response::Body::Kept;

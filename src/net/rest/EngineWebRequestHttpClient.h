@@ -10,21 +10,10 @@ class EngineWebRequestHttpClient final : public Object, public IHttpClient {
  public:
   DESCRIBE_BASES(EngineWebRequestHttpClient, IHttpClient)
 
-  void Get(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
-           ResponseHandlers handlers) override;
-  void Post(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
-            ResponseHandlers handlers) override;
-  void Post(const Uri& uri, const MultipartSections& sections, const HttpHeaders& headers,
-            ResponseHandlers handlers) override;
-  void Put(const Uri& uri, const std::string& data, const HttpHeaders& headers, ResponseHandlers handlers) override;
-  void Put(const Uri& uri, const Bytes& data, const HttpHeaders& headers, ResponseHandlers handlers) override;
-  void Put(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
-           ResponseHandlers handlers) override;
-  void Delete(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
-              ResponseHandlers handlers) override;
+  void Send(HttpRequest request, const HttpHeaders& headers, ResponseHandlers handlers) override;
 
  private:
-  Task<> Send(HttpRequest request, HttpHeaders headers, ResponseHandlers handlers);
+  Task<> Transfer(HttpRequest request, ResponseHandlers handlers);
 };
 
 namespace EngineWebRequestExtensions {

@@ -23,26 +23,24 @@ struct ResponseHandlers {
   ErrorResponseHandler Error;
 };
 
-/// The transport of every call to the web API. Each operation returns at once, and one of the two handlers is called
-/// on the main thread. Features go through a RestProxy.
+/// The transport of every call to the web API. Each operation builds its request and hands it to `Send`, which
+/// returns at once; one of the two handlers is called on the main thread. Features go through a RestProxy.
 class IHttpClient {
  public:
   virtual ~IHttpClient() = default;
 
   /// The parameters replace the query of the URL.
-  virtual void Get(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
-                   ResponseHandlers handlers) = 0;
-  virtual void Post(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
-                    ResponseHandlers handlers) = 0;
-  virtual void Post(const Uri& uri, const MultipartSections& sections, const HttpHeaders& headers,
-                    ResponseHandlers handlers) = 0;
-  virtual void Put(const Uri& uri, const std::string& data, const HttpHeaders& headers, ResponseHandlers handlers) = 0;
-  virtual void Put(const Uri& uri, const Bytes& data, const HttpHeaders& headers, ResponseHandlers handlers) = 0;
-  virtual void Put(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
-                   ResponseHandlers handlers) = 0;
+  void Get(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers, ResponseHandlers handlers);
+  void Post(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers, ResponseHandlers handlers);
+  void Post(const Uri& uri, const MultipartSections& sections, const HttpHeaders& headers, ResponseHandlers handlers);
+  void Put(const Uri& uri, const std::string& data, const HttpHeaders& headers, ResponseHandlers handlers);
+  void Put(const Uri& uri, const Bytes& data, const HttpHeaders& headers, ResponseHandlers handlers);
+  void Put(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers, ResponseHandlers handlers);
   /// As Get, but the response has no body.
-  virtual void Delete(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
-                      ResponseHandlers handlers) = 0;
+  void Delete(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers, ResponseHandlers handlers);
+
+  /// Sends a request as one of the operations above built it. The headers are not on it yet.
+  virtual void Send(HttpRequest request, const HttpHeaders& headers, ResponseHandlers handlers) = 0;
 };
 
 }  // namespace CV::Framework::HttpClient

@@ -14,18 +14,7 @@ class RequestRateLimitHttpClientProxy final : public Object, public IHttpClient,
  public:
   DESCRIBE_BASES(RequestRateLimitHttpClientProxy, IHttpClient)
 
-  void Get(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
-           ResponseHandlers handlers) override;
-  void Post(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
-            ResponseHandlers handlers) override;
-  void Post(const Uri& uri, const MultipartSections& sections, const HttpHeaders& headers,
-            ResponseHandlers handlers) override;
-  void Put(const Uri& uri, const std::string& data, const HttpHeaders& headers, ResponseHandlers handlers) override;
-  void Put(const Uri& uri, const Bytes& data, const HttpHeaders& headers, ResponseHandlers handlers) override;
-  void Put(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
-           ResponseHandlers handlers) override;
-  void Delete(const Uri& uri, const Parameters& parameters, const HttpHeaders& headers,
-              ResponseHandlers handlers) override;
+  void Send(HttpRequest request, const HttpHeaders& headers, ResponseHandlers handlers) override;
 
   void Tick() override;
 
@@ -39,9 +28,6 @@ class RequestRateLimitHttpClientProxy final : public Object, public IHttpClient,
   float RequestRate() const;
 
  private:
-  void TryRequest(std::string_view method, const Uri& uri, const HttpHeaders& headers, const ResponseHandlers& handlers,
-                  const std::function<void()>& send);
-
   Inject<IHttpClient> _httpClient;
   std::vector<std::int64_t> _requestTimestamps;
   std::int64_t _interval = 60;

@@ -3,12 +3,8 @@
 #include "clubhouse/delivery/DeliveryItemsService.h"
 #include "framework/config/user/UserConfigMessages.h"
 #include "framework/core/clearable/ClearableManager.h"
-#include "framework/core/persistence/PersistenceDataService.h"
-#include "framework/core/shared/SharedLoginModel.h"
 #include "framework/core/time/TimerPool.h"
 #include "game/modes/messages/GameModesSync.h"
-#include "profile/player/PTDProfileModel.h"
-#include "shop/ShopInstaller.h"
 #include "shop/ShopMessages.h"
 #include "social/friends/FriendServiceModel.h"
 #include "social/inbox/InboxService.h"
@@ -16,13 +12,11 @@
 #include "support/DataFolder.h"
 #include "support/Frames.h"
 #include "support/ShopCatalog.h"
+#include "support/ShopClient.h"
 #include "support/WireTest.h"
-
-using CV::Framework::Core::PersistenceData::DefaultPersistenceDataInstaller;
 
 namespace PTDCategoryType = Plumtide::Services::Clubhouse::Catalog::Domain::PTDCategoryType;
 using CV::Framework::Core::Timers::TimerPool;
-using CV::Framework::SharedModels::Login::SharedLoginModel;
 using CV::Framework::UserConfig::Core::Signals::ClientLoadedSignal;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::GameModesSync;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ClubItemData;
@@ -51,13 +45,7 @@ constexpr int Coins = 2, Diamonds = 6, Timber = 105, Glue = 107;
 /// The shop's real client, over an inventory that knows four items.
 struct ShopTest : DataFolder, WireTest {
   ShopTest() {
-    DefaultPersistenceDataInstaller::InstallBindings(*Services);
-    Services->Bind<CV::Framework::Clearable::ClearableManager>().NonLazy();
-    Services->Bind<SharedLoginModel>();
-    Services->Bind<Plumtide::Profile::PTDLevelStrategy>();
-    Services->Bind<Plumtide::Profile::PTDProfileModel>();
-    Plumtide::Services::Shop::PtdShopInstaller::InstallBindings(*Services);
-    CV::Framework::Shop::BindShopHandlers(*Services);
+    BindTheShopClient(*Services);
     for (const int id : {Armchair, Table, Trophy, HiddenLamp}) {
       const auto item = inventory->Items[id] = std::make_shared<ClubItemData>();
       item->Id = id;

@@ -64,10 +64,7 @@ void Journey::BecomeAPlayerOfTwoDaysAtLevelTwoWith(std::int64_t energy) {
   });
   StepFrames(5);
   Send(Services::PersonalPromotions::SendUpdatePromotionsSignal{});
-  player.WaitFor("levelUp", 10s);
-  StepFor(1s);
-  player.Tap("levelUp/claim");
-  player.WaitUntilGone("levelUp", 10s);
+  ClaimTheLevelUp();
   CloseTheAnnouncement(8s);
   // The level's gift has filled it up again.
   server->Change(UserId(), [&](auto& account) {
@@ -177,6 +174,35 @@ void Journey::ExpectToHearOnceThatTheLobbyDidNotCome(std::string_view shot) {
   StepFor(3s);
   EXPECT_FALSE(player.Sees("errorToast")) << "said once";
   EXPECT_EQ(CountLogged("the game modes did not come"), 1);
+}
+
+void Journey::ClaimTheLevelUp() {
+  player.WaitFor("levelUp", 10s);
+  StepFor(1s);
+  player.Tap("levelUp/claim");
+  player.WaitUntilGone("levelUp", 10s);
+}
+
+std::string Journey::Dialog() {
+  player.WaitFor("dialog");
+  StepFor(400ms);
+  return player.TextOf("dialog");
+}
+
+void Journey::Answer(std::string_view button) {
+  player.Tap(std::string("dialog/") + std::string(button));
+  StepFor(600ms);
+}
+
+void Journey::ConfirmTheUnlinkingWith(std::string_view password) {
+  Answer("first");
+  EXPECT_THAT(Dialog(), testing::HasSubstr("Are you sure?"));
+  Answer("first");
+  player.WaitFor("updateEmailPassword");
+  StepFor(500ms);
+  player.Type("updateEmailPassword/email", "tideturner@plumtide.org");
+  player.Type("updateEmailPassword/password", password);
+  player.Type("updateEmailPassword/repeatPassword", password);
 }
 
 void Journey::TapTopBarAdd(std::string_view slot) const {

@@ -63,6 +63,16 @@ class Journey : public testing::Test, public InGame {
   /// in 1 columns and 5 rows", by where the lit dots stand on the screen.
   std::set<std::string> ShapesLitBelow(std::string_view path, Seconds span) const;
 
+  /// Takes the gift of the level-up once its window has come, and waits until the window has gone.
+  void ClaimTheLevelUp();
+  /// The dialog's text, once it has come.
+  std::string Dialog();
+  /// Taps the dialog's button ("first", "second"), and waits while it goes.
+  void Answer(std::string_view button);
+  /// When unlinking asks "Unlink?": confirms it and its "Are you sure?", and gives the address and the password that
+  /// the account is to sign in with from then on.
+  void ConfirmTheUnlinkingWith(std::string_view password);
+
   /// Drags the map, as a player would, until the item is near the middle of the screen or the map's edge is reached.
   void LookAt(std::string_view path) const;
   /// Taps the add button of the top bar's counter in that slot ("slot2"); each slot has two counters, of which one

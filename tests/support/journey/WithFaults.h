@@ -256,4 +256,18 @@ struct WithFaults : Base {
   std::mt19937 random{seed};
 };
 
+/// A journey of `Base` whose purchase meets one fault at one step, as `EveryPurchaseStepAndFault` gives them.
+template <class Base>
+struct WithPurchaseFaults : WithFaults<Base>, testing::WithParamInterface<std::tuple<PurchaseStep, Fault>> {
+  WithPurchaseFaults() {
+    // A payment that the web API does not answer is a failed purchase, until the next start.
+    AllowError("PaymentRequest failed");
+    AllowError("IAP failed");
+  }
+
+  const PurchaseStep step = std::get<0>(GetParam());
+  const Fault fault = std::get<1>(GetParam());
+  const bool forDiamonds = IsForDiamonds(step);
+};
+
 }  // namespace Testing

@@ -65,6 +65,14 @@ void WirePlayer::SignIn() {
   if (!StepUntil([this] { return Has(Protocol::S_LOADED); })) throw std::runtime_error("The player was never loaded");
 }
 
+Nio::SBuyCardPack WirePlayer::BuyCards(int mode, int pack, int count) {
+  return Ask<SBuyCardPack>(With<CBuyCardPack>([&](CBuyCardPack& order) {
+    order.gameModeId = mode;
+    order.cardPackId = static_cast<std::int8_t>(pack);
+    order.cardsCount = static_cast<std::int8_t>(count);
+  }));
+}
+
 void WirePlayer::Disconnect() {
   Socket->Abort();
   StepFrames(2);

@@ -8,6 +8,7 @@
 #include "platform/json/Json.h"
 #include "platform/network/Http.h"
 #include "platform/network/WebSocket.h"
+#include "protocol/game/LobbyMessages.h"
 #include "protocol/game/PlumtideProtocol.h"
 #include "support/server/TestServer.h"
 
@@ -54,6 +55,8 @@ class WirePlayer {
   }
   /// Whether the inbox holds a message of this id, once all that is under way has arrived.
   bool Has(std::int16_t id);
+  /// Buys `count` cards of the mode's pack, in the lobby that the player has entered, and gives the server's answer.
+  Nio::SBuyCardPack BuyCards(int mode, int pack = 1, int count = 1);
 
   int Id = 0;
   std::string Name;

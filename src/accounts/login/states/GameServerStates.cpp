@@ -16,17 +16,8 @@
 #include "platform/reflection/LogText.h"
 #include "platform/text/Strings.h"
 
-using CV::Framework::Login::PlatformClient::Messages::Notify::LoadedNotify;
-using CV::Framework::Login::PlatformClient::Messages::Notify::LoginNotify;
-using CV::Framework::Login::PlatformClient::Messages::Notify::LogoutNotify;
-using CV::Framework::Login::PlatformClient::Messages::Notify::QueryParamsNotify;
-using CV::Framework::Login::PlatformClient::Messages::Sync::EndParamsSync;
-using CV::Framework::Login::PlatformClient::Messages::Sync::LoadedSync;
-using CV::Framework::Login::PlatformClient::Messages::Sync::LoginFailedSync;
-using CV::Framework::Login::PlatformClient::Messages::Sync::LoginOkSync;
-using CV::Framework::Login::PlatformClient::Messages::Sync::LogoutSync;
-using CV::Framework::Login::PlatformClient::Messages::Sync::QueryLoginSync;
-using CV::Framework::Login::PlatformClient::Messages::Sync::SwitchServerSync;
+using namespace CV::Framework::Login::PlatformClient::Messages::Notify;
+using namespace CV::Framework::Login::PlatformClient::Messages::Sync;
 using CV::Framework::Login2::Timer;
 using CV::Framework::Login2::Events::ConnectToGameServerStateEntryEventSignal;
 using CV::Framework::Login2::Events::ConnectToGameServerStateExitEventSignal;
