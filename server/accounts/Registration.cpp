@@ -155,8 +155,11 @@ void Registration::WriteMail(const Account& account, const std::string& link) co
       "To: {}\nSubject: Please verify your e-mail address\n\nHello {},\n\nfollow this link to verify your address and "
       "to receive your gift:\n{}\n",
       account.Email, account.Name, link);
-  PrivateFiles::MakeFolders(_settings->DataFolder / FolderName);
-  Files::Write(_settings->DataFolder / FolderName / fmt::format("{}-{}.txt", Now(), account.Id), mail);
+  const Path folder = _settings->DataFolder / FolderName;
+  PrivateFiles::MakeFolders(folder);
+  // Only the newest link works, so the mails before it are of no use: an account keeps one, however often it asks.
+  for (const Path& earlier : Files::List(folder, fmt::format("-{}.txt", account.Id))) Files::Delete(earlier);
+  Files::Write(folder / fmt::format("{}-{}.txt", Now(), account.Id), mail);
 }
 
 }  // namespace Plumtide::Server

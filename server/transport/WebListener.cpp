@@ -2,9 +2,11 @@
 
 #include <QPointer>
 #include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <deque>
 #include <variant>
 
 #include <fmt/format.h>
@@ -184,8 +186,11 @@ class Connection final : public QObject {
     if (_received.size() < _head->BodyLength) return _idle.start();
 
     WebRequest request = std::move(_head->Request);
-    request.Body = _received.substr(0, _head->BodyLength);
-    _received.erase(0, _head->BodyLength);
+    // The body goes with its request, and only what was read ahead of the next one stays: a connection that waits
+    // after its answer holds no more than that.
+    std::string ahead = _received.substr(_head->BodyLength);
+    _received.resize(_head->BodyLength);
+    request.Body = std::exchange(_received, std::move(ahead));
     Release();
     if (Contains(request.Headers.Get("Content-Type").value_or(""), "x-www-form-urlencoded")) {
       for (auto& field : DecodeForm(request.Body)) request.Fields.push_back(std::move(field));
@@ -264,11 +269,45 @@ class Connection final : public QObject {
   bool _isRefused = false;
 };
 
+namespace {
+
+/// Far more than ever wait at once: those that do are taken at once.
+constexpr int MostWaiting = 1 << 16;
+
+/// Qt counts the connections whose handshake is under way as waiting ones, and takes no new caller while its limit of
+/// them is reached, nor always again once they have failed. So the limit is this server's own: as many handshakes as
+/// there may be connections, and the oldest goes when one more comes.
+class SecureServer final : public QSslServer {
+ public:
+  explicit SecureServer(std::size_t mostHandshakes) : _mostHandshakes(mostHandshakes) {
+    setMaxPendingConnections(MostWaiting);
+  }
+
+ protected:
+  void incomingConnection(qintptr descriptor) override {
+    QSslServer::incomingConnection(descriptor);
+    std::erase_if(_handshakes, [](const QPointer<QSslSocket>& each) { return each.isNull() || each->isEncrypted(); });
+    for (QSslSocket* socket : findChildren<QSslSocket*>(Qt::FindDirectChildrenOnly)) {
+      if (socket->socketDescriptor() == descriptor) _handshakes.emplace_back(socket);
+    }
+    while (_handshakes.size() > _mostHandshakes) {
+      if (const QPointer<QSslSocket> oldest = _handshakes.front()) oldest->abort();
+      _handshakes.pop_front();
+    }
+  }
+
+ private:
+  const std::size_t _mostHandshakes;
+  std::deque<QPointer<QSslSocket>> _handshakes;
+};
+
+}  // namespace
+
 class WebListener::Http final {
  public:
   Http(WebListener& listener, const std::optional<Tls::Identity>& identity, Limits limits) : _limits(limits) {
     if (identity) {
-      auto secure = std::make_unique<QSslServer>();
+      auto secure = std::make_unique<SecureServer>(_limits.MostConnections);
       secure->setSslConfiguration(Tls::ServerConfiguration(*identity));
       secure->setHandshakeTimeout(static_cast<int>(_limits.Idle.count()));
       _server = std::move(secure);

@@ -2,6 +2,7 @@
 #include "protocol/common/LoginCommands.h"
 #include "protocol/common/SessionCommands.h"
 #include "support/Frames.h"
+#include "support/network/RawConnection.h"
 #include "support/server/ServerTest.h"
 
 namespace Testing {
@@ -12,6 +13,7 @@ using namespace Nio;
 using Sockets = ServerTest;
 using UserValues = ServerTest;
 using NewAccounts = ServerTest;
+using WebConnections = ServerTest;
 
 /// A connection to the game socket on which nobody signs in.
 std::shared_ptr<WebSocket> Stranger(TestServer& server) {
@@ -20,6 +22,14 @@ std::shared_ptr<WebSocket> Stranger(TestServer& server) {
   if (!StepUntil([&] { return socket->State() == WebSocketState::Open; }, 5s))
     throw std::runtime_error("The stranger never got in");
   return socket;
+}
+
+/// Whether the server takes a new connection at once: one that speaks plain text where it expects a handshake is let
+/// go as soon as the server has taken it.
+bool IsTaken(int port) {
+  RawConnection probe(port);
+  probe.Send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+  return RawConnection::WaitUntil([&] { return probe.IsClosed(); }, 3s);
 }
 
 bool IsCut(WebSocket& socket, Seconds limit) {
@@ -242,6 +252,34 @@ TEST_F(NewAccounts, AHundredMayBeMadeAtOnceAndThenOneAMinute) {
   EXPECT_EQ(made(), 1);
   StepFor(10min, 1s);
   EXPECT_EQ(made(), 10);
+}
+
+// Connections that never begin their handshake neither hold the web API shut for others, however many come, nor stop
+// it from taking new callers once they have gone.
+TEST_F(WebConnections, CallersWhoNeverBeginTheirHandshakeKeepNobodyElseOut) {
+  const auto isTaken = [&] { return IsTaken(server->WebPort()); };
+  ASSERT_TRUE(isTaken());
+  std::vector<std::unique_ptr<RawConnection>> silent;
+  // More than may be open at once: the oldest of them goes.
+  for (int i = 0; i < 260; ++i) silent.push_back(std::make_unique<RawConnection>(server->WebPort()));
+  EXPECT_TRUE(RawConnection::WaitUntil([&] { return silent.front()->IsClosed(); }, 5s));
+  EXPECT_FALSE(silent.back()->IsClosed());
+  EXPECT_TRUE(isTaken());
+  silent.clear();
+  RawConnection::WaitUntil([] { return false; }, 200ms);
+  EXPECT_TRUE(isTaken());
+}
+
+// Connections that never begin their handshake neither hold the game socket shut for others nor stop it from taking
+// new players once they have gone.
+TEST_F(Sockets, CallersWhoNeverBeginTheirHandshakeKeepNobodyElseOut) {
+  for (const bool stay : {false, true}) {
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (int i = 0; i < 40; ++i) silent.push_back(std::make_unique<RawConnection>(server->SocketPort()));
+    RawConnection::WaitUntil([] { return false; }, 200ms);
+    if (!stay) silent.clear();
+    EXPECT_TRUE(IsTaken(server->SocketPort())) << (stay ? "beside them" : "after them");
+  }
 }
 
 }  // namespace

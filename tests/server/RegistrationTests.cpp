@@ -121,6 +121,26 @@ TEST_F(Registering, TheMailsLinkVerifiesTheAddressOnceAndEarnsOneWebGiftThatIsPa
   EXPECT_TRUE(gifts("1").empty());
 }
 
+// Only the newest link works, so a player who asks again and again keeps one mail in the folder, not one a second.
+TEST_F(Registering, AMailAskedForAgainTakesThePlaceOfTheOneBefore) {
+  WirePlayer other(server);
+  other.Call("POST", "guest/{user}/register", {{"email", "olga@example.com"}, {"password", "sea+shells"}});
+  ASSERT_TRUE(other.Call("POST", "users/{user}/emailtemplate/default", {{"email", "olga@example.com"}})
+                  .Body["result"]
+                  .AsBool());
+  StepFor(2s);
+  for (int asked = 0; asked < 5; ++asked) {
+    ASSERT_TRUE(player.Call("POST", "users/{user}/emailtemplate/default", {{"email", "nell@example.com"}})
+                    .Body["result"]
+                    .AsBool());
+    StepFor(2s);
+  }
+  const auto mails = Files::List(data / "server" / std::string(Registration::FolderName));
+  ASSERT_EQ(mails.size(), 2u);
+  EXPECT_THAT(Files::Read(mails.front()), testing::HasSubstr("olga@example.com"));
+  EXPECT_EQ(Verify(CodeOfLastMail()), 200);
+}
+
 // A server may leave the bonus out, which the platform config of each sign-in says.
 TEST_F(Registering, AServerWithoutTheBonusTurnsItOffInThePlatformConfig) {
   const auto offered = [&] {

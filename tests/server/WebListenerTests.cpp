@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 
+#include "platform/storage/Files.h"
 #include "platform/text/Strings.h"
 #include "server/transport/WebListener.h"
 #include "support/network/RawConnection.h"
@@ -15,6 +17,14 @@ using namespace Plumtide::Server;
 using namespace std::chrono_literals;
 using Platform::Contains;
 
+/// What this process holds in memory, in MiB, as the system counts it once the allocator has given back what is free.
+double ResidentMegabytes() {
+  malloc_trim(0);
+  const std::string status = Files::Read("/proc/self/status");
+  const std::size_t line = status.find("VmRSS:");
+  return line == std::string::npos ? 0 : std::stod(status.substr(line + 6)) / 1024;
+}
+
 /// A plain listener with small limits, which answers each request with its method, path and body, unless it is told
 /// to keep the answer.
 class WebCalls : public testing::Test {
@@ -24,6 +34,7 @@ class WebCalls : public testing::Test {
       ++answered;
       std::string text = fmt::format("{} /{} {}", request.Method, fmt::join(request.Path, "/"), request.Body);
       if (request.Path == std::vector<std::string>{"big"}) text.resize(64 << 10, '.');
+      if (request.Path == std::vector<std::string>{"count"}) text = std::to_string(request.Body.size());
       if (keepsAnswers) {
         kept.push_back([respond, text] { respond({.Body = text}); });
       } else {
@@ -132,6 +143,31 @@ TEST_F(WebCalls, BodiesOnTheirWayShareOneBudget) {
   RawConnection fourth(listener->Port());
   fourth.Send(Post(10, "0123456789"));
   EXPECT_TRUE(RawConnection::WaitUntil([&] { return Contains(fourth.Received(), "0123456789"); }, 5s));
+}
+
+// A connection that stays open after its answer holds what it read ahead, not the body that it sent before.
+TEST_F(WebCalls, AConnectionThatWaitsAfterItsAnswerNoLongerHoldsItsBody) {
+  const std::size_t body = 4 << 20;
+  const auto roomy = Make<WebListener>(
+      0, std::nullopt, WebLimits{.LargestBody = body, .Idle = 30s, .LargestBodies = body, .MostConnections = 32});
+  roomy->Received.Subscribe(scope, [](const WebRequest& request, const WebListener::Responder& respond) {
+    respond({.Body = std::to_string(request.Body.size())});
+  });
+  double before = 0;
+  std::vector<std::unique_ptr<RawConnection>> waiting;
+  for (int i = 0; i < 24; ++i) {
+    RawConnection& caller = *waiting.emplace_back(std::make_unique<RawConnection>(roomy->Port()));
+    caller.Send(fmt::format("POST /count HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n", body));
+    // In pieces, so that the caller's own buffers stay small.
+    const std::string piece(64 << 10, 'b');
+    for (std::size_t sent = 0; sent < body; sent += piece.size()) caller.Send(piece);
+    ASSERT_TRUE(RawConnection::WaitUntil([&] { return Contains(caller.Received(), std::to_string(body)); }, 10s));
+    // The first call also sets up what any later one reuses.
+    if (i == 0) before = ResidentMegabytes();
+  }
+  // 23 more bodies of 4 MiB: what stays is a few of them at most, for the allocator's sake.
+  EXPECT_LT(ResidentMegabytes() - before, 24.0);
+  EXPECT_FALSE(waiting.front()->IsClosed());
 }
 
 TEST_F(WebCalls, OneConnectionMoreThanTheLimitIsCut) {

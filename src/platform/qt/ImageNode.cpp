@@ -1,8 +1,12 @@
 #include "platform/qt/ImageNode.h"
 
+#include <QPainter>
 #include <QSGOpaqueTextureMaterial>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
 #include <QSGTextureMaterial>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <span>
@@ -12,6 +16,7 @@
 
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
+#include <private/qsgsoftwarepixmaptexture_p.h>
 
 namespace Platform {
 
@@ -373,20 +378,91 @@ void ImageNode::LayAt(const QRectF& rect, QSGTexture::Filtering filtering) {
   Lay(*_blended, _picture->Blended, *_picture, rect);
 }
 
+/// Paints the picture as the software renderer paints an image node, with QPainter, but within each rectangle of what
+/// it is given to repaint by itself. Where that region is a single rectangle, QPainter copies a picture that stands on
+/// whole pixels unfiltered pixel for pixel, scaled or not; a region of several rectangles would make it fill the
+/// picture line by line instead, and hand each fill of a hundred lines or more to Qt's global thread pool and wait for
+/// it, which at rest, where a few walkers leave ragged regions behind, is most of what the ground's tiles cost.
+class ImageNode::Whole final : public QSGRenderNode {
+ public:
+  explicit Whole(QQuickWindow& window) : _window(window) {}
+
+  void SetTexture(QSGTexture& texture) {
+    // The software adaptation makes its textures from images as pixmaps, and paints its image nodes from those.
+    Q_ASSERT(std::strcmp(texture.metaObject()->className(), "QSGSoftwarePixmapTexture") == 0);
+    const QPixmap& pixmap = static_cast<QSGSoftwarePixmapTexture&>(texture).pixmap();
+    if (pixmap.cacheKey() == _pixmap.cacheKey()) return;
+    _pixmap = pixmap;
+    markDirty(DirtyMaterial);
+  }
+
+  void Place(const QRectF& rect, QSGTexture::Filtering filtering) {
+    if (rect == _rect && filtering == _filtering) return;
+    _rect = rect;
+    _filtering = filtering;
+    markDirty(DirtyMaterial);
+  }
+
+  QSGTexture::Filtering Filtering() const { return _filtering; }
+
+  RenderingFlags flags() const override {
+    // As opaque as an image node of the same texture.
+    return _pixmap.hasAlphaChannel() ? BoundedRectRendering : BoundedRectRendering | OpaqueRendering;
+  }
+  QRectF rect() const override { return _rect; }
+  StateFlags changedStates() const override { return {}; }
+
+  void render(const RenderState* state) override {
+    if (_pixmap.isNull() || _rect.isEmpty()) return;
+    auto* painter = static_cast<QPainter*>(
+        _window.rendererInterface()->getResource(&_window, QSGRendererInterface::PainterResource));
+    if (painter == nullptr) return;
+    const QTransform transform = matrix()->toTransform();
+    const qreal opacity = inheritedOpacity();
+    painter->save();
+    painter->setOpacity(opacity);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, _filtering == QSGTexture::Linear);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    // What is opaque replaces what lies behind, as the renderer paints opaque image nodes.
+    painter->setCompositionMode(opacity >= 1 && !_pixmap.hasAlphaChannel() ? QPainter::CompositionMode_Source
+                                                                           : QPainter::CompositionMode_SourceOver);
+    const QRectF source(QPointF(), _pixmap.size());
+    const QRegion* region = state->clipRegion();
+    if (region == nullptr) {
+      painter->setTransform(transform);
+      painter->drawPixmap(_rect, _pixmap, source);
+    } else {
+      // The region is in the painter's own units, as a clip set without a transform of the world is. What paints into a
+      // picture of another size, as an item's grab does, keeps the painter's window and viewport for that.
+      for (const QRect& part : *region) {
+        painter->setTransform(QTransform());
+        painter->setClipRect(part, Qt::ReplaceClip);
+        painter->setTransform(transform);
+        painter->drawPixmap(_rect, _pixmap, source);
+      }
+    }
+    painter->restore();
+  }
+
+ private:
+  QQuickWindow& _window;
+  QPixmap _pixmap;
+  QRectF _rect;
+  QSGTexture::Filtering _filtering = QSGTexture::Linear;
+};
+
 void ImageNode::ShowWhole(QQuickWindow& window, const QRectF& rect) {
-  if (_whole == nullptr) appendChildNode(_whole = window.createImageNode());
+  if (_whole == nullptr) appendChildNode(_whole = new Whole(window));
   _density = window.effectiveDevicePixelRatio();
-  _whole->setTexture(_picture->Texture.get());
-  _whole->setSourceRect(QRectF(QPointF(), _picture->Size));
+  _whole->SetTexture(*_picture->Texture);
   _placed.reset();
   PlaceWhole(rect, QSGTexture::Linear);
 }
 
 void ImageNode::PlaceWhole(const QRectF& rect, QSGTexture::Filtering filtering) {
-  // The software renderer paints the picture with QPainter, which copies it pixel for pixel where it stands on whole
-  // pixels unfiltered, and blends each pixel from four otherwise.
-  if (_whole->filtering() != filtering) _whole->setFiltering(filtering);
-  if (_whole->rect() != rect) _whole->setRect(rect);
+  // QPainter copies the picture pixel for pixel where it stands on whole pixels unfiltered, and blends each pixel from
+  // four otherwise.
+  _whole->Place(rect, filtering);
 }
 
 }  // namespace Platform

@@ -27,6 +27,10 @@ namespace Platform {
 /// texel to a pixel, and read without filtering, which costs the software renderer a good deal less and shows the
 /// pixels as they were painted. What moves between pixels, turns, or shows its picture at another size, is laid where
 /// it is and filtered, so that it glides.
+///
+/// The software renderer paints each picture within what changed of the window since the frame before, less what
+/// stands opaque in front of it. Where that is more than one rectangle, QPainter would leave its plain copy and fill
+/// the picture line by line through Qt's thread pool; the picture is painted one rectangle at a time instead.
 class ImageNode final : public QSGNode {
  public:
   ImageNode();
@@ -48,6 +52,8 @@ class ImageNode final : public QSGNode {
   void Show(QQuickWindow& window, std::shared_ptr<const Picture> picture, const QRectF& rect);
   /// The one texture of the window that shows the image.
   static std::shared_ptr<QSGTexture> TextureOf(QQuickWindow& window, const QImage& image);
+  /// The texture of the picture that it shows, if any.
+  QSGTexture* Texture() const { return _picture != nullptr ? _picture->Texture.get() : nullptr; }
   static std::shared_ptr<const Picture> PictureOf(QQuickWindow& window, const QImage& image);
   static Blocks Divide(const QImage& given);
   /// Fills the node's geometry with the blocks of the picture, placed in `rect` and read from its part of the atlas.
@@ -77,7 +83,9 @@ class ImageNode final : public QSGNode {
   static void WakeMoved(QQuickWindow& window);
   static void WatchMoves(QQuickWindow& window);
 
-  QSGImageNode* _whole = nullptr;
+  /// What the software renderer paints.
+  class Whole;
+  Whole* _whole = nullptr;
   QSGGeometryNode* _covering = nullptr;
   QSGGeometryNode* _blended = nullptr;
   std::shared_ptr<const Picture> _picture;

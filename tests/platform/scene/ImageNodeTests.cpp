@@ -2,7 +2,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
+#include <QScreen>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QTimer>
+#include <chrono>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -120,7 +126,7 @@ TEST(PictureBlocks, BlendOnlyAlongTheOutline) {
 /// Shows one image through an image node.
 class Picture final : public QQuickItem {
  public:
-  Picture(QQuickItem& parent, QPointF at) {
+  Picture(QQuickItem& parent, QPointF at, QImage image = RedAndBlue()) : _image(std::move(image)) {
     setFlag(ItemHasContents);
     setParentItem(&parent);
     setPosition(at);
@@ -135,7 +141,7 @@ class Picture final : public QQuickItem {
     return shown;
   }
 
-  QImage _image = RedAndBlue();
+  QImage _image;
 };
 
 /// A window drawn by Qt Quick's software adaptation, as the game draws without a graphics card.
@@ -154,6 +160,17 @@ struct SoftwarePicture : testing::Test {
   QImage Drawn() {
     EXPECT_EQ(window.rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
     return window.grabWindow().convertToFormat(QImage::Format_RGB32);
+  }
+
+  /// Lets the window draw its next frame as it draws on the screen, only where something changed, and reads what it
+  /// drew there.
+  QImage Painted() {
+    QEventLoop loop;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+    window.update();
+    loop.exec();
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
   }
 
   QQuickWindow window;
@@ -221,6 +238,70 @@ TEST_F(SoftwarePicture, APictureThatStandsStillIsLeftAloneUntilAnItemAboveItMove
   EXPECT_EQ(MixedPixels(settled, 40), 0) << "Standing still again, it is filtered";
   ExpectWholeFrom(settled, qRound(picture.mapToScene({0, 0}).x()), 40);
   EXPECT_TRUE(rests());
+}
+
+/// Where a few walkers move over the ground, what the window repaints of the ground is a region of several rectangles,
+/// and QPainter would fill the ground line by line within it, handing the lines to Qt's thread pool and waiting for
+/// them. The ground is painted a rectangle at a time instead, and nowhere else: the window shows what a whole frame
+/// shows, as the still picture in front of the ground, which is not repainted, stays as it is.
+TEST_F(SoftwarePicture, AGroundRepaintedAroundWalkersIsPaintedWithinTheirRectanglesWithoutThreads) {
+  window.resize(320, 320);
+  QImage pattern(256, 256, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < pattern.height(); ++y) {
+    for (int x = 0; x < pattern.width(); ++x) pattern.setPixel(x, y, qRgb(x, y, (x * 7 + y * 3) % 256));
+  }
+  QQuickItem zoomed(window.contentItem());
+  zoomed.setTransformOrigin(QQuickItem::TopLeft);
+  zoomed.setScale(0.5);
+  Picture ground(zoomed, {0, 0}, pattern);
+  ground.setSize({512, 512});
+  Picture sign(zoomed, {300, 40});
+  Picture first(zoomed, {40, 60}), second(zoomed, {200, 260});
+  for (Picture* walker : {&first, &second}) walker->setSize({128, 128});
+  Painted();
+  Painted();
+
+  // The pool's only thread is kept busy: a fill handed to it would wait until the busy task gives up.
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  const int threads = pool.maxThreadCount();
+  pool.setMaxThreadCount(1);
+  QSemaphore done;
+  pool.start([&done] { done.tryAcquire(1, 3000); });
+  QImage painted;
+  const auto started = std::chrono::steady_clock::now();
+  for (int step = 1; step <= 4; ++step) {
+    first.setPosition(first.position() + QPointF(6, 6));
+    second.setPosition(second.position() + QPointF(-6, 6));
+    painted = Painted();
+  }
+  const auto took = std::chrono::steady_clock::now() - started;
+  done.release();
+  pool.waitForDone();
+  pool.setMaxThreadCount(threads);
+  EXPECT_LT(took, std::chrono::milliseconds(1500)) << "A frame waited for the thread pool";
+  const QImage whole = Drawn();
+  int differ = 0;
+  for (int y = 0; y < whole.height(); ++y) {
+    for (int x = 0; x < whole.width(); ++x) differ += painted.pixel(x, y) != whole.pixel(x, y) ? 1 : 0;
+  }
+  EXPECT_EQ(differ, 0) << "pixels of the repainted window differ from a whole frame";
+  EXPECT_EQ(painted.pixel(151, 21), qRgb(255, 0, 0)) << "The sign in front is painted over";
+}
+
+/// An item's picture of itself at another size, as a page that curls takes of itself, shows its pictures at that size.
+TEST_F(SoftwarePicture, AGrabOfAPictureAtHalfItsSizeShowsItWhole) {
+  Picture picture(*window.contentItem(), {10, 10});
+  Drawn();
+  const auto grab = picture.grabToImage(QSize(32, 32));
+  ASSERT_TRUE(grab);
+  QEventLoop loop;
+  QObject::connect(grab.data(), &QQuickItemGrabResult::ready, &loop, &QEventLoop::quit);
+  QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+  loop.exec();
+  const QImage image = grab->image().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(image.size(), QSize(32, 32));
+  EXPECT_EQ(image.pixel(4, 16), qRgb(255, 0, 0));
+  EXPECT_EQ(image.pixel(28, 16), qRgb(0, 0, 255)) << "the picture is shown at its own size, half of it in the grab";
 }
 
 }  // namespace

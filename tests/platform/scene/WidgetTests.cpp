@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSGImageNode>
 #include <QSGTextureMaterial>
 #include <cmath>
 #include <ranges>
@@ -19,6 +18,7 @@
 #include "platform/effects/Renderer.h"
 #include "platform/host/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/qt/ImageNode.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/ViewTypes.h"
 #include "platform/widgets/Button.h"
@@ -552,9 +552,10 @@ TEST_F(Widgets, APictureShowsItsWholeSpriteWhereItFitsAndOnlyItsMiddleWhereTheIt
 /// The texture that the item is drawn from, whichever renderer draws it.
 QSGTexture* TextureOf(Node& node) {
   const QSGNode* shown = QQuickItemPrivate::get(&node.Item())->paintNode;
+  if (auto* image = dynamic_cast<const Platform::ImageNode*>(shown)) return image->Texture();
   for (QSGNode* child = shown != nullptr ? shown->firstChild() : nullptr; child != nullptr;
        child = child->nextSibling()) {
-    if (auto* image = dynamic_cast<QSGImageNode*>(child)) return image->texture();
+    if (auto* image = dynamic_cast<Platform::ImageNode*>(child)) return image->Texture();
     if (auto* blocks = dynamic_cast<QSGGeometryNode*>(child))
       return static_cast<QSGOpaqueTextureMaterial*>(blocks->material())->texture();
   }
