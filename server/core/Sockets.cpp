@@ -47,8 +47,6 @@ constexpr std::size_t MostStrangers = 256;
 constexpr std::size_t MostSigningIn = 256;
 /// Lines about commands that are logged in a second. One message may hold many thousands of commands.
 constexpr int MostCommandLines = 50;
-/// Every family of replies has this status for a fault of the server's.
-constexpr int InternalError = 1;
 
 /// Does it now, later or never, as the fault says.
 void Subject(const Faults::Fault& fault, const Action& action) {
@@ -205,6 +203,8 @@ void Sockets::Dispatch(Session& session, const Msg& request, std::optional<int> 
 
   try {
     _store->Transact([&] { handler->second(session, request, forcedRefusal); });
+    // Saved: the reply that the handler sent stands, and the one kept for a failure is not needed.
+    _refusedReply = nullptr;
   } catch (const Refusal& refusal) {
     LogCommand(LogSeverity::Info, fmt::format("Server: command {} was {}", request.getId(), refusal.what()));
   } catch (const std::bad_cast&) {

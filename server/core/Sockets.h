@@ -103,6 +103,10 @@ class Sockets final : public Object {
         _refusedReply = reply;
         throw;
       }
+      // What was done is sent once it is saved; if the save fails, the player hears that the command failed.
+      const auto failed = std::make_shared<Reply>(*reply);
+      SetStatus(*failed, InternalError);
+      _refusedReply = failed;
       Send(session, *reply);
     };
   }
@@ -147,6 +151,8 @@ class Sockets final : public Object {
     }
   }
 
+  /// Every family of replies has this status for a fault of the server's.
+  static constexpr int InternalError = 1;
   static int StatusFor(const std::exception& error);
 
   void OnInjected() override;
@@ -181,7 +187,7 @@ class Sockets final : public Object {
   int _commandLines = 0;
   std::size_t _commandLinesSkipped = 0;
   Deadline _commandLinesUntil{Seconds(0), TimeKind::Unscaled};
-  /// Goes out after the transaction that it belongs to was undone.
+  /// Goes out if the transaction that it belongs to is undone, or cannot be saved.
   Nio::MsgPtr _refusedReply;
 };
 

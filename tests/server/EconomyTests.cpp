@@ -11,6 +11,7 @@
 #include "server/economy/Products.h"
 #include "server/social/Buddies.h"
 #include "server/social/Gifts.h"
+#include "support/DiskFull.h"
 #include "support/server/ServerTest.h"
 
 namespace Testing {
@@ -167,6 +168,18 @@ TEST_F(Economy, ARefusedPurchaseChangesAndPushesNothing) {
   EXPECT_EQ(Buy(Products::UtilityBundle(ItemId("Cafeteria/c_cafe_stove_01"))), 2);
   EXPECT_EQ(Buy(Products::LevelBundle(5)), 3);
 
+  EXPECT_THAT(player.Inbox, testing::IsEmpty());
+  EXPECT_EQ(Balance(player, "Coins"), 2500);
+  EXPECT_EQ(Buy(board), 0);
+}
+
+TEST_F(Economy, APurchaseThatTheDiskCannotSaveIsAnsweredAsFailedAndChargesNothing) {
+  AllowError("has failed");
+  const std::int64_t board = Products::CatalogBundle(ItemId("BingoHall/c_bingo_board_01"));
+  {
+    const DiskFull full(0);
+    EXPECT_NE(Buy(board), 0);
+  }
   EXPECT_THAT(player.Inbox, testing::IsEmpty());
   EXPECT_EQ(Balance(player, "Coins"), 2500);
   EXPECT_EQ(Buy(board), 0);

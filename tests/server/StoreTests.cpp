@@ -1,40 +1,13 @@
-#include <csignal>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "server/core/Store.h"
 #include "support/DataFolder.h"
+#include "support/DiskFull.h"
 
 using namespace Plumtide::Server;
 
-namespace {
-
-/// Files that the process writes may grow no further than a few KiB while it stands, as on a disk that is full.
-class DiskFull {
- public:
-  DiskFull() {
-    getrlimit(RLIMIT_FSIZE, &_before);
-    // Past the limit a write fails rather than ending the process.
-    _signal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit full = _before;
-    full.rlim_cur = 16 * 1024;
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  DiskFull(const DiskFull&) = delete;
-  DiskFull& operator=(const DiskFull&) = delete;
-  ~DiskFull() {
-    setrlimit(RLIMIT_FSIZE, &_before);
-    std::signal(SIGXFSZ, _signal);
-  }
-
- private:
-  rlimit _before{};
-  void (*_signal)(int) = nullptr;
-};
-
-}  // namespace
+using Testing::DiskFull;
 
 TEST(Store, WorkThatTheDiskCannotTakeIsUndoneAndSaysWhyAndTheNextIsSaved) {
   const Testing::DataFolder folder;

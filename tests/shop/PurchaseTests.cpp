@@ -12,6 +12,7 @@
 #include "shop/ShopSignals.h"
 #include "shop/purchasing/PaidPurchases.h"
 #include "support/Buses.h"
+#include "support/DiskFull.h"
 #include "support/FakeNetClient.h"
 #include "support/ShopCatalog.h"
 #include "support/network/FakeWebServer.h"
@@ -236,6 +237,25 @@ TEST_F(Purchases, APaidPurchaseWithoutARecordIsDeliveredByItsStoreProduct) {
   ExpectError("IAP: No cached data of pending purchase.");
   Restart();
   EXPECT_TRUE(client->IsPending());
+}
+
+TEST_F(Purchases, APaymentThatTheStoreCannotRecordIsNotTaken) {
+  ExpectError("OnPurchaseFailed()");
+  AllowError("File too large");
+  AllowError("Save file CV.Framework.Shop.PendingPurchases");
+  {
+    // Not a byte more: the store's record of what it took is a small file.
+    const DiskFull full(0);
+    Pay(paid);
+  }
+  // A payment that no file remembers would be gone with the game, and the player told that nothing was charged.
+  EXPECT_FALSE(client->Results.at(0).Success);
+  EXPECT_FALSE(client->IsPending());
+  EXPECT_THAT(web.RequestsTo("/payments"), IsEmpty());
+
+  Restart();
+  Pay(paid);
+  EXPECT_EQ(client->Request(0).productId, paid);
 }
 
 TEST_F(Purchases, ACancelledPurchaseFailsWithTheStoresReason) {

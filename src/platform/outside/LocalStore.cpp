@@ -89,7 +89,12 @@ void LocalStore::Pay(const std::string& id) {
   if (const auto failure = std::exchange(NextFailure, std::nullopt)) {
     return PurchaseFailed.Raise({id, *failure, "The purchase was not made."});
   }
-  if (_pending.emplace(id, Crypto::NewGuid()).second) SavePending();
+  if (_pending.emplace(id, Crypto::NewGuid()).second && !SavePending()) {
+    // What the store takes is paid out from its record, and a payment that it cannot record would be gone with the
+    // game; so it takes nothing.
+    _pending.erase(id);
+    return PurchaseFailed.Raise({id, PurchaseFailureReason::PurchasingUnavailable, "The purchase cannot be recorded."});
+  }
   Announce(id);
 }
 
@@ -102,11 +107,13 @@ void LocalStore::ConfirmPendingPurchase(const std::string& id) {
   if (_pending.erase(id) > 0) SavePending();
 }
 
-void LocalStore::SavePending() const {
+bool LocalStore::SavePending() const {
   try {
     Files::Write(PendingFile(), ToJson(_pending).Dump());
+    return true;
   } catch (const std::filesystem::filesystem_error&) {
     EngineLog::Exception(std::current_exception());
+    return false;
   }
 }
 

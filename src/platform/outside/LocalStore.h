@@ -35,7 +35,8 @@ class LocalStore final : public Object, public IStore {
   Task<> Purchase(std::string id);
   void Pay(const std::string& id);
   void Announce(const std::string& id);
-  void SavePending() const;
+  /// False if the record cannot be written.
+  bool SavePending() const;
 
   InjectOptional<IStorePrompt> _prompt;
   OrderedMap<std::string, StoreProductMetadata> _products;
