@@ -271,16 +271,13 @@ class Connection final : public QObject {
 
 namespace {
 
-/// Far more than ever wait at once: those that do are taken at once.
-constexpr int MostWaiting = 1 << 16;
-
 /// Qt counts the connections whose handshake is under way as waiting ones, and takes no new caller while its limit of
 /// them is reached, nor always again once they have failed. So the limit is this server's own: as many handshakes as
 /// there may be connections, and the oldest goes when one more comes.
 class SecureServer final : public QSslServer {
  public:
   explicit SecureServer(std::size_t mostHandshakes) : _mostHandshakes(mostHandshakes) {
-    setMaxPendingConnections(MostWaiting);
+    setMaxPendingConnections(Tls::MostWaitingConnections);
   }
 
  protected:
