@@ -165,8 +165,10 @@ TEST_F(WebCalls, AConnectionThatWaitsAfterItsAnswerNoLongerHoldsItsBody) {
     // The first call also sets up what any later one reuses.
     if (i == 0) before = ResidentMegabytes();
   }
-  // 23 more bodies of 4 MiB: what stays is a few of them at most, for the allocator's sake.
-  EXPECT_LT(ResidentMegabytes() - before, 24.0);
+  // 23 more bodies of 4 MiB, 92 MiB if each connection kept its own. What stays is less than half of that: the
+  // allocator keeps some of what is freed for later, and under the address sanitizer, which holds freed memory back
+  // for a while to catch late uses, up to about 25 MiB.
+  EXPECT_LT(ResidentMegabytes() - before, 46.0);
   EXPECT_FALSE(waiting.front()->IsClosed());
 }
 
