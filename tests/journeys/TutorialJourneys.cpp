@@ -133,15 +133,8 @@ class Tutorial : public TutorialJourney {
   }
 
   void SignInOnTheLoginScreen() {
-    Send<Scenes::Project::Signals::LogoutSignal>();
-    WaitForState(AppState::Login, 40s);
-    player.WaitFor("loginMain");
-    StepFor(500ms);
-    player.Tap("loginMain/signIn");
-    player.WaitFor("loginCV");
-    player.Type("loginCV/email", Email);
-    player.Type("loginCV/password", Password);
-    player.Tap("loginCV/signIn");
+    SignOut();
+    SignInWith(Email, Password);
   }
 
   /// What the player signs the welcome letter with; a name is taken once.

@@ -73,6 +73,13 @@ class Journey : public testing::Test, public InGame {
   /// the account is to sign in with from then on.
   void ConfirmTheUnlinkingWith(std::string_view password);
 
+  /// From wherever the player is, signs out and waits for the first screen of the login scene.
+  void SignOut();
+  /// On the login's first screen: opens the sign-in, and signs in with the name or address and the password.
+  void SignInWith(std::string_view login, std::string_view password);
+  /// In the open sign-in: types the name or address and the password, and sends them.
+  void SendTheSignIn(std::string_view login, std::string_view password);
+
   /// Drags the map, as a player would, until the item is near the middle of the screen or the map's edge is reached.
   void LookAt(std::string_view path) const;
   /// Taps the add button of the top bar's counter in that slot ("slot2"); each slot has two counters, of which one
