@@ -20,6 +20,7 @@
 #include "server/economy/Wallet.h"
 #include "server/game/Parties.h"
 #include "server/game/Rounds.h"
+#include "server/game/Rulebook.h"
 #include "shop/ShopSignals.h"
 #include "support/journey/Journey.h"
 #include "support/journey/PlayedScenes.h"
@@ -177,6 +178,21 @@ TEST_F(Lobby, ThePrizeTheBuyButtonAndTheModesButtonLieSideBySide) {
     EXPECT_TRUE(apart("lobby/packPrize", "lobby/buy")) << width << "x" << height;
     EXPECT_TRUE(apart("lobby/buy", "lobby/changeMode")) << width << "x" << height;
   }
+}
+
+// The server changes the packs' first prizes at the end of each of its periods; the pack says how long until then.
+TEST_F(Lobby, ThePacksFirstPrizeSaysTheDaysHoursAndMinutesUntilItChanges) {
+  // A period of 30 days, which leaves days, hours and minutes to count at the test's start.
+  const std::int64_t period = server->Get<Server::Rulebook>().PrizeSeconds = 30 * 86400;
+  EnterLobby();
+  const auto left = [&] { return period - Server::Now() % period; };
+  const auto shows = [&](std::int64_t seconds) {
+    return player.TextOf("lobby/packPrize") ==
+           fmt::format("First prize {}d {}h {}m", seconds / 86400, seconds % 86400 / 3600, seconds % 3600 / 60);
+  };
+  EXPECT_TRUE(shows(left())) << player.TextOf("lobby/packPrize") << " with " << left() << " s left";
+  StepFor(90s);
+  EXPECT_TRUE(shows(left())) << player.TextOf("lobby/packPrize") << " with " << left() << " s left";
 }
 
 TEST_F(Lobby, TheSwipeTipLeavesTheButtonsAndThePriceOfThePackInView) {
