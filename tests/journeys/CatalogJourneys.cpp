@@ -320,7 +320,7 @@ TEST_F(Catalog, AnItemForARoomNotYetBuiltAsksFirst) {
   const std::int64_t coins = Held("Coins");
   player.Tap("furnitureBook/page2/place0/buy");
   player.Tap("furnitureBook/page2/place0/confirm");
-  player.WaitFor("dialog");
+  EXPECT_EQ(Dialog(), "This goes into the Lounge, which is not built yet. Get it anyway? OK Cancel Are you sure?");
   player.Screenshot("catalog-locked-room");
   player.Tap("dialog/second");
   player.WaitUntilGone("dialog");

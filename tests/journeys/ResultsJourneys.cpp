@@ -269,7 +269,7 @@ TEST_F(Results, AfterTheQuestionAboutARoomNotBuiltTheTopBarStillShowsTheBalance)
   player.TapAt(buy->ScreenRect().Center());
   StepFor(500ms);
   player.TapAt(confirm->ScreenRect().Center());
-  player.WaitFor("dialog/first");
+  EXPECT_EQ(Dialog(), "This goes into the Bingo Hall, which is not built yet. Get it anyway? OK Cancel Are you sure?");
   StepFor(500ms);
   player.Tap("dialog/first");
   player.WaitUntilGone("dialog");
