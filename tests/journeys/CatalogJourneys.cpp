@@ -547,11 +547,7 @@ std::string CatalogCaseName(const testing::TestParamInfo<std::tuple<Moment, Faul
   return fmt::format("{}{}Purchase", CaseNameOf(fault), CaseNameOf(moment));
 }
 
-INSTANTIATE_TEST_SUITE_P(Journeys, CatalogFaults,
-                         testing::Combine(testing::Values(Moment::Before, Moment::After),
-                                          testing::Values(Fault::DroppedSocket, Fault::StalledReply,
-                                                          Fault::KilledServer)),
-                         CatalogCaseName);
+INSTANTIATE_TEST_SUITE_P(Journeys, CatalogFaults, testing::Combine(EveryMoment(), EveryFault()), CatalogCaseName);
 
 // Switching a type of furniture off and on again leaves the chosen collection in the middle of the carousel, and the
 // carousel shows it.

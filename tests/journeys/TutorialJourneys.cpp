@@ -380,11 +380,9 @@ std::string TutorialClaimCaseName(const testing::TestParamInfo<std::tuple<std::s
   return fmt::format("{}{}ClaimOf{}", CaseNameOf(fault), CaseNameOf(moment), stage);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Journeys, TutorialClaimFaults,
-    testing::Combine(testing::ValuesIn(TutorialStages()), testing::Values(Moment::Before, Moment::After),
-                     testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer)),
-    TutorialClaimCaseName);
+INSTANTIATE_TEST_SUITE_P(Journeys, TutorialClaimFaults,
+                         testing::Combine(testing::ValuesIn(TutorialStages()), EveryMoment(), EveryFault()),
+                         TutorialClaimCaseName);
 
 }  // namespace
 }  // namespace Testing
