@@ -57,10 +57,7 @@ class Results : public Journey {
   void PlayARound(bool withFriend, std::string_view language = "en", const Overrides& overrides = {}) {
     Arrive(overrides);
     CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage(language);
-    player.Tap("clubhouseHud/play", 20s);
-    WaitForState(AppState::Lobby, 40s);
-    player.WaitFor("lobby");
-    StepFor(4s);
+    EnterTheLobby();
     auto& lobby = Get<ILobbyService>();
     const auto mode = (*lobby.CurrentGameMode())->Data;
     const auto& pack = mode->CardPackData.front();

@@ -88,11 +88,15 @@ bool Journey::CloseTheAnnouncement(Seconds within) const {
   return true;
 }
 
-void Journey::PlayARoundToItsResults(int cards) {
+void Journey::EnterTheLobby() {
   player.Tap("clubhouseHud/play", 20s);
   WaitForState(AppState::Lobby, 40s);
   player.WaitFor("lobby");
   StepFor(4s);
+}
+
+void Journey::PlayARoundToItsResults(int cards) {
+  EnterTheLobby();
   auto& lobby = Get<Services::Lobby::ILobbyService>();
   lobby.BuyCards((*lobby.CurrentGameMode())->Data->CardPackData.front(), cards, {});
   if (!StepUntil([&] { return lobby.IsCardBought(); })) throw std::runtime_error("No card was bought");

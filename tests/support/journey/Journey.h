@@ -38,6 +38,8 @@ class Journey : public testing::Test, public InGame {
   /// that may lie over its close button has gone. Gives whether it closed it; false also when a window that came over
   /// it put it away first. A story that expects it asserts on that.
   bool CloseTheAnnouncement(Seconds within = 6s) const;
+  /// From the hub's play button into the lobby, and waits while it settles.
+  void EnterTheLobby();
   /// From the hub's play button through the lobby, with that many cards of its first pack bought, into a round that
   /// the bots play to its end, and on to the results.
   void PlayARoundToItsResults(int cards = 1);
