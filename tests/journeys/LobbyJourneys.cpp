@@ -638,6 +638,37 @@ TEST_F(Lobby, CardsLeftBehindAreLostAndAPartyFormsAgainAfterBothLeft) {
   EXPECT_LT(Held("Energy"), energy);
 }
 
+// The player has bought cards in a lobby of their own, and takes the invitation there: their purchase made them ready
+// before they had a host, so the party must not wait for another.
+TEST_F(Lobby, AGuestWhoBoughtCardsBeforeTheInvitationIsReadyAndFollowsTheHostIntoTheRound) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BecomeFriends(host, true);
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  ASSERT_TRUE(Get<Services::Lobby::ILobbyService>().IsCardBought());
+
+  Invite(host);
+  host.Inbox.clear();
+  AcceptTheInvitation(true);
+  ASSERT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
+  const auto isReady = [&](const SUpdateTeamMember& update) {
+    return update.friendId == UserId() && update.status == 1;
+  };
+  std::vector<SUpdateTeamMember> updates;
+  while (host.Has(SUpdateTeamMember().getId())) updates.push_back(host.Await<SUpdateTeamMember>());
+  EXPECT_TRUE(std::ranges::any_of(updates, isReady)) << "the host's slot would wait for the guest for ever";
+  EXPECT_TRUE(Get<Services::Lobby::ILobbyService>().IsCardBought());
+  player.Screenshot("party-joined-with-cards");
+
+  host.BuyCards(1);
+  host.Send(Msg(Protocol::C_START_GAME));
+  host.Await<SNewRound>(60s);
+  WaitForState(AppState::Game, 60s);
+  EXPECT_TRUE(server->Get<Server::Rounds>().IsPlaying(UserId()));
+}
+
 TEST_F(Lobby, AModeWhosePowerUpsComeWithTheRoundAsksForNoRollInItsLobby) {
   // A player of level 6, who may play Donna's Full House, which rolls its power-ups itself as the round begins.
   Arrive(BindStandIns);
