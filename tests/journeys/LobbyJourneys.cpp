@@ -582,6 +582,37 @@ TEST_F(Lobby, AfterARoundTogetherTheGuestComesBackToALobbyOfTheirOwn) {
   EXPECT_TRUE(CanTap("lobby/play"));
 }
 
+// The round ends for both at once, when the bots have called the last bingo: neither is shown the other leaving the
+// table, which would count one player fewer in one game than in the other.
+TEST_F(Lobby, ARoundTogetherEndsForBothWithTheSameNumberOfPlayers) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BefriendAndInvite(host, true);
+  AcceptTheInvitation(true);
+  host.BuyCards(1);
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  host.Send(Msg(Protocol::C_START_GAME));
+  const int players = host.Await<SNewRound>(60s).players;
+  WaitForState(AppState::Game, 60s);
+  player.WaitFor("gameScreen/playerCount");
+
+  std::string shown;
+  while (State() == AppState::Game) {
+    if (player.Sees("gameScreen/playerCount")) shown = player.TextOf("gameScreen/playerCount");
+    StepFor(250ms);
+  }
+  host.Await<SPlumtideRoundResult>(30s);
+  EXPECT_EQ(shown, std::to_string(players)) << "the game that ended second was told the other had left";
+  std::string told = std::to_string(players);
+  while (host.Has(SUpdateGame().getId())) {
+    const auto update = host.Await<SUpdateGame>();
+    if (update.key == Protocol::GAME_TOTAL_PLAYERS) told = update.value.value_or("");
+  }
+  EXPECT_EQ(told, std::to_string(players));
+}
+
 TEST_F(Lobby, AnInvitationFromALongNameIsCutAtAReadableSize) {
   Arrive(BindStandIns);
   WirePlayer host(server);
