@@ -35,11 +35,11 @@ void Round::AddBot(Winner who) {
 }
 
 void Round::RemovePlayer(int userId) {
-  TakeSeat(userId);
+  Unseat(userId);
   PushPlayerCount();
 }
 
-void Round::TakeSeat(int userId) {
+void Round::Unseat(int userId) {
   _seats.remove_if([&](const Seat& seat) { return seat.Player.UserId == userId; });
   _endings.erase(userId);
 }
@@ -146,7 +146,7 @@ std::vector<Round::Outcome> Round::TakeFinished() {
     if (ending.Due <= _clock) finished.push_back({seat, ending.Reason});
   }
   // Those whose round ends together leave together: the last of them is not told that the others have gone.
-  for (const Outcome& outcome : finished) TakeSeat(outcome.Seat.Player.UserId);
+  for (const Outcome& outcome : finished) Unseat(outcome.Seat.Player.UserId);
   if (!finished.empty()) PushPlayerCount();
   return finished;
 }

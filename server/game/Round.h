@@ -80,7 +80,7 @@ class Round {
   Seconds TimeOfBall(int place) const;
   int PlayerCount() const { return static_cast<int>(_seats.size() + _bots.size()); }
   void Broadcast(const Nio::Msg& message) const;
-  void TakeSeat(int userId);
+  void Unseat(int userId);
   /// To those who are seated still.
   void PushPlayerCount() const;
   void DrawBall();
