@@ -592,6 +592,37 @@ TEST_F(Lobby, AfterARoundTogetherTheGuestComesBackToALobbyOfTheirOwn) {
   EXPECT_TRUE(CanTap("lobby/play"));
 }
 
+// The round ends for both at once, when the bots have called the last bingo: neither is shown the other leaving the
+// table, which would count one player fewer in one game than in the other.
+TEST_F(Lobby, ARoundTogetherEndsForBothWithTheSameNumberOfPlayers) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BefriendAndInvite(host, true);
+  AcceptTheInvitation(true);
+  host.BuyCards(1);
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  host.Send(Msg(Protocol::C_START_GAME));
+  const int players = host.Await<SNewRound>(60s).players;
+  WaitForState(AppState::Game, 60s);
+  player.WaitFor("gameScreen/playerCount");
+
+  std::string shown;
+  while (State() == AppState::Game) {
+    if (player.Sees("gameScreen/playerCount")) shown = player.TextOf("gameScreen/playerCount");
+    StepFor(250ms);
+  }
+  host.Await<SPlumtideRoundResult>(30s);
+  EXPECT_EQ(shown, std::to_string(players)) << "the game that ended second was told the other had left";
+  std::string told = std::to_string(players);
+  while (host.Has(SUpdateGame().getId())) {
+    const auto update = host.Await<SUpdateGame>();
+    if (update.key == Protocol::GAME_TOTAL_PLAYERS) told = update.value.value_or("");
+  }
+  EXPECT_EQ(told, std::to_string(players));
+}
+
 TEST_F(Lobby, AnInvitationFromALongNameIsCutAtAReadableSize) {
   Arrive(BindStandIns);
   WirePlayer host(server);
@@ -646,6 +677,37 @@ TEST_F(Lobby, CardsLeftBehindAreLostAndAPartyFormsAgainAfterBothLeft) {
   StepFor(5s);
   EXPECT_TRUE(Get<Services::Lobby::ILobbyService>().IsCardBought());
   EXPECT_LT(Held("Energy"), energy);
+}
+
+// The player has bought cards in a lobby of their own, and takes the invitation there: their purchase made them ready
+// before they had a host, so the party must not wait for another.
+TEST_F(Lobby, AGuestWhoBoughtCardsBeforeTheInvitationIsReadyAndFollowsTheHostIntoTheRound) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BecomeFriends(host, true);
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  ASSERT_TRUE(Get<Services::Lobby::ILobbyService>().IsCardBought());
+
+  Invite(host);
+  host.Inbox.clear();
+  AcceptTheInvitation(true);
+  ASSERT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
+  const auto isReady = [&](const SUpdateTeamMember& update) {
+    return update.friendId == UserId() && update.status == 1;
+  };
+  std::vector<SUpdateTeamMember> updates;
+  while (host.Has(SUpdateTeamMember().getId())) updates.push_back(host.Await<SUpdateTeamMember>());
+  EXPECT_TRUE(std::ranges::any_of(updates, isReady)) << "the host's slot would wait for the guest for ever";
+  EXPECT_TRUE(Get<Services::Lobby::ILobbyService>().IsCardBought());
+  player.Screenshot("party-joined-with-cards");
+
+  host.BuyCards(1);
+  host.Send(Msg(Protocol::C_START_GAME));
+  host.Await<SNewRound>(60s);
+  WaitForState(AppState::Game, 60s);
+  EXPECT_TRUE(server->Get<Server::Rounds>().IsPlaying(UserId()));
 }
 
 TEST_F(Lobby, AModeWhosePowerUpsComeWithTheRoundAsksForNoRollInItsLobby) {
