@@ -149,7 +149,9 @@ void Parties::Accept(Account& player, const CGameInviteAccept& answer) {
   const auto owner = static_cast<int>(answer.inviterUid);
   if (HostOf(player.Id) == owner) return;
   Leave(player.Id);
-  SetState(owner, player.Id, Joined);
+  // The game says it is ready with its purchase, or on accepting while it has no cards: cards bought before the
+  // invitation, in the player's own lobby, made them ready already.
+  SetState(owner, player.Id, player.Ticket ? Ready : Joined);
 
   STeamMembers party;
   party.members = {{.type = FriendType::player, .uid = owner, .status = Ready}};

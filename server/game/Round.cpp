@@ -35,8 +35,16 @@ void Round::AddBot(Winner who) {
 }
 
 void Round::RemovePlayer(int userId) {
+  Unseat(userId);
+  PushPlayerCount();
+}
+
+void Round::Unseat(int userId) {
   _seats.remove_if([&](const Seat& seat) { return seat.Player.UserId == userId; });
   _endings.erase(userId);
+}
+
+void Round::PushPlayerCount() const {
   SUpdateGame update;
   update.gameId = Id;
   update.key = Protocol::GAME_TOTAL_PLAYERS;
@@ -137,7 +145,9 @@ std::vector<Round::Outcome> Round::TakeFinished() {
         _endings.try_emplace(seat.Player.UserId, Ending{_clock + ResultDelay, *reason}).first->second;
     if (ending.Due <= _clock) finished.push_back({seat, ending.Reason});
   }
-  for (const Outcome& outcome : finished) RemovePlayer(outcome.Seat.Player.UserId);
+  // Those whose round ends together leave together: the last of them is not told that the others have gone.
+  for (const Outcome& outcome : finished) Unseat(outcome.Seat.Player.UserId);
+  if (!finished.empty()) PushPlayerCount();
   return finished;
 }
 

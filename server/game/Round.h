@@ -80,6 +80,9 @@ class Round {
   Seconds TimeOfBall(int place) const;
   int PlayerCount() const { return static_cast<int>(_seats.size() + _bots.size()); }
   void Broadcast(const Nio::Msg& message) const;
+  void Unseat(int userId);
+  /// To those who are seated still.
+  void PushPlayerCount() const;
   void DrawBall();
   void PlayBot(Bot& bot, int ball);
   std::optional<FinishReason> ReasonToEnd(const Seat& seat) const;

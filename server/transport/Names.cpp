@@ -9,22 +9,10 @@
 #include <unicode/uchar.h>
 #include <unicode/uspoof.h>
 
+#include "platform/device/Characters.h"
+
 namespace Plumtide::Server::Names {
 namespace {
-
-bool IsLetterOrDigit(char32_t character) {
-  switch (QChar::category(character)) {
-    case QChar::Letter_Uppercase:
-    case QChar::Letter_Lowercase:
-    case QChar::Letter_Titlecase:
-    case QChar::Letter_Modifier:
-    case QChar::Letter_Other:
-    case QChar::Number_DecimalDigit:
-      return true;
-    default:
-      return false;
-  }
-}
 
 /// Shows nothing, although it may count as a letter, as the Hangul fillers do.
 bool ShowsNothing(char32_t character) {
@@ -42,25 +30,13 @@ const USpoofChecker& SpoofChecker() {
   return *checker;
 }
 
-bool IsMark(char32_t character) {
-  const QChar::Category category = QChar::category(character);
-  return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-         category == QChar::Mark_Enclosing;
-}
-
 }  // namespace
 
 bool IsMadeOfLettersAndDigits(std::string_view name) {
+  if (!Platform::IsMadeOfLettersAndDigits(name)) return false;
+  // The game lets a player type these; they are refused here, where the names of all players are kept.
   const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  // What is not UTF-8 comes back as U+FFFD, which is no letter.
-  bool followsLetter = false;
-  for (const char32_t character : text.toUcs4()) {
-    const bool isLetter = IsLetterOrDigit(character);
-    const bool isBetween = character == ' ' || character == '.' || character == '_' || character == '-';
-    if (ShowsNothing(character) || (!isLetter && !isBetween && !(followsLetter && IsMark(character)))) return false;
-    followsLetter = isLetter || (followsLetter && IsMark(character));
-  }
-  return true;
+  return std::ranges::none_of(text.toUcs4(), ShowsNothing);
 }
 
 namespace {

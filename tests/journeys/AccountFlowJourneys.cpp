@@ -5,7 +5,6 @@
 #include "accounts/providers/StoredCredentials.h"
 #include "accounts/ui/PtdRegisterGuestPresenter.h"
 #include "accounts/users/SsoInfoService.h"
-#include "engine/connection/ProjectSignals.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/persistence/IPersistenceDataService.h"
 #include "framework/core/shared/SharedLoginModel.h"
@@ -62,8 +61,7 @@ TEST_F(AccountFlows, AnAccountIsRemovedAfterTwoConfirmationsAndTheDeviceForgetsI
   EXPECT_FALSE(Get<IPersistenceDataService>().TryLoad<CV::Framework::Login::Domain::WebInfo>().has_value());
 
   // What the account settings do with the result.
-  Send<Plumtide::Scenes::Project::Signals::LogoutSignal>();
-  WaitForState(AppState::Login, 40s);
+  SignOut();
   player.Tap("loginMain/guest");
   WaitForState(AppState::Clubhouse, 40s);
   EXPECT_NE(UserId(), guest);
@@ -105,12 +103,8 @@ TEST_F(AccountFlows, FacebookIsLinkedAndUnlinkedOnceTheAccountHasAnEmailAndAPass
   ASSERT_EQ(results, std::vector{SsoUnlinking::UnlinkingResult::Succeeded});
   EXPECT_FALSE(Links().AnySsoConnected);
 
-  Send<Plumtide::Scenes::Project::Signals::LogoutSignal>();
-  WaitForState(AppState::Login, 40s);
-  player.Tap("loginMain/signIn");
-  player.Type("loginCV/email", "tideturner@plumtide.org");
-  player.Type("loginCV/password", "short-and-longer");
-  player.Tap("loginCV/signIn");
+  SignOut();
+  SignInWith("tideturner@plumtide.org", "short-and-longer");
   WaitForState(AppState::Clubhouse, 40s);
   EXPECT_EQ(UserId(), account);
 
@@ -184,12 +178,8 @@ TEST_F(AccountFlows, AGuestKeepsTheProgressWithAnEmailAndAPassword) {
   player.Tap("dialog/first");
   player.WaitUntilGone("registerGuest");
 
-  Send<Plumtide::Scenes::Project::Signals::LogoutSignal>();
-  WaitForState(AppState::Login, 40s);
-  player.Tap("loginMain/signIn");
-  player.Type("loginCV/email", "seaglass@plumtide.org");
-  player.Type("loginCV/password", "pebble-beach");
-  player.Tap("loginCV/signIn");
+  SignOut();
+  SignInWith("seaglass@plumtide.org", "pebble-beach");
   WaitForState(AppState::Clubhouse, 40s);
   EXPECT_EQ(UserId(), guest);
 }

@@ -1,6 +1,5 @@
 // The account settings, from the own profile: each flow ends on a screen that the player can go on from.
 
-#include "engine/connection/ProjectSignals.h"
 #include "platform/outside/ConsentPrompt.h"
 #include "server/core/Account.h"
 #include "server/core/Secrets.h"
@@ -113,9 +112,8 @@ TEST_F(AccountSettings, AFacebookLinkCalledOffIsForgottenOnceThePlayerHasSignedO
   player.Tap("accountSettings/connectToFacebook");
   player.Tap("consent/cancel");
   player.WaitUntilGone("consent");
-  Send<Plumtide::Scenes::Project::Signals::LogoutSignal>();
-  WaitForState(AppState::Login, 40s);
-  player.Tap("loginMain/create", 20s);
+  SignOut();
+  player.Tap("loginMain/create");
   player.WaitFor("createAccount");
   player.Tap("createAccount/create");
   StepFor(800ms);

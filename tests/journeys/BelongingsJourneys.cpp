@@ -8,7 +8,6 @@
 #include "clubhouse/sections/domain/SectionTypes.h"
 #include "clubhouse/utility/IUtilityItemService.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
-#include "engine/connection/ProjectSignals.h"
 #include "platform/outside/LocalStore.h"
 #include "profile/avatars/IAvatarService.h"
 #include "profile/player/AccountInfo.h"
@@ -276,10 +275,7 @@ TEST_F(Belongings, AFriendIsMadeGiftsGoBothWaysAMailIsClaimedAndTheNextAccountSe
   EXPECT_EQ(Shown(CurrencyType::Coins), Held("Coins"));
 
   const int first = UserId();
-  Send<Plumtide::Scenes::Project::Signals::LogoutSignal>();
-  WaitForState(AppState::Login, 40s);
-  player.WaitFor("loginMain");
-  StepFor(500ms);
+  SignOut();
   player.Tap("loginMain/create");
   player.WaitFor("createAccount");
   player.Type("createAccount/name", "Heron Point");

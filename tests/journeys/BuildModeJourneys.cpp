@@ -572,11 +572,7 @@ std::string BuildModeCaseName(const testing::TestParamInfo<std::tuple<Moment, Fa
   return fmt::format("{}{}Commit", CaseNameOf(fault), CaseNameOf(moment));
 }
 
-INSTANTIATE_TEST_SUITE_P(Journeys, BuildModeFaults,
-                         testing::Combine(testing::Values(Moment::Before, Moment::After),
-                                          testing::Values(Fault::DroppedSocket, Fault::StalledReply,
-                                                          Fault::KilledServer)),
-                         BuildModeCaseName);
+INSTANTIATE_TEST_SUITE_P(Journeys, BuildModeFaults, testing::Combine(EveryMoment(), EveryFault()), BuildModeCaseName);
 
 }  // namespace
 }  // namespace Testing

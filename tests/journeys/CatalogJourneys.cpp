@@ -320,7 +320,7 @@ TEST_F(Catalog, AnItemForARoomNotYetBuiltAsksFirst) {
   const std::int64_t coins = Held("Coins");
   player.Tap("furnitureBook/page2/place0/buy");
   player.Tap("furnitureBook/page2/place0/confirm");
-  player.WaitFor("dialog");
+  EXPECT_EQ(Dialog(), "This goes into the Lounge, which is not built yet. Get it anyway? OK Cancel Are you sure?");
   player.Screenshot("catalog-locked-room");
   player.Tap("dialog/second");
   player.WaitUntilGone("dialog");
@@ -547,11 +547,7 @@ std::string CatalogCaseName(const testing::TestParamInfo<std::tuple<Moment, Faul
   return fmt::format("{}{}Purchase", CaseNameOf(fault), CaseNameOf(moment));
 }
 
-INSTANTIATE_TEST_SUITE_P(Journeys, CatalogFaults,
-                         testing::Combine(testing::Values(Moment::Before, Moment::After),
-                                          testing::Values(Fault::DroppedSocket, Fault::StalledReply,
-                                                          Fault::KilledServer)),
-                         CatalogCaseName);
+INSTANTIATE_TEST_SUITE_P(Journeys, CatalogFaults, testing::Combine(EveryMoment(), EveryFault()), CatalogCaseName);
 
 // Switching a type of furniture off and on again leaves the chosen collection in the middle of the carousel, and the
 // carousel shows it.

@@ -333,11 +333,10 @@ std::string DeliveryCaseName(const testing::TestParamInfo<std::tuple<Packaging, 
                      packagings.at(static_cast<int>(packaging)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Journeys, DeliveryFaults,
-    testing::Combine(testing::Values(Packaging::Vault, Packaging::Box), testing::Values(Moment::Before, Moment::After),
-                     testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer)),
-    DeliveryCaseName);
+INSTANTIATE_TEST_SUITE_P(Journeys, DeliveryFaults,
+                         testing::Combine(testing::Values(Packaging::Vault, Packaging::Box), EveryMoment(),
+                                          EveryFault()),
+                         DeliveryCaseName);
 
 }  // namespace
 }  // namespace Testing

@@ -84,11 +84,11 @@ std::string CaseName(const testing::TestParamInfo<std::tuple<Where, Fault>>& inf
   return fmt::format("{}In{}", CaseNameOf(fault), wheres.at(static_cast<int>(where)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Journeys, FaultsEverywhere,
-    testing::Combine(testing::Values(Where::Preloading, Where::Clubhouse, Where::Lobby, Where::Round, Where::Results),
-                     testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer)),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Journeys, FaultsEverywhere,
+                         testing::Combine(testing::Values(Where::Preloading, Where::Clubhouse, Where::Lobby,
+                                                          Where::Round, Where::Results),
+                                          EveryFault()),
+                         CaseName);
 
 }  // namespace
 }  // namespace Testing

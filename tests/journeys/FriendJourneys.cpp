@@ -300,10 +300,7 @@ TEST_F(Friends, TheLobbysPlusInvitesAFriendWhoJoinsAndTheyPlayARoundTogether) {
   Befriend(UserId(), friendOnline.Id);
   Quit();
   Arrive(BindStandIns);
-  player.Tap("clubhouseHud/play");
-  WaitForState(AppState::Lobby, 40s);
-  player.WaitFor("lobby");
-  StepFor(4s);
+  EnterTheLobby();
 
   player.Tap("lobby/invite");
   player.WaitFor("inviteFriends");

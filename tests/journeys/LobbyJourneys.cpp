@@ -20,6 +20,7 @@
 #include "server/economy/Wallet.h"
 #include "server/game/Parties.h"
 #include "server/game/Rounds.h"
+#include "server/game/Rulebook.h"
 #include "shop/ShopSignals.h"
 #include "support/journey/Journey.h"
 #include "support/journey/PlayedScenes.h"
@@ -46,16 +47,10 @@ struct Lobby : Journey {
 
   static void BindStandIns(Container& project) { project.Bind<LobbyScenes>(); }
 
-  void EnterLobby() {
+  /// Starts the game, and goes from the hub into the lobby.
+  void ArriveInTheLobby() {
     Arrive(BindStandIns);
-    TapPlay();
-  }
-
-  void TapPlay() {
-    player.Tap("clubhouseHud/play");
-    WaitForState(AppState::Lobby, 40s);
-    player.WaitFor("lobby");
-    StepFor(4s);
+    EnterTheLobby();
   }
 
   /// Of the account on the server.
@@ -91,7 +86,7 @@ struct Lobby : Journey {
                    [&](Server::Account& account) { account.Buddies[other.Id] = Server::BuddyState::Confirmed; });
     Quit();
     Arrive(BindStandIns);
-    if (inLobby) TapPlay();
+    if (inLobby) EnterTheLobby();
   }
 
   /// The host, a friend already, enters their lobby and invites the player.
@@ -130,7 +125,7 @@ struct Lobby : Journey {
 };
 
 TEST_F(Lobby, ItShowsTheModeAndItsCards) {
-  EnterLobby();
+  ArriveInTheLobby();
   player.Screenshot("lobby-entered");
   EXPECT_EQ(player.TextOf("lobby/modeName"), "Devade's Bingo");
   EXPECT_EQ(player.TextOf("lobby/winCondition"), "1 bingo per card");
@@ -142,7 +137,7 @@ TEST_F(Lobby, ItShowsTheModeAndItsCards) {
 }
 
 TEST_F(Lobby, ThePatternCardDrawsEachPatternOfTheModeOnItsOwnCells) {
-  EnterLobby();
+  ArriveInTheLobby();
   // Devade's Bingo is called on a row, a column, either diagonal and the full card, lit one after another.
   EXPECT_THAT(ShapesLitBelow("lobby/patterns/daubers", 12s),
               testing::IsSupersetOf({"5 dots in 5 columns and 1 rows", "5 dots in 1 columns and 5 rows",
@@ -150,7 +145,7 @@ TEST_F(Lobby, ThePatternCardDrawsEachPatternOfTheModeOnItsOwnCells) {
 }
 
 TEST_F(Lobby, PlayBeforeAnyCardIsBoughtIsAnsweredWithWhatToDoFirst) {
-  EnterLobby();
+  ArriveInTheLobby();
   player.Tap("lobby/play");
   player.WaitFor("errorToast", 5s);
   EXPECT_EQ(player.TextOf("errorToast"), "Buy your cards first, then press Play.");
@@ -167,7 +162,7 @@ TEST_F(Lobby, PlayBeforeAnyCardIsBoughtIsAnsweredWithWhatToDoFirst) {
 }
 
 TEST_F(Lobby, ThePrizeTheBuyButtonAndTheModesButtonLieSideBySide) {
-  EnterLobby();
+  ArriveInTheLobby();
   const auto apart = [&](std::string_view left, std::string_view right) {
     return player.Find(left)->ScreenRect().Max().X < player.Find(right)->ScreenRect().Min.X;
   };
@@ -179,8 +174,23 @@ TEST_F(Lobby, ThePrizeTheBuyButtonAndTheModesButtonLieSideBySide) {
   }
 }
 
+// The server changes the packs' first prizes at the end of each of its periods; the pack says how long until then.
+TEST_F(Lobby, ThePacksFirstPrizeSaysTheDaysHoursAndMinutesUntilItChanges) {
+  // A period of 30 days, which leaves days, hours and minutes to count at the test's start.
+  const std::int64_t period = server->Get<Server::Rulebook>().PrizeSeconds = 30 * 86400;
+  ArriveInTheLobby();
+  const auto left = [&] { return period - Server::Now() % period; };
+  const auto shows = [&](std::int64_t seconds) {
+    return player.TextOf("lobby/packPrize") ==
+           fmt::format("First prize {}d {}h {}m", seconds / 86400, seconds % 86400 / 3600, seconds % 3600 / 60);
+  };
+  EXPECT_TRUE(shows(left())) << player.TextOf("lobby/packPrize") << " with " << left() << " s left";
+  StepFor(90s);
+  EXPECT_TRUE(shows(left())) << player.TextOf("lobby/packPrize") << " with " << left() << " s left";
+}
+
 TEST_F(Lobby, TheSwipeTipLeavesTheButtonsAndThePriceOfThePackInView) {
-  EnterLobby();
+  ArriveInTheLobby();
   ASSERT_TRUE(StepUntil([&] { return player.Sees("lobby/tip"); }, 8s));
   EXPECT_THAT(player.TextOf("lobby/tip"), testing::HasSubstr("Swipe to pick more cards"));
   const auto panel = player.Find("lobby/cards")->GetComponent<Scenes::Lobby::CardSelectionPanelView>();
@@ -212,7 +222,7 @@ TEST_F(Lobby, TheSwipeTipLeavesTheButtonsAndThePriceOfThePackInView) {
 }
 
 TEST_F(Lobby, CardsArePaidRevealedAndFollowedByPowerUpsAndTheRound) {
-  EnterLobby();
+  ArriveInTheLobby();
   const std::int64_t energy = Held("Energy");
   player.Tap("lobby/buy");
   StepFor(1500ms);
@@ -245,7 +255,7 @@ TEST_F(Lobby, CardsArePaidRevealedAndFollowedByPowerUpsAndTheRound) {
 }
 
 TEST_F(Lobby, MatchmakingIsLeftWhileTheCountdownStillAllowsIt) {
-  EnterLobby();
+  ArriveInTheLobby();
   player.Tap("lobby/buy");
   StepFor(5s);
   player.Tap("lobby/play");
@@ -269,7 +279,7 @@ TEST_F(Lobby, MatchmakingIsLeftWhileTheCountdownStillAllowsIt) {
 }
 
 TEST_F(Lobby, CardsAndPowerUpsBoughtBeforeARestartAreThereAgain) {
-  EnterLobby();
+  ArriveInTheLobby();
   player.Tap("lobby/buy");
   StepFor(5s);
   player.Tap("lobby/roll");
@@ -279,7 +289,7 @@ TEST_F(Lobby, CardsAndPowerUpsBoughtBeforeARestartAreThereAgain) {
 
   Launch(BindStandIns);
   WaitForState(AppState::Clubhouse, 40s);
-  TapPlay();
+  EnterTheLobby();
   EXPECT_EQ(player.Find("lobby/boughtCards")->GetComponentsInChildren<Scenes::Lobby::CardComponent>().size(), 1u);
   EXPECT_EQ(player.TextOf("lobby/powerUps"), powerUps);
   EXPECT_FALSE(player.Sees("lobby/buy"));
@@ -287,7 +297,7 @@ TEST_F(Lobby, CardsAndPowerUpsBoughtBeforeARestartAreThereAgain) {
 }
 
 TEST_F(Lobby, CardsAndPowerUpsExplainThemselvesWhenTapped) {
-  EnterLobby();
+  ArriveInTheLobby();
   player.Tap("lobby/buy");
   StepFor(5s);
   player.Tap("lobby/cardSlot0");
@@ -305,11 +315,11 @@ TEST_F(Lobby, CardsAndPowerUpsExplainThemselvesWhenTapped) {
 }
 
 TEST_F(Lobby, TheSettingsLeaveAtOnceBeforeBuyingAndAskOnceCardsAreBought) {
-  EnterLobby();
+  ArriveInTheLobby();
   player.Tap("topBar/settings");
   WaitForState(AppState::Clubhouse);
 
-  TapPlay();
+  EnterTheLobby();
   player.Tap("lobby/buy");
   StepFor(5s);
   player.Tap("topBar/settings");
@@ -326,7 +336,7 @@ TEST_F(Lobby, TheSettingsLeaveAtOnceBeforeBuyingAndAskOnceCardsAreBought) {
 }
 
 TEST_F(Lobby, ModesAreSwitchedAndTheCarouselBrowsedBeforeBuying) {
-  EnterLobby();
+  ArriveInTheLobby();
   player.Tap("lobby/changeMode");
   player.WaitFor("lobby/modes");
   StepFor(500ms);
@@ -349,7 +359,7 @@ TEST_F(Lobby, ModesAreSwitchedAndTheCarouselBrowsedBeforeBuying) {
 /// Every mode that is always on offer has a button in the list, in its look's colour, and leads back to the list;
 /// a mode of the town has none, as its lobby could not be left for another mode.
 TEST_F(Lobby, TheModeListOffersTheModesOfTheLobbyInTheirColoursAndEachLeadsBack) {
-  EnterLobby();
+  ArriveInTheLobby();
   const auto& modes = Get<Services::GameModes::IGameModeService>().GameModes();
   ASSERT_TRUE(std::ranges::any_of(modes, [](const auto& mode) { return !mode->Data->IsLobbyMode; }));
   for (const auto& mode : modes) {
@@ -380,7 +390,7 @@ TEST_F(Lobby, TheModeListOffersTheModesOfTheLobbyInTheirColoursAndEachLeadsBack)
 }
 
 TEST_F(Lobby, CardsArePaidInTheOtherCurrencyOnceThePlayerAgrees) {
-  EnterLobby();
+  ArriveInTheLobby();
   Spend({{"Energy", Held("Energy")}});
   StepFor(1s);
   player.Screenshot("lobby-other-currency");
@@ -394,7 +404,7 @@ TEST_F(Lobby, CardsArePaidInTheOtherCurrencyOnceThePlayerAgrees) {
 }
 
 TEST_F(Lobby, WithoutTheMoneyNothingCanBeBought) {
-  EnterLobby();
+  ArriveInTheLobby();
   Spend({{"Energy", Held("Energy")}, {"Coins", Held("Coins")}});
   StepFor(1s);
   EXPECT_FALSE(CanTap("lobby/buy"));
@@ -405,7 +415,7 @@ TEST_F(Lobby, WithoutTheMoneyNothingCanBeBought) {
 }
 
 TEST_F(Lobby, ARefusedOrUnansweredPurchaseTellsThePlayerAndChargesNothing) {
-  EnterLobby();
+  ArriveInTheLobby();
   const std::int64_t energy = Held("Energy");
   server.Faults().Refuse(Nio::PlumtideProtocol::C_BUY_CARD_PACK, 11);
   player.Tap("lobby/buy");
@@ -429,7 +439,7 @@ TEST_F(Lobby, ARefusedOrUnansweredPurchaseTellsThePlayerAndChargesNothing) {
 }
 
 TEST_F(Lobby, APurchaseWhoseAnswerIsLostInAStallShowsItsCardsOnceTheServerIsBack) {
-  EnterLobby();
+  ArriveInTheLobby();
   const std::int64_t energy = Held("Energy");
   // The server takes the energy and keeps the card, and then hangs until the connection is given up, and its answer
   // with it.
@@ -454,7 +464,7 @@ TEST_F(Lobby, APurchaseWhoseAnswerIsLostInAStallShowsItsCardsOnceTheServerIsBack
 }
 
 TEST_F(Lobby, AnNpcFriendIsInvitedIntoThePartyAndRemovedAgain) {
-  EnterLobby();
+  ArriveInTheLobby();
   player.Tap("lobby/invite");
   player.WaitFor("inviteFriends");
   StepFor(1s);
@@ -582,6 +592,37 @@ TEST_F(Lobby, AfterARoundTogetherTheGuestComesBackToALobbyOfTheirOwn) {
   EXPECT_TRUE(CanTap("lobby/play"));
 }
 
+// The round ends for both at once, when the bots have called the last bingo: neither is shown the other leaving the
+// table, which would count one player fewer in one game than in the other.
+TEST_F(Lobby, ARoundTogetherEndsForBothWithTheSameNumberOfPlayers) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BefriendAndInvite(host, true);
+  AcceptTheInvitation(true);
+  host.BuyCards(1);
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  host.Send(Msg(Protocol::C_START_GAME));
+  const int players = host.Await<SNewRound>(60s).players;
+  WaitForState(AppState::Game, 60s);
+  player.WaitFor("gameScreen/playerCount");
+
+  std::string shown;
+  while (State() == AppState::Game) {
+    if (player.Sees("gameScreen/playerCount")) shown = player.TextOf("gameScreen/playerCount");
+    StepFor(250ms);
+  }
+  host.Await<SPlumtideRoundResult>(30s);
+  EXPECT_EQ(shown, std::to_string(players)) << "the game that ended second was told the other had left";
+  std::string told = std::to_string(players);
+  while (host.Has(SUpdateGame().getId())) {
+    const auto update = host.Await<SUpdateGame>();
+    if (update.key == Protocol::GAME_TOTAL_PLAYERS) told = update.value.value_or("");
+  }
+  EXPECT_EQ(told, std::to_string(players));
+}
+
 TEST_F(Lobby, AnInvitationFromALongNameIsCutAtAReadableSize) {
   Arrive(BindStandIns);
   WirePlayer host(server);
@@ -638,6 +679,37 @@ TEST_F(Lobby, CardsLeftBehindAreLostAndAPartyFormsAgainAfterBothLeft) {
   EXPECT_LT(Held("Energy"), energy);
 }
 
+// The player has bought cards in a lobby of their own, and takes the invitation there: their purchase made them ready
+// before they had a host, so the party must not wait for another.
+TEST_F(Lobby, AGuestWhoBoughtCardsBeforeTheInvitationIsReadyAndFollowsTheHostIntoTheRound) {
+  using namespace Nio;
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BecomeFriends(host, true);
+  player.Tap("lobby/buy");
+  StepFor(5s);
+  ASSERT_TRUE(Get<Services::Lobby::ILobbyService>().IsCardBought());
+
+  Invite(host);
+  host.Inbox.clear();
+  AcceptTheInvitation(true);
+  ASSERT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
+  const auto isReady = [&](const SUpdateTeamMember& update) {
+    return update.friendId == UserId() && update.status == 1;
+  };
+  std::vector<SUpdateTeamMember> updates;
+  while (host.Has(SUpdateTeamMember().getId())) updates.push_back(host.Await<SUpdateTeamMember>());
+  EXPECT_TRUE(std::ranges::any_of(updates, isReady)) << "the host's slot would wait for the guest for ever";
+  EXPECT_TRUE(Get<Services::Lobby::ILobbyService>().IsCardBought());
+  player.Screenshot("party-joined-with-cards");
+
+  host.BuyCards(1);
+  host.Send(Msg(Protocol::C_START_GAME));
+  host.Await<SNewRound>(60s);
+  WaitForState(AppState::Game, 60s);
+  EXPECT_TRUE(server->Get<Server::Rounds>().IsPlaying(UserId()));
+}
+
 TEST_F(Lobby, AModeWhosePowerUpsComeWithTheRoundAsksForNoRollInItsLobby) {
   // A player of level 6, who may play Donna's Full House, which rolls its power-ups itself as the round begins.
   Arrive(BindStandIns);
@@ -649,7 +721,7 @@ TEST_F(Lobby, AModeWhosePowerUpsComeWithTheRoundAsksForNoRollInItsLobby) {
   });
   Arrive(BindStandIns);
   CloseTheAnnouncement(5s);
-  TapPlay();
+  EnterTheLobby();
   player.Tap("lobby/changeMode");
   player.WaitFor("lobby/modes");
   StepFor(500ms);
@@ -866,7 +938,7 @@ TEST_F(Lobby, AGuestLeftBehindByTheHostsRoundPlaysARoundOfTheirOwn) {
 }
 
 TEST_F(Lobby, TheModesStayInsideTheirFrameAtEveryShapeAndInGerman) {
-  EnterLobby();
+  ArriveInTheLobby();
   player.Tap("lobby/changeMode");
   StepFor(1s);
   const auto inside = [](const Rect& outer, const Rect& inner) {
@@ -892,7 +964,7 @@ TEST_F(Lobby, AGermanGameReadsTheNamesOfThePacksInGerman) {
   Arrive(BindStandIns);
   CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("de");
   StepFor(1s);
-  TapPlay();
+  EnterTheLobby();
   EXPECT_THAT(player.TextOf("lobby/pack0"), testing::HasSubstr("Basis"));
   EXPECT_THAT(player.TextOf("lobby/pack0"), testing::Not(testing::HasSubstr("Basic")));
   player.Screenshot("lobby-packs-de");
@@ -905,13 +977,13 @@ TEST_F(Lobby, AGermanGameReadsTheNamesOfThePacksInGerman) {
   server->Get<Server::Sockets>().CutAll();
   ASSERT_TRUE(StepUntil([&] { return CountLogged("LoginOkSync {\"Login\"") > signIns; }, 20s));
   WaitUntilOnline();
-  TapPlay();
+  EnterTheLobby();
   EXPECT_THAT(player.TextOf("lobby/pack0"), testing::HasSubstr("Basis"));
   player.Screenshot("lobby-packs-de-after-a-drop");
 }
 
 TEST_F(Lobby, ItHoldsAtEveryShapeAndInGerman) {
-  EnterLobby();
+  ArriveInTheLobby();
   CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage("de");
   StepFrames(2);
   // Until matchmaking counts them, the party tells no count of players.
@@ -940,7 +1012,7 @@ TEST_F(Lobby, ItHoldsAtEveryShapeAndInGerman) {
 }
 
 TEST_F(Lobby, TheBackKeyTakesTheLobbysWayBack) {
-  EnterLobby();
+  ArriveInTheLobby();
   // The mode panel closes first, then the lobby is left at once, with no cards bought.
   player.Tap("lobby/changeMode");
   player.WaitFor("lobby/modes");
@@ -953,7 +1025,7 @@ TEST_F(Lobby, TheBackKeyTakesTheLobbysWayBack) {
   WaitForState(AppState::Clubhouse);
 
   // Matchmaking is left while the countdown allows it; then the gear's menu opens, and closes again.
-  TapPlay();
+  EnterTheLobby();
   player.Tap("lobby/buy");
   StepFor(5s);
   player.Tap("lobby/play");
@@ -972,7 +1044,7 @@ TEST_F(Lobby, TheBackKeyTakesTheLobbysWayBack) {
 }
 
 TEST_F(Lobby, ATappedPackBesideTheMiddleOneIsChosenAndTurnedToTheMiddle) {
-  EnterLobby();
+  ArriveInTheLobby();
   const auto& carousel = *player.Find("lobby/carousel")->GetComponent<Pager>();
   const auto panel = player.Find("lobby/cards")->GetComponent<Scenes::Lobby::CardSelectionPanelView>();
   const auto& packs = panel->CardPackComponents();

@@ -1,5 +1,4 @@
 #include "accounts/login/WebInfo.h"
-#include "engine/connection/ProjectSignals.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/persistence/IPersistenceDataService.h"
 #include "platform/host/Stage.h"
@@ -21,14 +20,6 @@ constexpr std::string_view Email = "marigold@plumtide.org";
 constexpr std::string_view Password = "seashell-42";
 
 struct Login : Journey {
-  /// From the clubhouse, back to the login scene.
-  void SignOut() {
-    Send<Plumtide::Scenes::Project::Signals::LogoutSignal>();
-    WaitForState(AppState::Login, 40s);
-    player.WaitFor("loginMain");
-    StepFor(500ms);
-  }
-
   /// Fills in the form and sends it; with a name, the form is shot before and after it is sent.
   void CreateAccount(std::string_view shots = {}) {
     player.Tap("loginMain/create");
@@ -53,12 +44,6 @@ struct Login : Journey {
       if (entry.is_regular_file() && !isServers) EXPECT_FALSE(Contains(Files::Read(entry), secret)) << entry;
     }
   }
-
-  void SignIn(std::string_view login, std::string_view password) {
-    player.Type("loginCV/email", login);
-    player.Type("loginCV/password", password);
-    player.Tap("loginCV/signIn");
-  }
 };
 
 TEST_F(Login, AnAccountIsCreatedSignedOutOfAndSignedInToAgain) {
@@ -79,7 +64,7 @@ TEST_F(Login, AnAccountIsCreatedSignedOutOfAndSignedInToAgain) {
   player.WaitFor("loginCV");
   StepFor(500ms);
   EXPECT_TRUE(player.Sees("loginHolder/back"));
-  SignIn(Name, Password);
+  SendTheSignIn(Name, Password);
   WaitForState(AppState::Clubhouse, 40s);
   EXPECT_EQ(UserId(), account);
 
@@ -116,7 +101,7 @@ TEST_F(Login, AWrongPasswordSaysSoAndTheRightOneThenSignsIn) {
   EXPECT_EQ(player.TextOf("loginHolder/error"), "Please fill in all required fields");
 
   ExpectError("3103");
-  SignIn(Name, "not-my-password");
+  SendTheSignIn(Name, "not-my-password");
   player.WaitFor("loginHolder/error");
   ASSERT_TRUE(StepUntil([&] { return !player.TextOf("loginHolder/error").empty(); }));
   StepFor(500ms);
@@ -136,11 +121,7 @@ TEST_F(Login, AWrongPasswordSaysSoAndTheRightOneThenSignsIn) {
   player.Tap("loginHolder/back");
   player.WaitFor("loginMain");
   EXPECT_FALSE(player.Sees("loginHolder/error"));
-  player.Tap("loginMain/signIn");
-  player.WaitFor("loginCV");
-  player.Type("loginCV/email", Name);
-  player.Type("loginCV/password", Password);
-  player.Tap("loginCV/signIn");
+  SignInWith(Name, Password);
   WaitForState(AppState::Clubhouse, 40s);
   EXPECT_EQ(UserId(), account);
 }

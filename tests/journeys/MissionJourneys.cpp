@@ -529,10 +529,8 @@ std::string MissionCaseName(const testing::TestParamInfo<std::tuple<MissionAct, 
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, MissionFaults,
-                         testing::Combine(testing::Values(MissionAct::Claim, MissionAct::ReRoll),
-                                          testing::Values(Moment::Before, Moment::After),
-                                          testing::Values(Fault::DroppedSocket, Fault::StalledReply,
-                                                          Fault::KilledServer)),
+                         testing::Combine(testing::Values(MissionAct::Claim, MissionAct::ReRoll), EveryMoment(),
+                                          EveryFault()),
                          MissionCaseName);
 
 }  // namespace

@@ -391,9 +391,7 @@ std::string ProfileFaultName(const testing::TestParamInfo<std::tuple<ProfileChan
 
 INSTANTIATE_TEST_SUITE_P(Journeys, ProfileFaults,
                          testing::Combine(testing::Values(ProfileChange::Rename, ProfileChange::AvatarUpload),
-                                          testing::Values(Moment::Before, Moment::After),
-                                          testing::Values(Fault::DroppedSocket, Fault::StalledReply,
-                                                          Fault::KilledServer)),
+                                          EveryMoment(), EveryFault()),
                          ProfileFaultName);
 
 }  // namespace

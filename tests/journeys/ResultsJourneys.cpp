@@ -57,10 +57,7 @@ class Results : public Journey {
   void PlayARound(bool withFriend, std::string_view language = "en", const Overrides& overrides = {}) {
     Arrive(overrides);
     CV::Framework::Localization::Core::LocalizationManager::Instance()->ChangeLanguage(language);
-    player.Tap("clubhouseHud/play", 20s);
-    WaitForState(AppState::Lobby, 40s);
-    player.WaitFor("lobby");
-    StepFor(4s);
+    EnterTheLobby();
     auto& lobby = Get<ILobbyService>();
     const auto mode = (*lobby.CurrentGameMode())->Data;
     const auto& pack = mode->CardPackData.front();
@@ -269,7 +266,7 @@ TEST_F(Results, AfterTheQuestionAboutARoomNotBuiltTheTopBarStillShowsTheBalance)
   player.TapAt(buy->ScreenRect().Center());
   StepFor(500ms);
   player.TapAt(confirm->ScreenRect().Center());
-  player.WaitFor("dialog/first");
+  EXPECT_EQ(Dialog(), "This goes into the Bingo Hall, which is not built yet. Get it anyway? OK Cancel Are you sure?");
   StepFor(500ms);
   player.Tap("dialog/first");
   player.WaitUntilGone("dialog");

@@ -25,6 +25,14 @@ struct Settings : Journey {
     StepFor(500ms);
   }
 
+  /// From the settings, the help with its questions.
+  void OpenHelp() {
+    OpenSettings();
+    player.Tap("settingsPopUp/help");
+    player.WaitFor("helpPopUp/question");
+    StepFor(500ms);
+  }
+
   bool IsOn(std::string_view path) const { return player.Find(path)->GetComponent<Platform::Toggle>()->IsOn(); }
 
   static SettingsServiceData Stored() {
@@ -114,10 +122,7 @@ TEST_F(Settings, TheLanguageSwitchesEveryScreenAtOnceAndIsKept) {
 
 TEST_F(Settings, HelpUnfoldsItsAnswersAndSendsThePlayerToSupportMailWithTheLog) {
   ArriveAtTheMap();
-  OpenSettings();
-  player.Tap("settingsPopUp/help");
-  player.WaitFor("helpPopUp/question");
-  StepFor(500ms);
+  OpenHelp();
   EXPECT_THAT(player.TextOf("helpPopUp"), testing::HasSubstr("How do I mark a number?"));
   EXPECT_FALSE(player.Sees("helpPopUp/question/answer"));
 
@@ -141,10 +146,7 @@ TEST_F(Settings, HelpUnfoldsItsAnswersAndSendsThePlayerToSupportMailWithTheLog) 
 // A desktop without a mail program: the report still goes up, and the player gets its id and the address to copy.
 TEST_F(Settings, WriteToUsWithoutAMailProgramShowsTheAddressAndTheReportsIdToCopy) {
   ArriveAtTheMap();
-  OpenSettings();
-  player.Tap("settingsPopUp/help");
-  player.WaitFor("helpPopUp/question");
-  StepFor(500ms);
+  OpenHelp();
   const auto links = std::make_shared<std::vector<std::string>>();
   Platform::Browser::Intercept({Lifetime::Forever(), [links](const std::string& url) { links->push_back(url); }},
                                false);
@@ -184,10 +186,7 @@ TEST_F(Settings, WriteToUsWithoutAMailProgramShowsTheAddressAndTheReportsIdToCop
 TEST_F(Settings, WriteToUsWhoseReportCannotGoUpStopsWaitingAndShowsWhereToWrite) {
   ExpectError("The log report could not be sent: the connection was lost");
   ArriveAtTheMap();
-  OpenSettings();
-  player.Tap("settingsPopUp/help");
-  player.WaitFor("helpPopUp/question");
-  StepFor(500ms);
+  OpenHelp();
   const auto links = std::make_shared<std::vector<std::string>>();
   Platform::Browser::Intercept({Lifetime::Forever(), [links](const std::string& url) { links->push_back(url); }});
   // The connection drops once the report's first chunk has reached the server; the rest is lost.

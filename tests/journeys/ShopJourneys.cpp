@@ -211,10 +211,7 @@ TEST_F(Shop, TheStoresDialogNamesTheProductInTheGamesLanguage) {
 }
 
 TEST_F(Shop, TheCardSelectionOpensTheShopForWhatThePlayerCannotAfford) {
-  player.Tap("clubhouseHud/play", 20s);
-  WaitForState(AppState::Lobby, 40s);
-  player.WaitFor("lobby");
-  StepFor(4s);
+  EnterTheLobby();
   EXPECT_FALSE(player.Sees("lobby/shop"));
   server->Change(UserId(), [&](auto& account) {
     // The cards can be paid in energy or in coins.

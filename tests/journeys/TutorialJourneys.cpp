@@ -133,15 +133,8 @@ class Tutorial : public TutorialJourney {
   }
 
   void SignInOnTheLoginScreen() {
-    Send<Scenes::Project::Signals::LogoutSignal>();
-    WaitForState(AppState::Login, 40s);
-    player.WaitFor("loginMain");
-    StepFor(500ms);
-    player.Tap("loginMain/signIn");
-    player.WaitFor("loginCV");
-    player.Type("loginCV/email", Email);
-    player.Type("loginCV/password", Password);
-    player.Tap("loginCV/signIn");
+    SignOut();
+    SignInWith(Email, Password);
   }
 
   /// What the player signs the welcome letter with; a name is taken once.
@@ -387,11 +380,9 @@ std::string TutorialClaimCaseName(const testing::TestParamInfo<std::tuple<std::s
   return fmt::format("{}{}ClaimOf{}", CaseNameOf(fault), CaseNameOf(moment), stage);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Journeys, TutorialClaimFaults,
-    testing::Combine(testing::ValuesIn(TutorialStages()), testing::Values(Moment::Before, Moment::After),
-                     testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer)),
-    TutorialClaimCaseName);
+INSTANTIATE_TEST_SUITE_P(Journeys, TutorialClaimFaults,
+                         testing::Combine(testing::ValuesIn(TutorialStages()), EveryMoment(), EveryFault()),
+                         TutorialClaimCaseName);
 
 }  // namespace
 }  // namespace Testing

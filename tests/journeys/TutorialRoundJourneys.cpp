@@ -77,10 +77,7 @@ TEST_F(Journey, TheTutorialsLobbyShowsItsModeDealsTheSecondRoundsCardsAndCountsD
     project.Bind<Plumtide::Services::FTUE::FtueSecondGameConfig>();
     project.Bind<FtueLobbyService>().NonLazy();
   });
-  player.Tap("clubhouseHud/play");
-  WaitForState(AppState::Lobby, 40s);
-  player.WaitFor("lobby");
-  StepFor(4s);
+  EnterTheLobby();
   EXPECT_EQ(player.TextOf("lobby/cards/modeName"), "Devade's Bingo");
   player.Screenshot("tutorial-lobby");
   // The live lobby would tell the player to swipe by now; this one's carousel stands still.

@@ -3,7 +3,9 @@
 #include "clubhouse/catalog/domain/CatalogEntities.h"
 #include "clubhouse/factory/IClubhouseFactory.h"
 #include "engine/core/DynamicInjection.h"
+#include "framework/core/windows/WindowView.h"
 
+using CV::Framework::Core::WindowSystem::Windows::TapFirstTappable;
 using Plumtide::Scenes::Clubhouse::Factory::IClubhouseFactory;
 
 namespace Plumtide::Scenes::Clubhouse {
@@ -254,15 +256,7 @@ void ItemSwapMenuView::OnCanSwitchChanged(bool canSwitch) {
 // Cancel is the way back: it puts back what stood on the spot. On the way through delivered items there is no cancel,
 // and done, the only button, leads on to the next item and out. Before that way begins its button asks to be pressed,
 // and the key has no use.
-bool ItemSwapMenuView::OnBackPressed() {
-  for (const Ref<Button>& button : std::array<Ref<Button>, 2>{_denyButton, _confirmButton}) {
-    if (button && button->GetNode().IsActiveInHierarchy() && button->IsInteractable()) {
-      button->Clicked.Raise();
-      return true;
-    }
-  }
-  return false;
-}
+bool ItemSwapMenuView::OnBackPressed() { return TapFirstTappable({_denyButton, _confirmButton}); }
 
 // An item that the player owns none of cannot be placed; the empty choice always can.
 void ItemSwapMenuView::RefreshConfirmButton() {

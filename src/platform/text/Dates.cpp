@@ -1,5 +1,6 @@
 #include "platform/text/Dates.h"
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -34,6 +35,17 @@ std::string Format(std::string_view pattern, const std::map<char, long long>& fi
   return text;
 }
 
+/// The span in whole milliseconds. A time left that a server sends can be any double, and one past what 64 bits of
+/// milliseconds count is held at their largest, either way; one that is no number is none.
+milliseconds WholeMilliseconds(Seconds span) {
+  // The first count that no longer fits in 64 bits; each double below it does.
+  constexpr double tooMany = 0x1p63;
+  const double count = duration<double, std::milli>(span).count();
+  if (std::isnan(count)) return 0ms;
+  if (std::abs(count) >= tooMany) return count < 0 ? -milliseconds::max() : milliseconds::max();
+  return round<milliseconds>(span);
+}
+
 }  // namespace
 
 std::string FormatUtc(UtcTime time, std::string_view pattern) {
@@ -50,7 +62,7 @@ std::string FormatUtc(UtcTime time, std::string_view pattern) {
 }
 
 std::string FormatSpan(Seconds span, std::string_view pattern) {
-  const hh_mm_ss clock(round<milliseconds>(span));
+  const hh_mm_ss clock(WholeMilliseconds(span));
   const auto hourCount = clock.hours().count();
   return Format(
       pattern,

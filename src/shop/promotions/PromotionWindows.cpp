@@ -89,18 +89,7 @@ std::string PTDPromotionWindowController<TView>::PriceValue() {
   Price = _priceResolver->TryResolvePrice(*Bundle);
   if (!Price) return "UNKNOWN";
   if (IsRealMoneyPrice(*Price)) {
-    const auto productId = _priceResolver->TryGetStoreProductId(*Bundle);
-    if (!productId) {
-      CVLog::LogError(CV::Framework::PersonalPromotions::LogType::Promotions,
-                      "Failed to get store product id for bundle {0}", Bundle->Id);
-      return "UNKNOWN";
-    }
-    for (const auto& product :
-         _purchaseService->Products().value_or(std::vector<CV::Framework::Purchasing::Product>())) {
-      if (EqualsIgnoreCase(product.Definition.Id, *productId))
-        return CV::Framework::Purchasing::ShownPrice(product.ProductMetadata);
-    }
-    return "UNKNOWN";
+    return CV::Framework::Purchasing::ShownStorePrice(*Bundle, *_priceResolver, *_purchaseService);
   }
   const auto items = Price->Items();
   // A price without an item has no value to show.

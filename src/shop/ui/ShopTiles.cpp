@@ -60,17 +60,7 @@ std::string PTDBundleView::PriceLabel() {
   _price = _priceResolver->TryResolvePrice(*Bundle());
   if (!_price) return "UNKNOWN";
   if (IsRealMoneyPrice(*_price)) {
-    const auto productId = _priceResolver->TryGetStoreProductId(*Bundle());
-    if (!productId) {
-      EngineLog::Error(fmt::format("Failed to get store product id for bundle {}", Bundle()->Id));
-      return "UNKNOWN";
-    }
-    for (const auto& product :
-         _purchaseService->Products().value_or(std::vector<CV::Framework::Purchasing::Product>())) {
-      if (EqualsIgnoreCase(product.Definition.Id, *productId))
-        return CV::Framework::Purchasing::ShownPrice(product.ProductMetadata);
-    }
-    return "UNKNOWN";
+    return CV::Framework::Purchasing::ShownStorePrice(*Bundle(), *_priceResolver, *_purchaseService);
   }
   const auto lines = _price->Items();
   return lines.empty() ? "UNKNOWN" : std::to_string(lines.front()->Amount);

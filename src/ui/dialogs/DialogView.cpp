@@ -1,5 +1,6 @@
 #include "ui/dialogs/DialogView.h"
 
+using CV::Framework::Core::WindowSystem::Windows::TapFirstTappable;
 using CV::Framework::UI::Dialog::Configuration::ButtonConfig;
 using CV::Framework::UI::Dialog::Configuration::DialogParameters;
 
@@ -55,11 +56,7 @@ bool DialogView::OnBackPressed() {
   auto answer = std::ranges::find_if(configs, IsCancel);
   if (answer == configs.end() && configs.size() == 1 && IsOk(configs.front())) answer = configs.begin();
   const auto index = static_cast<std::size_t>(answer - configs.begin());
-  if (answer == configs.end() || index >= _buttonItems->size()) return false;
-  const Ref<Button>& button = (*_buttonItems)[index];
-  if (!button || !button->GetNode().IsActiveInHierarchy() || !button->IsInteractable()) return false;
-  button->Clicked.Raise();
-  return true;
+  return answer != configs.end() && index < _buttonItems->size() && TapFirstTappable({(*_buttonItems)[index]});
 }
 
 void DialogView::ShowBlueprint(const DialogParameters& parameters) {

@@ -1,7 +1,7 @@
 #include "ui/names/NameRules.h"
 
+#include "platform/device/Characters.h"
 #include "platform/text/Strings.h"
-#include "platform/widgets/Letters.h"
 
 namespace Plumtide::Scenes::Generic::UI::Names {
 namespace {

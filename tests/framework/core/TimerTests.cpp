@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -52,6 +54,21 @@ TEST_F(TimerTest, ReportsEachSecondAndCallsBackOnce) {
 
   EXPECT_THAT(Reports, ElementsAre(2, 1, 0, -1));
   EXPECT_EQ(Finishes, 1);
+}
+
+// The finish is a second of the server's clock, and a server may send any.
+TEST_F(TimerTest, AFinishAtEitherEndOfTheClockCountsNoFurtherThanItsLongest) {
+  constexpr auto longest = std::numeric_limits<std::int64_t>::max();
+  const auto past = Timers->Get();
+  past->StartTimer(std::numeric_limits<std::int64_t>::min(), {Owner, [&] { ++Finishes; }});
+  past->TimeLeftUpdatedEvent.Subscribe(Owner, [&](std::int64_t left) { Reports.push_back(left); });
+  const auto future = Timers->Get();
+  future->StartTimer(longest, {Owner, [] { ADD_FAILURE(); }});
+  StepFrames();
+
+  EXPECT_THAT(Reports, ElementsAre(-longest));
+  EXPECT_EQ(Finishes, 1);
+  EXPECT_GT(future->TimeLeft(), longest - Timers::Epoch::Current() - 2);
 }
 
 TEST_F(TimerTest, ACallbackMayStartItsTimerAgain) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -88,6 +90,22 @@ TEST(Text, FormatsAndParsesTimes) {
   EXPECT_EQ(FormatSpan(25h + 3min + 9s, R"(d\d hh\:%m\:ss)"), "1d 01:3:09");
   for (const char* text : {"2024-02-30", "2024-05-07T25:00:00", "9999-01-01", "2024-05-07 x"})
     EXPECT_FALSE(ParseUtc(text)) << text;
+}
+
+// A time left comes from the server, which may send any count of seconds.
+TEST(Text, HoldsASpanWithinWhatItsCountersShow) {
+  constexpr std::string_view pattern = R"(d\d hh\:mm\:ss\.fff)";
+  constexpr double infinity = std::numeric_limits<double>::infinity();
+  const std::pair<Seconds, std::string_view> cases[] = {
+      {Seconds(9.2e15), "106481481481d 11:33:20.000"},
+      {Seconds(1e300), "106751991167d 07:12:55.807"},
+      {Seconds(infinity), "106751991167d 07:12:55.807"},
+      {Seconds(-infinity), "106751991167d 07:12:55.807"},
+      {Seconds(-1e19), "106751991167d 07:12:55.807"},
+      {Seconds(-90.25), "0d 00:01:30.250"},
+      {Seconds(std::numeric_limits<double>::quiet_NaN()), "0d 00:00:00.000"},
+  };
+  for (const auto& [span, shown] : cases) EXPECT_EQ(FormatSpan(span, pattern), shown) << span.count();
 }
 
 TEST(Crypto, MatchesThePublishedVectors) {

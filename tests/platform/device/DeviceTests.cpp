@@ -5,6 +5,7 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/device/Browser.h"
+#include "platform/device/Characters.h"
 #include "platform/device/Clipboard.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/host/Application.h"
@@ -36,6 +37,38 @@ TEST(Device, KeepsTextOnTheClipboardAndOpensNoLocalFile) {
 
   Browser::OpenUrl("file:///bin/true");
   EXPECT_TRUE(WasLogged("Cannot open file:///bin/true"));
+}
+
+TEST(Characters, MakeANameOfLettersAndDigitsInAnyScript) {
+  struct Case {
+    std::string_view text;
+    bool lettersAndDigits;
+    bool hasLetter;
+  };
+  const Case cases[] = {
+      {"Guest36", true, true},
+      {"Jo\u0308rg", true, true},  // a mark that follows its letter
+      {"Ann Marie-2", true, true},
+      {"sea_shell-7.b", true, true},
+      {"Ильвара", true, true},
+      {"山田", true, true},
+      {"\u0661\u0662", true, false},  // Arabic-Indic digits
+      {"12345", true, false},
+      {"", true, false},
+      {"- . _", true, false},
+      {"\u3164\u3164", true, true},  // Hangul fillers count as letters; the server refuses them
+      {"\u0308Jo", false, true},     // a mark on nothing
+      {"Jo \u0308", false, true},    // nor on a space
+      {"Jon!", false, true},
+      {"Guest\u00A036", false, true},  // no-break space
+      {"Guest\u200B36", false, true},  // zero-width space
+      {"😀Bo", false, true},
+      {"Jo\xff", false, true},  // no UTF-8
+  };
+  for (const auto& [text, lettersAndDigits, hasLetter] : cases) {
+    EXPECT_EQ(IsMadeOfLettersAndDigits(text), lettersAndDigits) << text;
+    EXPECT_EQ(HasLetter(text), hasLetter) << text;
+  }
 }
 
 // Web calls send the kind of device, which the screen tells, before the game has opened its window.

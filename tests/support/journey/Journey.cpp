@@ -6,6 +6,7 @@
 
 #include "bootstrap/GlobalInstaller.h"
 #include "clubhouse/sections/domain/SectionConfigHelper.h"
+#include "engine/connection/ProjectSignals.h"
 #include "game/lobby/ILobbyService.h"
 #include "net/connection/NetworkConfig.h"
 #include "platform/host/Screen.h"
@@ -87,11 +88,15 @@ bool Journey::CloseTheAnnouncement(Seconds within) const {
   return true;
 }
 
-void Journey::PlayARoundToItsResults(int cards) {
+void Journey::EnterTheLobby() {
   player.Tap("clubhouseHud/play", 20s);
   WaitForState(AppState::Lobby, 40s);
   player.WaitFor("lobby");
   StepFor(4s);
+}
+
+void Journey::PlayARoundToItsResults(int cards) {
+  EnterTheLobby();
   auto& lobby = Get<Services::Lobby::ILobbyService>();
   lobby.BuyCards((*lobby.CurrentGameMode())->Data->CardPackData.front(), cards, {});
   if (!StepUntil([&] { return lobby.IsCardBought(); })) throw std::runtime_error("No card was bought");
@@ -203,6 +208,25 @@ void Journey::ConfirmTheUnlinkingWith(std::string_view password) {
   player.Type("updateEmailPassword/email", "tideturner@plumtide.org");
   player.Type("updateEmailPassword/password", password);
   player.Type("updateEmailPassword/repeatPassword", password);
+}
+
+void Journey::SignOut() {
+  Send<Scenes::Project::Signals::LogoutSignal>();
+  WaitForState(AppState::Login, 40s);
+  player.WaitFor("loginMain");
+  StepFor(500ms);
+}
+
+void Journey::SignInWith(std::string_view login, std::string_view password) {
+  player.Tap("loginMain/signIn");
+  player.WaitFor("loginCV");
+  SendTheSignIn(login, password);
+}
+
+void Journey::SendTheSignIn(std::string_view login, std::string_view password) {
+  player.Type("loginCV/email", login);
+  player.Type("loginCV/password", password);
+  player.Tap("loginCV/signIn");
 }
 
 void Journey::TapTopBarAdd(std::string_view slot) const {

@@ -38,6 +38,8 @@ class Journey : public testing::Test, public InGame {
   /// that may lie over its close button has gone. Gives whether it closed it; false also when a window that came over
   /// it put it away first. A story that expects it asserts on that.
   bool CloseTheAnnouncement(Seconds within = 6s) const;
+  /// From the hub's play button into the lobby, and waits while it settles.
+  void EnterTheLobby();
   /// From the hub's play button through the lobby, with that many cards of its first pack bought, into a round that
   /// the bots play to its end, and on to the results.
   void PlayARoundToItsResults(int cards = 1);
@@ -72,6 +74,13 @@ class Journey : public testing::Test, public InGame {
   /// When unlinking asks "Unlink?": confirms it and its "Are you sure?", and gives the address and the password that
   /// the account is to sign in with from then on.
   void ConfirmTheUnlinkingWith(std::string_view password);
+
+  /// From wherever the player is, signs out and waits for the first screen of the login scene.
+  void SignOut();
+  /// On the login's first screen: opens the sign-in, and signs in with the name or address and the password.
+  void SignInWith(std::string_view login, std::string_view password);
+  /// In the open sign-in: types the name or address and the password, and sends them.
+  void SendTheSignIn(std::string_view login, std::string_view password);
 
   /// Drags the map, as a player would, until the item is near the middle of the screen or the map's edge is reached.
   void LookAt(std::string_view path) const;

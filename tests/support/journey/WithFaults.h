@@ -35,9 +35,15 @@ inline std::string_view CaseNameOf(Fault fault) {
   return names.at(static_cast<std::size_t>(fault));
 }
 
+/// Every fault, as a parameterized test takes them.
+inline auto EveryFault() { return testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer); }
+
 /// When in an exchange with the server a fault strikes: while the game's request is on its way, before the server
 /// has acted on it, or once the server has acted, while its answer is on its way.
 enum class Moment { Before, After };
+
+/// Both moments, as a parameterized test takes them.
+inline auto EveryMoment() { return testing::Values(Moment::Before, Moment::After); }
 
 /// As a parameterized test's name goes on: "DroppedSocketBeforeClaim".
 inline std::string_view CaseNameOf(Moment moment) { return moment == Moment::Before ? "Before" : "After"; }
@@ -65,7 +71,7 @@ inline auto EveryPurchaseStepAndFault() {
   return testing::Combine(
       testing::Values(PurchaseStep::DiamondsAsked, PurchaseStep::DiamondsSpent, PurchaseStep::ReceiptAsked,
                       PurchaseStep::ReceiptSent, PurchaseStep::DeliveryAsked, PurchaseStep::Delivering),
-      testing::Values(Fault::DroppedSocket, Fault::StalledReply, Fault::KilledServer));
+      EveryFault());
 }
 
 /// A journey that strikes the connection, and then plays on as the player would. When in its moment a fault strikes

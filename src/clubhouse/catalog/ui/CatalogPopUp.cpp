@@ -18,6 +18,7 @@
 #include "platform/tasks/Waits.h"
 #include "shop/ShopSignals.h"
 #include "ui/dialogs/DialogController.h"
+#include "ui/dialogs/RoomNotBuiltQuestion.h"
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/toasts/IToastManager.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
@@ -201,16 +202,7 @@ void CatalogPopUpPresenter::OnBuyItemClicked(const Ref<CatalogItemComponent>& co
   const auto section = _clubhouseServiceModel->FindSection(sectionType);
   if (!location || (section && *section->IsUnlocked()) || !section) return BuyItem(component, std::move(callback));
 
-  const std::string message =
-      Localize("lbl_unlocksection_confirmation", {{"sectionName", Localize(location->LocationNameKey)}});
-  WindowManager
-      ->Open<DialogController>(std::make_shared<CV::Framework::UI::Dialog::Configuration::DialogParameters>(
-                                   CV::Framework::UI::Dialog::Configuration::DialogParameters()
-                                       .WithTitleKey("lbl_areyousure")
-                                       .WithMessage(message)
-                                       .WithLocalizedButton("btn_ok")
-                                       .WithLocalizedButton("btn_cancel")),
-                               true)
+  WindowManager->Open<DialogController>(Generic::Catalog::RoomNotBuiltQuestion(*location))
       ->WithResultCallback({this, [this, component, callback](CV::Framework::UI::DialogButton button) {
                               if (button == CV::Framework::UI::DialogButton::First) return BuyItem(component, callback);
                               SetSelectedItem(component);

@@ -1,5 +1,6 @@
 #include "framework/core/windows/WindowChrome.h"
 
+#include "framework/core/windows/WindowView.h"
 #include "platform/animation/Tweens.h"
 #include "platform/scene/Node.h"
 
@@ -17,8 +18,7 @@ void WindowChrome::SetCovered(bool covered) {
 }
 
 Ref<Button> WindowChrome::TappableCloseButton() const {
-  const bool tappable = _closeButton && _closeButton->GetNode().IsActiveInHierarchy() && _closeButton->IsInteractable();
-  return tappable ? Ref<Button>(_closeButton) : nullptr;
+  return _closeButton && WindowSystem::Windows::IsTappable(*_closeButton) ? Ref<Button>(_closeButton) : nullptr;
 }
 
 }  // namespace CV::Framework::Core

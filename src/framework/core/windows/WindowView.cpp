@@ -20,6 +20,17 @@ class BlockerHolds final : public Component {
 
 }  // namespace
 
+bool IsTappable(const Button& button) { return button.GetNode().IsActiveInHierarchy() && button.IsInteractable(); }
+
+bool TapFirstTappable(std::initializer_list<Ref<Button>> buttons) {
+  for (const Ref<Button>& button : buttons) {
+    if (!button || !IsTappable(*button)) continue;
+    button->Clicked.Raise();
+    return true;
+  }
+  return false;
+}
+
 WindowViewBase::WindowViewBase() = default;
 WindowViewBase::~WindowViewBase() = default;
 
@@ -62,15 +73,12 @@ void WindowViewBase::Init() {
 // A view that wires its close button itself, as many do, is served by the button in its chrome: the key taps it, and
 // the view hears the tap as its own.
 bool WindowViewBase::OnBackPressed() {
-  const auto tappable = [](const Button& button) {
-    return button.GetNode().IsActiveInHierarchy() && button.IsInteractable();
-  };
   if (_closeWindowButton) {
-    if (!tappable(*_closeWindowButton)) return false;
+    if (!IsTappable(*_closeWindowButton)) return false;
     CloseButtonClickHandler();
     return true;
   }
-  Ref<Button> button = _backKeyButton && tappable(*_backKeyButton) ? Ref<Button>(_backKeyButton) : nullptr;
+  Ref<Button> button = _backKeyButton && IsTappable(*_backKeyButton) ? Ref<Button>(_backKeyButton) : nullptr;
   for (const Ref<WindowChrome>& chrome : GetNode().GetComponentsInChildren<WindowChrome>()) {
     if (!button) button = chrome->TappableCloseButton();
   }

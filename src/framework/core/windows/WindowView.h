@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -14,6 +15,11 @@ class IWindowManagerFactory;
 }  // namespace CV::Framework::Core::WindowSystem::Factories
 
 namespace CV::Framework::Core::WindowSystem::Windows {
+
+/// Shown and open to a tap.
+bool IsTappable(const Button& button);
+/// Answers the back key as a tap on the first of the buttons that is tappable; false if none is.
+bool TapFirstTappable(std::initializer_list<Ref<Button>> buttons);
 
 /// The part of a WindowView that does not depend on its model's class.
 ///

@@ -15,6 +15,7 @@
 #include "game/lobby/ui/ILobbyUIFactory.h"
 #include "platform/animation/Tweens.h"
 #include "platform/tasks/Waits.h"
+#include "platform/text/Dates.h"
 
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
@@ -213,8 +214,7 @@ void CardSelectionPrizeComponent::SetVisuals(const PrizePtr& prize) {
 }
 
 void CardSelectionPrizeComponent::ShowTimeLeft(std::int64_t secondsLeft) {
-  const std::int64_t left = std::max<std::int64_t>(secondsLeft, 0);
-  _countdownText->SetText(fmt::format("{}d {}h {}m", left / 86400, left % 86400 / 3600, left % 3600 / 60));
+  _countdownText->SetText(FormatSpan(Seconds(std::max<std::int64_t>(secondsLeft, 0)), R"(d\d h\h m\m)"));
 }
 
 void CardSelectionPrizeComponent::StopCountdown() {

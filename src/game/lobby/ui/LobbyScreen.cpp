@@ -38,6 +38,7 @@
 #include "ui/topbar/TopBarComponentPresenter.h"
 
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
+using CV::Framework::Core::WindowSystem::Windows::TapFirstTappable;
 using CV::Framework::Core::WindowSystem::Windows::WindowModel;
 using Plumtide::Engine::Core::Extensions::InitialFunctionOnSubscribe;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus;
@@ -104,14 +105,7 @@ void LobbyScreenView::ShowPlayerCount() {
 
 void LobbyScreenView::SetPowerUpPanelShown(bool shown) { _powerUpPanelView->GetNode().SetActive(shown); }
 
-bool LobbyScreenView::OnBackPressed() {
-  for (Button* button : {&*_backButton, &*_topBarView->SettingsButton}) {
-    if (!button->GetNode().IsActiveInHierarchy() || !button->IsInteractable()) continue;
-    button->Clicked.Raise();
-    return true;
-  }
-  return false;
-}
+bool LobbyScreenView::OnBackPressed() { return TapFirstTappable({_backButton, _topBarView->SettingsButton}); }
 
 void LobbyScreenView::RefreshBackButton() {
   const bool shown =

@@ -7,7 +7,6 @@
 #include "clubhouse/delivery/IDeliveryItemsService.h"
 #include "clubhouse/progress/IItemProgressProxy.h"
 #include "clubhouse/sections/IClubHouseService.h"
-#include "framework/config/localization/LocalizationManager.h"
 #include "game/results/IResultService.h"
 #include "game/results/ui/ResultsUIFactory.h"
 #include "profile/player/IPTDProfileModel.h"
@@ -16,6 +15,7 @@
 #include "social/inbox/domain/InboxMail.h"
 #include "ui/bag/ClubItemData.h"
 #include "ui/dialogs/DialogController.h"
+#include "ui/dialogs/RoomNotBuiltQuestion.h"
 #include "ui/toasts/ErrorToastData.h"
 #include "ui/toasts/IToastManager.h"
 #include "ui/topbar/ILevelStrategy.h"
@@ -28,7 +28,6 @@ namespace Plumtide::Scenes::Results::UI::ResultsScreen::ResultSections::CatalogO
 using CV::Framework::Inventory::MerchandiseType;
 using CV::Framework::UI::DialogButton;
 using CV::Framework::UI::DialogController;
-using CV::Framework::UI::Dialog::Configuration::DialogParameters;
 using Services::Clubhouse::Catalog::Domain::Entity::CatalogItemEntity;
 using State = CatalogItemProgressState;
 
@@ -156,15 +155,7 @@ void ResultsCatalogOverviewPresenter::ViewOnCardBuyClicked(IResultBuyableCard* c
     const auto section = _clubHouseService->Model().FindSection(sectionType);
     if (!location || !section || *section->IsUnlocked()) return BuyItem(itemCard);
 
-    const auto& localization = *CV::Framework::Localization::Core::LocalizationManager::Instance();
-    const auto message = localization.GetTextOrKey(
-        "lbl_unlocksection_confirmation", {{"sectionName", localization.GetTextOrKey(location->LocationNameKey)}});
-    _windowManager
-        ->Open<DialogController>(DialogParameters()
-                                     .WithTitleKey("lbl_areyousure")
-                                     .WithMessage(message)
-                                     .WithLocalizedButton("btn_ok")
-                                     .WithLocalizedButton("btn_cancel"))
+    _windowManager->Open<DialogController>(Generic::Catalog::RoomNotBuiltQuestion(*location))
         ->WithResultCallback({_buying, [this, itemCard](DialogButton answer) {
                                 if (!itemCard) return;
                                 if (answer == DialogButton::First) return BuyItem(itemCard);
