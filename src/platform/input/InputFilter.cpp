@@ -1,5 +1,10 @@
 #include "platform/input/InputFilter.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <private/qquickitem_p.h>
+
 #include "platform/core/FrameLoop.h"
 #include "platform/host/Screen.h"
 #include "platform/qt/Conversions.h"
@@ -24,6 +29,37 @@ bool AQtPopUpIsOpen(const QObject& window) {
   });
 }
 
+/// Whether an item that Qt may find under the pointer, looking for the cursor to show, shows another than the arrow.
+/// Qt looks through the visible items of the branches that hold a cursor; this looks through the same branches,
+/// without asking where the pointer is.
+bool MayShowAnotherCursor(QQuickItem& item) {
+  const QQuickItemPrivate& d = *QQuickItemPrivate::get(&item);
+  if (d.hasCursorHandler || (d.hasCursor && item.cursor().shape() != Qt::ArrowCursor)) return true;
+  if (!d.subtreeCursorEnabled) return false;
+  return std::ranges::any_of(d.childItems, [](QQuickItem* child) {
+    const QQuickItemPrivate& c = *QQuickItemPrivate::get(child);
+    return (c.subtreeCursorEnabled || c.hasCursorHandler) && child->isVisible() && MayShowAnotherCursor(*child);
+  });
+}
+
+/// Whether Qt, handed a move of the mouse, would do anything with it. On every move Qt looks through the items under
+/// the pointer: for the cursor to show, for items that follow the pointer without a press, and for handlers that watch
+/// it, and it hands the move to the item that holds the pointer since its press. The map's drag and a mouse that
+/// wanders over the hub are moves that nobody holds: while no item follows the pointer or watches it, no pop-up of
+/// Qt's is open, and every cursor that an item may show is the arrow that the window shows already, the search finds
+/// nothing to do.
+bool AnItemWantsTheMove(const QObject& window, const QMouseEvent& event) {
+  auto* quick = qobject_cast<QQuickWindow*>(const_cast<QObject*>(&window));
+  if (quick == nullptr || event.deviceType() != QInputDevice::DeviceType::Mouse || AQtPopUpIsOpen(window)) return true;
+  for (const QEventPoint& point : event.points()) {
+    if (event.exclusiveGrabber(point) != nullptr || !event.passiveGrabbers(point).isEmpty()) return true;
+  }
+  QQuickItem& root = *quick->contentItem();
+  const QQuickItemPrivate& d = *QQuickItemPrivate::get(&root);
+  if (d.hoverEnabled || d.subtreeHoverEnabled) return true;
+  return quick->cursor().shape() != Qt::ArrowCursor || MayShowAnotherCursor(root);
+}
+
 }  // namespace
 
 InputFilter::InputFilter(QObject& window) {
@@ -39,11 +75,15 @@ InputFilter::~InputFilter() { Input::Fingers().clear(); }
 bool InputFilter::eventFilter(QObject* window, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
       KeepTimesApart(static_cast<QPointerEvent&>(*event));
       OnMouse(static_cast<QMouseEvent&>(*event));
       break;
+    case QEvent::MouseMove:
+      KeepTimesApart(static_cast<QPointerEvent&>(*event));
+      OnMouse(static_cast<QMouseEvent&>(*event));
+      // A move that no item wants goes no further.
+      return !AnItemWantsTheMove(*window, static_cast<QMouseEvent&>(*event));
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:

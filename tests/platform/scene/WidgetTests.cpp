@@ -1,6 +1,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGTextureMaterial>
@@ -65,6 +67,119 @@ struct Widgets : StageTest {
 
   std::string trace;
 };
+
+/// An item that counts what Qt asks of it: whether a point lies on it, as Qt asks each item while it looks for those
+/// that want a move of the mouse, and the moves that reach it, held or not.
+class Watching final : public QQuickItem {
+ public:
+  Watching(QQuickItem& parent, QPointF at) {
+    setParentItem(&parent);
+    setPosition(at);
+    setSize({200, 200});
+  }
+  bool contains(const QPointF& point) const override {
+    ++asked;
+    return QQuickItem::contains(point);
+  }
+
+  mutable int asked = 0;
+  int moves = 0;
+  int hovers = 0;
+
+ private:
+  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+  void mouseMoveEvent(QMouseEvent*) override { ++moves; }
+  void mouseReleaseEvent(QMouseEvent*) override {}
+  void hoverMoveEvent(QHoverEvent*) override { ++hovers; }
+};
+
+struct Pointer : Widgets {
+  void Send(QEvent::Type type, QPointF at, Qt::MouseButtons held = Qt::NoButton) {
+    QMouseEvent event(type, at, at, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QGuiApplication::sendEvent(&window, &event);
+  }
+  /// Moves the mouse along a row, ten units a move.
+  void Sweep(qreal fromX, qreal toX, qreal y, Qt::MouseButtons held = Qt::NoButton) {
+    for (qreal x = fromX; fromX <= toX ? x <= toX : x >= toX; x += fromX <= toX ? 10 : -10) {
+      Send(QEvent::MouseMove, {x, y}, held);
+    }
+  }
+
+  QQuickWindow& window = Stage::Current().Window();
+};
+
+/// The map's drag is a move of the mouse that no item holds: the game follows it, and Qt is not asked to look for an
+/// item that wants it, even where items show the arrow as their cursor. An item that holds the press since it was
+/// pressed gets each move, and one that follows the pointer gets the moves without a press.
+TEST_F(Pointer, AMoveOfTheMouseReachesTheItemsThatWantItAndNoSearchWhereNoneDoes) {
+  Watching plain(*window.contentItem(), {100, 100});
+  Watching arrow(*window.contentItem(), {150, 250});
+  arrow.setCursor(Qt::ArrowCursor);
+  Send(QEvent::MouseButtonPress, {150, 150}, Qt::LeftButton);
+  ASSERT_EQ(Input::Fingers().size(), 1u);
+  const Vector2 pressed = Input::Fingers().front().ScreenPosition;
+  plain.asked = arrow.asked = 0;
+  Sweep(160, 250, 150, Qt::LeftButton);
+  EXPECT_EQ(plain.asked + arrow.asked, 0) << "Qt looked for the items under a drag that no item holds";
+  ASSERT_EQ(Input::Fingers().size(), 1u);
+  EXPECT_NE(Input::Fingers().front().ScreenPosition, pressed) << "the game does not follow the drag";
+  Send(QEvent::MouseButtonRelease, {250, 150});
+  plain.asked = arrow.asked = 0;
+  Sweep(250, 150, 260);
+  EXPECT_EQ(plain.asked + arrow.asked, 0) << "Qt looked for the items under a mouse that no item follows";
+
+  Watching holding(*window.contentItem(), {400, 100});
+  holding.setAcceptedMouseButtons(Qt::LeftButton);
+  Send(QEvent::MouseButtonPress, {450, 150}, Qt::LeftButton);
+  Sweep(460, 500, 150, Qt::LeftButton);
+  Send(QEvent::MouseButtonRelease, {500, 150});
+  EXPECT_EQ(holding.moves, 5) << "the moves of a press that an item holds";
+
+  Watching hovering(*window.contentItem(), {700, 100});
+  hovering.setAcceptHoverEvents(true);
+  Sweep(710, 750, 150);
+  EXPECT_GE(hovering.hovers, 4) << "the moves over an item that follows the mouse";
+  EXPECT_GT(plain.asked, 0) << "while one does, Qt looks for it as before";
+}
+
+/// Over a field to type into the pointer shows the text cursor, and the arrow again beside it, also where a field
+/// comes into view or goes out of it while the mouse stands still.
+TEST_F(Pointer, TheCursorChangesOverAnItemThatShowsAnotherAsItDidWhereQtLookedOnEveryMove) {
+  Watching below(*window.contentItem(), {100, 100});
+  below.setCursor(Qt::ArrowCursor);
+  Watching field(below, {20, 20});
+  field.setSize({50, 50});
+  field.setCursor(Qt::IBeamCursor);
+  Watching covered(*window.contentItem(), {400, 100});
+  covered.setCursor(Qt::IBeamCursor);
+  covered.setVisible(false);
+  Watching cover(*window.contentItem(), {400, 100});
+  cover.setCursor(Qt::ArrowCursor);
+  const auto shown = [&] { return window.cursor().shape(); };
+
+  Sweep(200, 140, 140);
+  EXPECT_EQ(shown(), Qt::IBeamCursor);
+  Sweep(180, 250, 200);
+  EXPECT_EQ(shown(), Qt::ArrowCursor);
+  Send(QEvent::MouseButtonPress, {260, 140}, Qt::LeftButton);
+  Sweep(250, 150, 140, Qt::LeftButton);
+  EXPECT_EQ(shown(), Qt::IBeamCursor) << "a drag that nobody holds, onto the field";
+  Send(QEvent::MouseButtonRelease, {150, 140});
+  field.setVisible(false);
+  Sweep(150, 160, 140);
+  EXPECT_EQ(shown(), Qt::ArrowCursor) << "the field went out of view";
+  below.asked = 0;
+  Sweep(120, 300, 120);
+  EXPECT_EQ(below.asked, 0) << "with every cursor the arrow, Qt is not asked again";
+  field.setVisible(true);
+  Sweep(150, 160, 140);
+  EXPECT_EQ(shown(), Qt::IBeamCursor) << "the field came into view";
+
+  covered.setVisible(true);
+  Sweep(410, 450, 120);
+  EXPECT_EQ(shown(), Qt::ArrowCursor) << "the arrow in front of a field hides its cursor";
+}
 
 TEST_F(Widgets, TheGalleryWorksByTouch) {
   Scene::Prepare("Gallery")->Activate();
