@@ -1,16 +1,19 @@
 // The friend list, the daily gifts and visits, by taps in the real game against the local server. Where two players
 // are needed, they take turns on two devices: one game runs in a process.
 
+#include <limits>
 #include <regex>
 
 #include "clubhouse/hud/ClubhouseHudPresenter.h"
 #include "framework/config/localization/LocalizationManager.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/InputField.h"
+#include "protocol/common/GiftCommands.h"
 #include "protocol/common/PlayerCommands.h"
 #include "protocol/game/LobbyMessages.h"
 #include "protocol/game/PartyMessages.h"
 #include "protocol/game/RoundMessages.h"
+#include "server/core/Sockets.h"
 #include "server/core/Store.h"
 #include "server/economy/Wallet.h"
 #include "server/game/Parties.h"
@@ -242,6 +245,18 @@ TEST_F(Friends, SendAllGivesEveryFriendAGiftAndOpensThoseReceived) {
   player.Tap("giftRewards/close");
   player.WaitFor("giftsOpenedToast");
   EXPECT_TRUE(server->Get<Server::Store>().Find(UserId())->Gifts.empty());
+}
+
+// A server that sends a reset further away than the clock counts: the header still shows a time of day.
+TEST_F(Friends, AResetPastTheEndOfTheClockShowsASoundTime) {
+  ArriveAtTheMap();
+  OpenFriendList();
+  Nio::SGiftList list;
+  list.nextResetInSeconds = std::numeric_limits<std::int64_t>::max();
+  server->Get<Server::Sockets>().Push(UserId(), list);
+  StepFor(2s);
+  EXPECT_THAT(PlainTextOf("friendList/friends/giftReset"),
+              testing::MatchesRegex("Tomorrow's gifts in [0-9]+h [0-9][0-9]m"));
 }
 
 TEST_F(Friends, ARequestIsWithdrawnAndAnotherDeclined) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "framework/core/shared/LoginSignals.h"
 #include "framework/core/time/Epoch.h"
 #include "protocol/common/GiftCommands.h"
@@ -61,6 +63,17 @@ TEST_F(GiftTest, GiftsAreKnownBySenderUntilTheyAreClaimed) {
   EXPECT_THAT(Model().UserIdToGiftsMap().Keys(), ElementsAre(10));
   EXPECT_EQ(claims.at(0).Gifts.at(1)->SenderId, 10);
   EXPECT_EQ(claims.at(0).Gifts.at(4), nullptr);
+}
+
+// A server may send any span to the next reset; one past the end of the clock stands at its end.
+TEST_F(GiftTest, AResetPastTheEndOfTheClockStandsAtItsEnd) {
+  constexpr auto most = std::numeric_limits<std::int64_t>::max();
+  for (const std::int64_t span : {most, most - 1}) {
+    Nio::SGiftList list;
+    list.nextResetInSeconds = span;
+    Server->Receive(list);
+    EXPECT_EQ(*Model().GiftResetTimestamp(), most) << span;
+  }
 }
 
 TEST_F(GiftTest, ASendIsCountedOrMarkedForEachRecipient) {

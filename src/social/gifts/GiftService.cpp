@@ -47,7 +47,7 @@ void GiftService::ClaimGift(const std::vector<GiftPtr>& gifts) {
 void GiftService::OnGiftList(const GiftListSync& sync) {
   _model->ReplaceGifts(sync.UnclaimedGifts);
   _model->UpdateNumberOfSentByUid(sync.NumberOfSentByUid);
-  _model->SetGiftResetTimestamp(Timers::Epoch::Current() + sync.NextResetInSeconds);
+  _model->SetGiftResetTimestamp(Timers::Epoch::After(Timers::Epoch::Current(), sync.NextResetInSeconds));
   OnGiftListSynced(sync);
   _signalSender->Send(GiftListSignal{.NextResetInSeconds = sync.NextResetInSeconds,
                                      .NumberOfSentByUid = sync.NumberOfSentByUid,

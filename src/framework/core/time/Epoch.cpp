@@ -1,5 +1,7 @@
 #include "framework/core/time/Epoch.h"
 
+#include <limits>
+
 namespace CV::Framework::Core::Timers::Epoch {
 namespace {
 
@@ -11,6 +13,12 @@ std::int64_t Current() { return ConvertToTimestamp(Time::UtcNow()) + offset; }
 
 std::int64_t ConvertToTimestamp(UtcTime time) {
   return std::chrono::duration_cast<std::chrono::seconds>(time - StartPoint).count();
+}
+
+std::int64_t After(std::int64_t timestamp, std::int64_t seconds) {
+  std::int64_t sum = 0;
+  if (!__builtin_add_overflow(timestamp, seconds, &sum)) return sum;
+  return seconds < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
 }
 
 void SetOffset(std::int64_t seconds) { offset = seconds; }

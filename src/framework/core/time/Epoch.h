@@ -13,6 +13,9 @@ constexpr UtcTime StartPoint{};
 std::int64_t Current();
 /// Truncated toward zero.
 std::int64_t ConvertToTimestamp(UtcTime time);
+/// The timestamp a number of seconds after another. A span that the server sends may be any number: a sum that 64
+/// bits cannot count stands at their largest, or at their smallest for a span that far back.
+std::int64_t After(std::int64_t timestamp, std::int64_t seconds);
 /// How far the server is ahead of the device.
 void SetOffset(std::int64_t seconds);
 

@@ -4,6 +4,7 @@
 
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/signals/SignalBus.h"
+#include "framework/core/time/Epoch.h"
 #include "framework/core/time/TimerPool.h"
 #include "platform/container/Container.h"
 #include "platform/core/Random.h"
@@ -157,7 +158,8 @@ void PTDRealFriendsTabController::StartTimer(std::int64_t resetTimestamp) {
   StopTimer();
   if (!_view) return;
   _timer = TimerPool->Get();
-  _timer->StartTimer(resetTimestamp + 120, {this, [this] { OnUpdateGiftsTimerFinished(); }});
+  _timer->StartTimer(CV::Framework::Core::Timers::Epoch::After(resetTimestamp, 120),
+                     {this, [this] { OnUpdateGiftsTimerFinished(); }});
   _timerText = RichTimerTextPool->Get();
   _timerText->Init(*_timer, _view->GiftTimerText());
   _timerText->SetCustomTimerTemplate(&ResetTimePattern);
