@@ -15,7 +15,13 @@ class MatrixTransform final : public QQuickTransform {
     if (std::exchange(_transform, transform) != transform) update();
   }
 
-  void applyTo(QMatrix4x4* matrix) const override { *matrix *= QMatrix4x4(_transform); }
+  void applyTo(QMatrix4x4* matrix) const override {
+    // A matrix made from a transform says nothing of its kind, and Qt's renderer then draws each picture below the
+    // item by itself; told that it keeps them flat, it draws a batch of them in one call.
+    QMatrix4x4 applied(_transform);
+    applied.optimize();
+    *matrix *= applied;
+  }
 
  private:
   QTransform _transform;
