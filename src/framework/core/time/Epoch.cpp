@@ -21,6 +21,12 @@ std::int64_t After(std::int64_t timestamp, std::int64_t seconds) {
   return seconds < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
 }
 
+std::int64_t Between(std::int64_t from, std::int64_t to) {
+  std::int64_t seconds = 0;
+  if (!__builtin_sub_overflow(to, from, &seconds)) return seconds;
+  return to < from ? -std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::max();
+}
+
 void SetOffset(std::int64_t seconds) { offset = seconds; }
 
 }  // namespace CV::Framework::Core::Timers::Epoch
