@@ -7,6 +7,7 @@
 #include "platform/widgets/InputField.h"
 #include "server/core/Account.h"
 #include "support/journey/TutorialStages.h"
+#include "support/journey/TutorialTaps.h"
 #include "tutorial/IFtueService.h"
 
 namespace Testing {
@@ -37,7 +38,17 @@ TEST_F(TutorialStage, TheCardSelectionBuysTheTaughtPackAndThePowerUpsThenPlays) 
 
 TEST_F(TutorialStage, TheCatalogOpensTheVaultThenSellsTheHallsTableSetAndDeliversIt) {
   StartAt("Catalog");
-  const std::string place = OpenTheCatalogsBook();
+  // While the hand leads to the catalog, Devade's hint keeps to itself, however long the player waits: its tap would
+  // open a book of the catalog past the tutorial.
+  bool hinted = false;
+  const std::string place = OpenTheBookAtTheTableSet(player, [&, shoot = Shooting()](std::string_view what) {
+    if (what == "catalog-button") {
+      StepFor(4s);
+      hinted = player.Sees("earlyGameHint");
+    }
+    shoot(what);
+  });
+  EXPECT_FALSE(hinted);
   // The catalog cannot be closed, and shows the hall's collection alone.
   EXPECT_FALSE(player.Sees("catalog/close"));
   EXPECT_FALSE(player.Sees("catalog/right"));
@@ -136,6 +147,8 @@ TEST_F(TutorialStage, TheNameSelectionSignsTheWelcomeLetterWithTheChosenName) {
   WaitForState(AppState::Clubhouse, 40s);
   player.WaitFor("clubhouseHud/play", 40s);
   EXPECT_FALSE(Get<Services::FTUE::IFtueService>().HasUnfinishedFtue());
+  // Devade's hint speaks up once the tutorial is over.
+  EXPECT_TRUE(StepUntil([&] { return player.Sees("earlyGameHint"); }, 10s));
 }
 
 // The story goes on by the key as by its continue button; the letter has no way out but its signature, and the key
