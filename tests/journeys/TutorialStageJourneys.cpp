@@ -8,6 +8,7 @@
 #include "server/core/Account.h"
 #include "support/journey/TutorialStages.h"
 #include "support/journey/TutorialTaps.h"
+#include "support/stage/Layout.h"
 #include "tutorial/IFtueService.h"
 
 namespace Testing {
@@ -141,8 +142,16 @@ TEST_F(TutorialStage, TheMissionsStageHasTheTableSetsMissionCollected) {
 
 TEST_F(TutorialStage, TheNameSelectionSignsTheWelcomeLetterWithTheChosenName) {
   StartAt("NameSelection");
-  PlayNameSelection("Coral");
-  EXPECT_EQ(Account().Name, "Coral");
+  // The longest name that may be chosen, of the widest letter, stands whole in its field as it is typed.
+  const std::string longest(20, 'W');
+  bool whole = false;
+  SignTheWelcomeLetter(player, longest, [&, shoot = Shooting()](std::string_view what) {
+    if (what == "name-dialog") whole = ShowsAllTyped(*player.Find("nameDialog/name"));
+    shoot(what);
+  });
+  ExpectClaimed("NameSelection");
+  EXPECT_TRUE(whole);
+  EXPECT_EQ(Account().Name, longest);
   // The last stage done, the game leaves the tutorial for the hub.
   WaitForState(AppState::Clubhouse, 40s);
   player.WaitFor("clubhouseHud/play", 40s);
