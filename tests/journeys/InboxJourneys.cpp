@@ -179,6 +179,10 @@ TEST_F(Inbox, ClaimAllAsksFirstAndPaysEveryReward) {
   player.WaitFor("claimAllDialog");
   StepFor(500ms);
   player.Screenshot("inbox-claimall");
+  // Its text stands clear of the button below it, by the room that the game's other dialogs leave.
+  const auto message = player.Find("claimAllDialog/message")->ScreenRect();
+  const auto claim = player.Find("claimAllDialog/claim")->ScreenRect();
+  EXPECT_GE(message.Min.Y - claim.Max().Y, claim.Size.Y / 3) << "the text's foot above the button's top, in pixels";
   player.Tap("claimAllDialog/close");
   player.WaitUntilGone("claimAllDialog");
   StepFor(500ms);
