@@ -543,9 +543,8 @@ struct BuildModeFaults : WithFaults<BuildMode>, testing::WithParamInterface<std:
 
 TEST_P(BuildModeFaults, LeaveThePlayerAtAWorkingScreenWithTheServersClubhouse) {
   const auto [moment, fault] = GetParam();
-  SCOPED_TRACE(fmt::format("{} {} a commit, PLUMTIDE_SEED={}", NameOf(fault),
-                           moment == Moment::Before ? "before" : "after", seed));
-  try {
+  SCOPED_TRACE(fmt::format("{} {} a commit, PLUMTIDE_SEED={}", NameOf(fault), NameOf(moment), seed));
+  PlayThrough(fmt::format("buildmode-fault-{}-{}", static_cast<int>(moment), static_cast<int>(fault)), [&] {
     GiveItem("BingoHall/c_bingo_tableset_02");
     EnterOn("spot_91");
     TapEntry(2);
@@ -559,12 +558,7 @@ TEST_P(BuildModeFaults, LeaveThePlayerAtAWorkingScreenWithTheServersClubhouse) {
     // An answer that is held back may come after the game has given up on it.
     EXPECT_TRUE(StepUntil([&] { return !IsBuilding() && ShownOn(91) == PlacedOnServer(91); }, 90s))
         << ShownOn(91) << " shown, " << PlacedOnServer(91) << " placed";
-  } catch (const std::exception& failure) {
-    ADD_FAILURE() << failure.what();
-  }
-  if (HasFailure()) {
-    player.Screenshot(fmt::format("buildmode-fault-{}-{}", static_cast<int>(moment), static_cast<int>(fault)));
-  }
+  });
 }
 
 std::string BuildModeCaseName(const testing::TestParamInfo<std::tuple<Moment, Fault>>& info) {

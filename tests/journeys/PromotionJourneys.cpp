@@ -233,7 +233,7 @@ TEST_P(PromotionFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
   SCOPED_TRACE(fmt::format("{} in a promotion's purchase, PLUMTIDE_SEED={}", NameOf(fault), seed));
   const int promotion = forDiamonds ? ShopOpened : Login;
   const std::int64_t diamonds = Held("Diamonds");
-  try {
+  PlayThrough(fmt::format("promotion-fault-{}-{}", static_cast<int>(step), static_cast<int>(fault)), [&] {
     player.WaitFor("promotion", 30s);
     StepFor(1s);
     if (forDiamonds) {
@@ -265,12 +265,7 @@ TEST_P(PromotionFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
     if (Status(promotion) == "buy") {
       EXPECT_TRUE(StepUntil([&] { return !player.Sees("promotion"); }, 90s)) << "a sold promotion is still offered";
     }
-  } catch (const std::exception& failure) {
-    ADD_FAILURE() << failure.what();
-  }
-  if (HasFailure()) {
-    player.Screenshot(fmt::format("promotion-fault-{}-{}", static_cast<int>(step), static_cast<int>(fault)));
-  }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, PromotionFaults, EveryPurchaseStepAndFault(), PurchaseFaultName);

@@ -308,7 +308,7 @@ struct ShopFaults : WithPurchaseFaults<Shop> {
 TEST_P(ShopFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
   SCOPED_TRACE(fmt::format("{} in a purchase from the shop, PLUMTIDE_SEED={}", NameOf(fault), seed));
   const std::int64_t diamonds = Held("Diamonds");
-  try {
+  PlayThrough(fmt::format("shop-fault-{}-{}", static_cast<int>(step), static_cast<int>(fault)), [&] {
     TapTopBarAdd("slot2");
     player.WaitFor("shop/bundle_101");
     StepFor(500ms);
@@ -343,10 +343,7 @@ TEST_P(ShopFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
     }
     player.WaitFor("shop/bundle_201", 10s);
     BuyOnceMore();
-  } catch (const std::exception& failure) {
-    ADD_FAILURE() << failure.what();
-  }
-  if (HasFailure()) player.Screenshot(fmt::format("shop-fault-{}-{}", static_cast<int>(step), static_cast<int>(fault)));
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, ShopFaults, EveryPurchaseStepAndFault(), PurchaseFaultName);
