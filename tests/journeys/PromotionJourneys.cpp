@@ -75,8 +75,7 @@ TEST_F(Promotions, TheLoginOfferIsShownOnceAndACancelInTheStoreLeavesItOpenUntil
   EXPECT_EQ(Held("Diamonds"), diamonds + 80);
   EXPECT_EQ(Status(Login), "buy");
   player.Screenshot("promotion_rewards");
-  player.Tap("shopRewards/close");
-  player.WaitUntilGone("shopRewards");
+  CloseTheShopRewards();
   StepFor(2s);
   EXPECT_FALSE(player.Sees("promotion"));
 
@@ -105,8 +104,7 @@ TEST_F(Promotions, TheShopOffersItsOwnWhenItOpensAndAnotherWhenItClosesAndClosin
   player.WaitFor("shopRewards");
   EXPECT_EQ(Held("Coins"), coins + 9000);
   EXPECT_EQ(Status(ShopOpened), "buy");
-  player.Tap("shopRewards/close");
-  player.WaitUntilGone("shopRewards");
+  CloseTheShopRewards();
 
   player.Tap("shop/close");
   player.WaitFor("promotion", 10s);
@@ -255,11 +253,8 @@ TEST_P(PromotionFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
     PlayOn();
     if (forDiamonds) WaitOutTheHold();
     ExpectTheServersBalances();
-    // A purchase whose answer came late shows what it brought; closed, its window takes a moment to go.
-    if (player.Sees("shopRewards")) {
-      player.Tap("shopRewards/close");
-      player.WaitUntilGone("shopRewards");
-    }
+    // A purchase whose answer came late shows what it brought.
+    if (player.Sees("shopRewards")) CloseTheShopRewards();
     if (!forDiamonds) ExpectThePurchaseSettledAfterARestart("promo_comeback", diamonds, 80);
     // A promotion that the server has sold is offered no more, once any answer that was held back has come.
     if (Status(promotion) == "buy") {

@@ -239,6 +239,11 @@ void Journey::TapTopBarAdd(std::string_view slot) const {
   throw std::runtime_error("No add button in " + std::string(slot));
 }
 
+void Journey::CloseTheShopRewards() const {
+  player.Tap("shopRewards/close");
+  player.WaitUntilGone("shopRewards");
+}
+
 void Journey::WalkThroughDeliveredItems() const {
   player.Tap("swapMenu/swapMenuShowItems", 30s);
   constexpr int MostItems = 40;
