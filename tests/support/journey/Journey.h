@@ -93,6 +93,9 @@ class Journey : public testing::Test, public InGame {
   /// After a box is unboxed: asks build mode to show the new items, and takes each with Done until the menu closes.
   void WalkThroughDeliveredItems() const;
 
+  /// A secret of the player is neither in the log nor in any file of the device, where the server's folder is not.
+  static void ExpectUnreadable(const std::string& secret);
+
   /// The link of the newest mail that the server has kept, as a mail program shows it.
   static std::string LinkOfLastMail();
   /// Follows it, as a browser would, and gives the answer's status.
