@@ -115,6 +115,16 @@ struct Lobby : Journey {
 
   bool CanTap(std::string_view path) const { return player.Find(path)->GetComponent<Button>()->IsInteractable(); }
 
+  /// What each slot of the party shows: the member's name, and whether it waits for their answer.
+  using Slots = std::vector<std::pair<std::string, bool>>;
+  Slots Party() const {
+    Slots slots;
+    for (const auto& member : player.Find("lobby/party")->GetComponentsInChildren<Scenes::Lobby::FriendButton>())
+      slots.emplace_back(member->Model->DisplayName(),
+                         *member->Model->InvitationState != Services::Friends::Domain::InvitationState::Accepted);
+    return slots;
+  }
+
   /// Swipes the carousel one page on.
   void SwipeCarousel() {
     const Rect area = player.Find("lobby/carousel")->ScreenRect();
@@ -760,32 +770,51 @@ TEST_F(Lobby, AGuestSeesTheHostAndTheOtherGuestComeAndGo) {
   ASSERT_EQ(invite(third.Id), 0);
   third.Await<SGameInvite>();
   AcceptTheInvitation();
-  // What each slot shows: the member's name, and whether it waits for their answer.
-  using Slots = std::vector<std::pair<std::string, bool>>;
-  const auto party = [&] {
-    Slots slots;
-    for (const auto& member : player.Find("lobby/party")->GetComponentsInChildren<Scenes::Lobby::FriendButton>())
-      slots.emplace_back(member->Model->DisplayName(),
-                         *member->Model->InvitationState != Services::Friends::Domain::InvitationState::Accepted);
-    return slots;
-  };
-  EXPECT_EQ(party(), (Slots{{host.Name, false}, {third.Name, true}}));
+  EXPECT_EQ(Party(), (Slots{{host.Name, false}, {third.Name, true}}));
   player.Screenshot("party-of-three-waiting");
 
   third.Send(With<CGameInviteAccept>([&](auto& answer) { answer.inviterUid = host.Id; }));
   third.Send(Msg(PlumtideProtocol::C_READY));
   StepFor(2s);
-  EXPECT_EQ(party(), (Slots{{host.Name, false}, {third.Name, false}}));
+  EXPECT_EQ(Party(), (Slots{{host.Name, false}, {third.Name, false}}));
   player.Screenshot("party-of-three");
 
   // The third goes offline, and so leaves the party; the host asks them again once they are back.
   third.Disconnect();
   StepFor(2s);
-  EXPECT_EQ(party(), (Slots{{host.Name, false}}));
+  EXPECT_EQ(Party(), (Slots{{host.Name, false}}));
   third.SignIn();
   ASSERT_EQ(invite(third.Id), 0);
   StepFor(1s);
-  EXPECT_EQ(party(), (Slots{{host.Name, false}, {third.Name, true}}));
+  EXPECT_EQ(Party(), (Slots{{host.Name, false}, {third.Name, true}}));
+}
+
+// A townsperson whom the player asked into their own party stays there when the player joins a friend's: the guest is
+// shown the friend's party, and buying their cards asks nobody in, since only the host invites.
+TEST_F(Lobby, AGuestIsShownTheHostsPartyWithoutTheTownspeopleOfTheirOwnAndBuysWithoutInvitingThem) {
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BecomeFriends(host, true);
+  player.Tap("lobby/invite");
+  player.WaitFor("inviteFriends");
+  StepFor(1s);
+  player.Tap("inviteFriends/npc_agnes");
+  player.WaitUntilGone("inviteFriends");
+  StepFor(2s);
+  ASSERT_EQ(Party(), (Slots{{"Agnes", false}}));
+  // Back in the clubhouse and again in the lobby, the game remembers Agnes, to ask her again with the next cards.
+  player.Tap("topBar/settings");
+  WaitForState(AppState::Clubhouse);
+  EnterTheLobby();
+
+  Invite(host);
+  AcceptTheInvitation(true);
+  EXPECT_EQ(Party(), (Slots{{host.Name, false}})) << "a townsperson who is not in the host's party is shown there";
+  player.Tap("lobby/buy");
+  StepFor(3s);
+  EXPECT_FALSE(player.Sees("errorToast")) << "the guest's cards asked a townsperson into the host's party";
+  EXPECT_EQ(Party(), (Slots{{host.Name, false}}));
+  player.Screenshot("party-guest-without-own-townspeople");
 }
 
 // The server keeps its parties only while their players are signed in, and not across its own restart: a game that
