@@ -105,6 +105,19 @@ struct Lobby : Journey {
     Invite(host);
   }
 
+  /// The player, in their lobby, becomes the host's friend and takes the host's invitation into their party.
+  void JoinInTheLobby(WirePlayer& host) {
+    BefriendAndInvite(host, true);
+    AcceptTheInvitation(true);
+  }
+
+  /// Both have their cards for the round: the host by the wire, the player by the lobby's button.
+  void BuyCardsWith(WirePlayer& host) {
+    host.BuyCards(1);
+    player.Tap("lobby/buy");
+    StepFor(5s);
+  }
+
   /// The player has joined the host's party and waits in the host's lobby, with no cards of their own yet.
   void ExpectAGuestOf(const WirePlayer& host) {
     EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
@@ -527,20 +540,15 @@ TEST_F(Lobby, AFriendInvitesThePlayerIntoTheirPartyAndBothPlayTheSameRound) {
   WaitForState(AppState::Lobby, 40s);
   player.WaitFor("lobby");
   StepFor(4s);
-  EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
   // A guest sees the host, and leaves the party and the start to them.
-  player.WaitFor("lobby/party/member");
-  EXPECT_THAT(player.TextOf("lobby/party/member"), testing::HasSubstr(host.Name));
+  ExpectAGuestOf(host);
   EXPECT_FALSE(player.Sees("lobby/invite"));
-  EXPECT_FALSE(CanTap("lobby/play"));
   player.Tap("lobby/party/member");
   StepFor(1s);
   EXPECT_FALSE(player.Sees("removeFriend"));
   player.Screenshot("party-lobby");
 
-  host.BuyCards(1);
-  player.Tap("lobby/buy");
-  StepFor(5s);
+  BuyCardsWith(host);
   EXPECT_FALSE(CanTap("lobby/play"));
   // The guest follows the host into matchmaking.
   host.Send(Msg(Protocol::C_START_GAME));
@@ -564,14 +572,10 @@ TEST_F(Lobby, AFriendInvitesThePlayerIntoTheirPartyAndBothPlayTheSameRound) {
 TEST_F(Lobby, AnInvitationThatComesInTheLobbyShowsOnceAndMakesThePlayerAGuestThere) {
   Arrive(BindStandIns);
   WirePlayer host(server);
-  BefriendAndInvite(host, true);
-  AcceptTheInvitation(true);
+  JoinInTheLobby(host);
   EXPECT_FALSE(player.Sees("inviteToast"));
-  EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
-  player.WaitFor("lobby/party/member");
-  EXPECT_THAT(player.TextOf("lobby/party/member"), testing::HasSubstr(host.Name));
+  ExpectAGuestOf(host);
   EXPECT_FALSE(player.Sees("lobby/invite"));
-  EXPECT_FALSE(CanTap("lobby/play"));
   player.Screenshot("party-joined-in-lobby");
 }
 
@@ -580,11 +584,8 @@ TEST_F(Lobby, AfterARoundTogetherTheGuestComesBackToALobbyOfTheirOwn) {
   using namespace Nio;
   Arrive(BindStandIns);
   WirePlayer host(server);
-  BefriendAndInvite(host, true);
-  AcceptTheInvitation(true);
-  host.BuyCards(1);
-  player.Tap("lobby/buy");
-  StepFor(5s);
+  JoinInTheLobby(host);
+  BuyCardsWith(host);
   host.Send(Msg(Protocol::C_START_GAME));
   WaitForState(AppState::Game, 60s);
   // Nobody daubs: the bots call every bingo, and the round ends for both.
@@ -608,11 +609,8 @@ TEST_F(Lobby, ARoundTogetherEndsForBothWithTheSameNumberOfPlayers) {
   using namespace Nio;
   Arrive(BindStandIns);
   WirePlayer host(server);
-  BefriendAndInvite(host, true);
-  AcceptTheInvitation(true);
-  host.BuyCards(1);
-  player.Tap("lobby/buy");
-  StepFor(5s);
+  JoinInTheLobby(host);
+  BuyCardsWith(host);
   host.Send(Msg(Protocol::C_START_GAME));
   const int players = host.Await<SNewRound>(60s).players;
   WaitForState(AppState::Game, 60s);
@@ -655,9 +653,7 @@ TEST_F(Lobby, CardsLeftBehindAreLostAndAPartyFormsAgainAfterBothLeft) {
   WirePlayer host(server);
   BefriendAndInvite(host);
   AcceptTheInvitation();
-  host.BuyCards(1);
-  player.Tap("lobby/buy");
-  StepFor(5s);
+  BuyCardsWith(host);
   ASSERT_TRUE(Get<Services::Lobby::ILobbyService>().IsCardBought());
 
   // The host leaves first, then the guest, who is told that the cards are lost.
@@ -823,8 +819,7 @@ TEST_F(Lobby, APartyThatTheServerNoLongerHasAfterItsRestartIsShownByNobody) {
   using namespace Nio;
   Arrive(BindStandIns);
   WirePlayer host(server);
-  BefriendAndInvite(host, true);
-  AcceptTheInvitation(true);
+  JoinInTheLobby(host);
   player.WaitFor("lobby/party/member");
   ASSERT_FALSE(CanTap("lobby/play"));
   AllowError("Socket error");
@@ -948,8 +943,7 @@ TEST_F(Lobby, AGuestLeftBehindByTheHostsRoundPlaysARoundOfTheirOwn) {
   using namespace Nio;
   Arrive(BindStandIns);
   WirePlayer host(server);
-  BefriendAndInvite(host, true);
-  AcceptTheInvitation(true);
+  JoinInTheLobby(host);
   player.WaitFor("lobby/party/member");
   host.BuyCards(1);
   host.Send(Msg(Protocol::C_START_GAME));
