@@ -262,15 +262,27 @@ def heading(start, end):
 
 
 def areas():
-    plots = {"Clubhouse": plan.CLUBHOUSE}
+    """Each place of the map with the middle of its plot, by which the camera tells where it is. The clubhouse counts
+    in view by its middle half, a district by its middle fifth: the districts lie closer together than the screen is
+    wide, so that a larger part of one would be in view from its neighbours, and the compass would take the player to
+    be in two places at once."""
+    plots = {"Clubhouse": (plan.CLUBHOUSE, 0.5)}
     plots |= {
-        name: (*district.corner, plan.DISTRICT_SIZE, plan.DISTRICT_SIZE) for name, district in plan.DISTRICTS.items()
+        name: ((*district.corner, plan.DISTRICT_SIZE, plan.DISTRICT_SIZE), 0.2)
+        for name, district in plan.DISTRICTS.items()
     }
     types = {section["name"]: section["type"] for section in world_data("sections")}
     return [
-        {"id": types[name], "target": position(x + width / 2, y + depth / 2), "shape": outline((x, y, width, depth))}
-        for name, (x, y, width, depth) in plots.items()
+        {"id": types[name], "target": position(x + width / 2, y + depth / 2), "shape": outline(middle(plot, share))}
+        for name, (plot, share) in plots.items()
+        for x, y, width, depth in [plot]
     ]
+
+
+def middle(plot, share):
+    """The part of the plot around its centre that is the share of its width and depth."""
+    x, y, width, depth = plot
+    return x + width * (1 - share) / 2, y + depth * (1 - share) / 2, width * share, depth * share
 
 
 def woodland():

@@ -672,6 +672,7 @@ def write_characters():
 
 def write_town(out, layout, by_type):
     """The town's areas, which the camera reports, its districts' node spots, and the map that fills them."""
+    out.line("// Each place is in view while the middle of its plot is: the compass marks where the player is by them.")
     for area in layout["areas"]:
         x, y = point(area["target"])
         corners = ", ".join(qt_point(corner, area["target"]) for corner in area["shape"])

@@ -214,9 +214,11 @@ TEST_F(Deliveries, TheCompassTakesTheCameraToAnAreaAndShowsWhereItIs) {
   const auto interactable = [&](int area) {
     return player.Find(fmt::format("compass/area{}", area))->GetComponent<Button>()->IsInteractable();
   };
-  // The camera looks at the clubhouse and a corner of the market, which cannot be chosen.
+  // The camera looks at the clubhouse, which cannot be chosen.
   EXPECT_FALSE(interactable(1));
   EXPECT_TRUE(interactable(200));
+  const auto face = [&] { return player.Find("compass/compassIndicator")->GetComponent<Image>()->GetSprite().Key(); };
+  const std::string atHome = face();
 
   player.Tap("compass/area200");
   StepFor(300ms);
@@ -224,16 +226,9 @@ TEST_F(Deliveries, TheCompassTakesTheCameraToAnAreaAndShowsWhereItIs) {
   ASSERT_TRUE(StepUntil(
       [] { return Get<IWorldMapPresenter>().ClubhouseCameraController()->TownAreasChanged()->contains(200); }, 5s));
   StepFor(1500ms);
-  // Zoomed in on the plaza alone, the compass shows its icon; the back key closes its panel.
-  const auto& camera = *Get<IWorldMapPresenter>().ClubhouseCameraController();
-  const Sprite before = player.Find("compass/compassIndicator")->GetComponent<Image>()->GetSprite();
-  for (int turn = 0; turn < 6 && camera.TownAreasChanged()->size() > 1; ++turn) {
-    player.TurnWheel(Screen::Size() / 2, 3);
-    StepFor(800ms);
-  }
-  ASSERT_EQ(camera.TownAreasChanged()->size(), 1u);
-  StepFrames(2);
-  EXPECT_NE(player.Find("compass/compassIndicator")->GetComponent<Image>()->GetSprite().Key(), before.Key());
+  // At the plaza alone, the compass shows its icon; the back key closes its panel.
+  ASSERT_EQ(Get<IWorldMapPresenter>().ClubhouseCameraController()->TownAreasChanged()->size(), 1u);
+  EXPECT_NE(face(), atHome);
   player.Screenshot("compass-plaza");
   player.Tap("compass/compassButton");
   StepFor(500ms);

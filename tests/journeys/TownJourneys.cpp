@@ -9,7 +9,9 @@
 #include "clubhouse/townmap/popups/TownTradePopUp.h"
 #include "clubhouse/world/IWorldMapPresenter.h"
 #include "framework/config/localization/LocalizationManager.h"
+#include "platform/assets/Sprite.h"
 #include "platform/host/Screen.h"
+#include "platform/widgets/Image.h"
 #include "platform/world/Camera.h"
 #include "server/economy/Wallet.h"
 #include "support/journey/Journey.h"
@@ -307,7 +309,8 @@ TEST_F(Town, TheCompassMarksWhereThePlayerIsAndGreysOnlyWhatIsLocked) {
 }
 
 // Wherever the compass takes the player in the town, the clubhouse is one tap away: the arrow at the edge shows, and
-// the compass offers it, as long as only the edge of the clubhouse is in view.
+// the compass offers it, as long as only the edge of the clubhouse is in view. Every place is reached straight from
+// home.
 TEST_F(Town, FromEveryPlaceInTownHomeIsOneTapAway) {
   ArriveAtTheMap();
   const auto travel = [&](int area) {
@@ -331,18 +334,48 @@ TEST_F(Town, FromEveryPlaceInTownHomeIsOneTapAway) {
         << area;
     StepFor(1500ms);
   };
-  // Main Street, the mansion and the pet hotel, straight from the clubhouse.
-  for (const int area : {300, 201, 301}) {
+  for (const int area : {101, 200, 300, 201, 301}) {
     travel(area);
     player.Screenshot(fmt::format("town-home-from-{}", area));
     homeIsOneTapAway(area);
   }
-  // From the clubhouse a corner of the market is in view, so it is reached by way of the plaza.
-  travel(200);
-  homeIsOneTapAway(200);
-  travel(200);
-  travel(101);
-  homeIsOneTapAway(101);
+}
+
+// The compass takes the player to be in one place at a time: the one the camera stands over, whose icon its face
+// shows. A corner of the market seen from the clubhouse, or of Main Street seen from the plaza, is not a visit.
+TEST_F(Town, TheCompassMarksOnePlaceAsWhereThePlayerIs) {
+  ArriveAtTheMap();
+  const std::vector<std::pair<int, std::string_view>> places = {
+      {1, "BaseWorldSprites/Props/gateway"},         {101, "BaseWorldSprites/Buildings/grocer"},
+      {200, "BaseWorldSprites/Buildings/town_hall"}, {201, "BaseWorldSprites/Buildings/mansion"},
+      {300, "BaseWorldSprites/Buildings/bakery"},    {301, "BaseWorldSprites/Buildings/pet_hotel"}};
+  const auto openTheCompass = [&] {
+    player.Tap("compass/compassButton");
+    StepFor(500ms);
+  };
+  const auto markedHere = [&] {
+    std::vector<int> marked;
+    for (const auto& [area, icon] : places) {
+      if (player.Sees(fmt::format("compass/area{}/here", area))) marked.push_back(area);
+    }
+    return marked;
+  };
+  const auto face = [&] { return player.Find("compass/compassIndicator")->GetComponent<Image>()->GetSprite().Key(); };
+
+  openTheCompass();
+  EXPECT_EQ(markedHere(), std::vector<int>{1});
+  player.Screenshot("compass-at-home");
+  for (const auto& [area, icon] : places) {
+    if (area == 1) continue;
+    ASSERT_TRUE(player.Find(fmt::format("compass/area{}", area))->GetComponent<Button>()->IsInteractable()) << area;
+    player.Tap(fmt::format("compass/area{}", area));
+    ASSERT_TRUE(StepUntil([&] { return World().ClubhouseCameraController()->TownAreasChanged()->contains(area); }, 5s));
+    StepFor(1500ms);
+    EXPECT_EQ(*World().ClubhouseCameraController()->TownAreasChanged(), std::set<int>{area});
+    EXPECT_EQ(face(), Sprite::Load(icon).Key()) << area;
+    openTheCompass();
+    EXPECT_EQ(markedHere(), std::vector<int>{area});
+  }
 }
 
 }  // namespace

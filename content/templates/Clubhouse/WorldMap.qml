@@ -110,8 +110,7 @@ World {
     Item { id: tapSystem; View { type: "InputTapSystem"; property Item camera: world; property real holdMoveDeadZone: 24 } }
     Item { id: clubhouseTarget; x: 0; y: 550 }
 
-    // The clubhouse's area is its middle: the camera is at the clubhouse while that is in view, and elsewhere when a
-    // place of the town is in view with only the clubhouse's edge.
+    // Each place is in view while the middle of its plot is: the compass marks where the player is by them.
     Item {
         id: area1
         x: 0; y: 550
@@ -121,31 +120,31 @@ World {
     Item {
         id: area101
         x: 1350; y: 1175
-        Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)]; isTrigger: true }
+        Collider { points: [Qt.point(0, -70), Qt.point(140, -0), Qt.point(0, 70), Qt.point(-140, -0)]; isTrigger: true }
         View { type: "TownAreaComponent"; property int areaId: 101; property Item linkedSection: section101 }
     }
     Item {
         id: area200
         x: 2650; y: 525
-        Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)]; isTrigger: true }
+        Collider { points: [Qt.point(0, -70), Qt.point(140, -0), Qt.point(0, 70), Qt.point(-140, -0)]; isTrigger: true }
         View { type: "TownAreaComponent"; property int areaId: 200; property Item linkedSection: section200 }
     }
     Item {
         id: area201
         x: 550; y: -525
-        Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)]; isTrigger: true }
+        Collider { points: [Qt.point(0, -70), Qt.point(140, -0), Qt.point(0, 70), Qt.point(-140, -0)]; isTrigger: true }
         View { type: "TownAreaComponent"; property int areaId: 201; property Item linkedSection: section201 }
     }
     Item {
         id: area300
         x: 1600; y: -0
-        Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)]; isTrigger: true }
+        Collider { points: [Qt.point(0, -70), Qt.point(140, -0), Qt.point(0, 70), Qt.point(-140, -0)]; isTrigger: true }
         View { type: "TownAreaComponent"; property int areaId: 300; property Item linkedSection: section300 }
     }
     Item {
         id: area301
         x: -1400; y: -400
-        Collider { points: [Qt.point(0, -350), Qt.point(700, -0), Qt.point(0, 350), Qt.point(-700, -0)]; isTrigger: true }
+        Collider { points: [Qt.point(0, -70), Qt.point(140, -0), Qt.point(0, 70), Qt.point(-140, -0)]; isTrigger: true }
         View { type: "TownAreaComponent"; property int areaId: 301; property Item linkedSection: section301 }
     }
     Item { id: district101; View { type: "TownSectionView"; property Item customizableSectionView: section101; property var gameNodeSpots: [gameSpot1]; property var tradeNodeSpots: [tradeSpot1, tradeSpot2] } }
