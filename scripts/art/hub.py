@@ -14,7 +14,7 @@ import plan
 import rooms
 import scenery
 from drawing import ROOT
-from iso import PIXELS_PER_UNIT, IsoDrawing, project
+from iso import PIXELS_PER_UNIT, IsoDrawing, convex_hull, project
 from styles import STYLES
 
 LAYOUT = ROOT / "content" / "config" / "Hub" / "Layout.json"
@@ -48,9 +48,9 @@ def placed(x, y):
     return {"position": position(x, y), "order": round(project(x, y)[1])}
 
 
-def outline(plot):
+def outline(plot, z=0):
     x, y, width, depth = plot
-    return [position(*corner) for corner in ((x, y), (x + width, y), (x + width, y + depth), (x, y + depth))]
+    return [position(*corner, z) for corner in ((x, y), (x + width, y), (x + width, y + depth), (x, y + depth))]
 
 
 def moved(corner, x, y):
@@ -262,27 +262,25 @@ def heading(start, end):
 
 
 def areas():
-    """Each place of the map with the middle of its plot, by which the camera tells where it is. The clubhouse counts
-    in view by its middle half, a district by its middle fifth: the districts lie closer together than the screen is
-    wide, so that a larger part of one would be in view from its neighbours, and the compass would take the player to
-    be in two places at once."""
-    plots = {"Clubhouse": (plan.CLUBHOUSE, 0.5)}
+    """Each place of the map: its plot with what stands on it, up to the signs over its nodes. The camera reports the
+    place that the middle of its view stands over, so that the places must not overlap, and a node that the camera
+    centres on must lie in its own place."""
+    plots = {"Clubhouse": plan.CLUBHOUSE}
     plots |= {
-        name: ((*district.corner, plan.DISTRICT_SIZE, plan.DISTRICT_SIZE), 0.2)
-        for name, district in plan.DISTRICTS.items()
+        name: (*district.corner, plan.DISTRICT_SIZE, plan.DISTRICT_SIZE) for name, district in plan.DISTRICTS.items()
     }
     types = {section["name"]: section["type"] for section in world_data("sections")}
     return [
-        {"id": types[name], "target": position(x + width / 2, y + depth / 2), "shape": outline(middle(plot, share))}
-        for name, (plot, share) in plots.items()
+        {"id": types[name], "target": position(x + width / 2, y + depth / 2), "shape": standing(plot)}
+        for name, plot in plots.items()
         for x, y, width, depth in [plot]
     ]
 
 
-def middle(plot, share):
-    """The part of the plot around its centre that is the share of its width and depth."""
-    x, y, width, depth = plot
-    return x + width * (1 - share) / 2, y + depth * (1 - share) / 2, width * share, depth * share
+def standing(plot):
+    """The outline of the plot and of what stands on it, as the map shows them."""
+    corners = [corner for z in (0, plan.STANDING_HEIGHT) for corner in outline(plot, z)]
+    return [[round(x, 3) + 0, round(y, 3) + 0] for x, y in convex_hull(corners)]
 
 
 def woodland():

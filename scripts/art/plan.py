@@ -12,6 +12,8 @@ ROADS = ((-50, -7, 120, 3), (25, -60, 3, 82), (25, 19, 60, 3))
 FOOTPATHS = ((-40, 23, 65, 1.3), (-3.2, -3, 1.3, 27), (-13.4, -3, 1.3, 27), (-16, 13.8, 14, 1.2), (22, 13.9, 3, 2))
 PIER = (20, 24.3, 1.7, 10)
 DISTRICT_SIZE = 14
+# How high what stands on a plot reaches, in tiles: the signs over the town's nodes are the tallest.
+STANDING_HEIGHT = 5.4
 
 
 def shore(x):

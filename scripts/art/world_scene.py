@@ -174,7 +174,9 @@ def write_map(layout):
     out.line("property real dampening: 10")
     out.line("property real inertia: 0.6")
     out.close()
-    out.line('Collider { id: cameraCollider; objectName: "cameraCollider"; isTrigger: true; physicsLayer: 1 }')
+    # The camera reports the place that the middle of the view stands over.
+    out.line('Collider { id: cameraCollider; objectName: "cameraCollider"; width: 10; height: 10; isTrigger: true; '
+             "physicsLayer: 1 }")
     out.close()
     out.open("Item")
     out.line("id: bounds")
@@ -672,7 +674,7 @@ def write_characters():
 
 def write_town(out, layout, by_type):
     """The town's areas, which the camera reports, its districts' node spots, and the map that fills them."""
-    out.line("// Each place is in view while the middle of its plot is: the compass marks where the player is by them.")
+    out.line("// Each place is its plot and what stands on it: the compass marks the one that the camera looks at.")
     for area in layout["areas"]:
         x, y = point(area["target"])
         corners = ", ".join(qt_point(corner, area["target"]) for corner in area["shape"])

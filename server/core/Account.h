@@ -58,6 +58,7 @@ struct Mail {
   DESCRIBE(Mail, (), (Id, Title, Body, Icon, Bundle, CreatedAt, ExpiresAt, Claimed))
 
   bool HasExpired(std::int64_t now) const { return ExpiresAt > 0 && now >= ExpiresAt; }
+  bool IsDelivery() const { return Title.empty() && Body.empty(); }
 };
 
 enum class BuddyState { Confirmed, Asking, Asked };

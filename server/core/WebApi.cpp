@@ -118,6 +118,10 @@ Task<WebAnswer> WebApi::Checked(Route route, WebRequest request) {
 }
 
 Task<WebAnswer> WebApi::Stretched(Route route, WebRequest request) {
+  // A stretch takes the threads from everybody's sign-ins, so a caller who may not call the route is refused first.
+  if (route.NeedsCaller && CallerIdOf(request) == 0)
+    co_return ErrorAnswer({401, WebError::AccessTokenInvalid, "The access token is not valid."});
+  if (const std::optional<WebError> refusal = RefusalOf(route, request)) co_return ErrorAnswer(*refusal);
   NewPassword password;
   if (const std::string given = request.Field("password"); !given.empty()) {
     std::tie(password.Salt, password.Hash) = co_await _passwords->StretchNew(CallerIdOf(request), given);

@@ -96,9 +96,11 @@ class WebApi final : public Object {
   void OnNewPassword(std::string route, Owner* owner,
                      Json (Owner::*handle)(Account& caller, const WebRequest&, const NewPassword&)) {
     _routes.push_back({.Pattern = std::move(route),
-                       .SetsPassword = [=, this](const WebRequest& request, const NewPassword& password) {
-                         return AnswerOf((owner->*handle)(CallerOf(request), request, password));
-                       }});
+                       .SetsPassword =
+                           [=, this](const WebRequest& request, const NewPassword& password) {
+                             return AnswerOf((owner->*handle)(CallerOf(request), request, password));
+                           },
+                       .NeedsCaller = true});
   }
 
   /// The result of a route's long work, such as a decoded picture; nothing where the work found nothing to use.
@@ -138,6 +140,8 @@ class WebApi final : public Object {
     /// For a route with long work, in place of Handle: the work, and what answers with its result.
     WorkResult (*Work)(const WebRequest&) = nullptr;
     std::function<WebAnswer(const WebRequest&, const WorkResult&)> Worked;
+    /// A route that sets a password needs an access token, rather than creating an account.
+    bool NeedsCaller = false;
   };
 
   static WebAnswer AnswerOf(const Json& json) { return {.Body = json.Dump()}; }

@@ -49,7 +49,7 @@ void Mailbox::Initialize() {
 void Mailbox::PushState(Account& player) {
   // An unpacked delivery has nothing left to show, and an expired letter is gone.
   std::erase_if(player.Mails, [now = Now()](const Mail& mail) {
-    return (mail.Claimed && mail.Title.empty() && mail.Body.empty()) || mail.HasExpired(now);
+    return (mail.Claimed && mail.IsDelivery()) || mail.HasExpired(now);
   });
   // The welcome comes with the rest of the mail, at the first sign-in.
   for (int place = 1; place <= std::ssize(_world->Social.Letters); ++place) {
@@ -70,6 +70,10 @@ void Mailbox::Send(Account& player, Mail mail) {
   _sockets->Push(player.Id, arrived);
 }
 
+std::size_t Mailbox::WaitingDeliveries(const Account& player) {
+  return std::ranges::count_if(player.Mails, [](const Mail& mail) { return mail.IsDelivery() && !mail.Claimed; });
+}
+
 void Mailbox::Claim(Account& player, const CMailboxClaimAttachment& claim) {
   SMailboxClaimAttachment reply;
   reply.responses.emplace();
@@ -86,7 +90,7 @@ int Mailbox::ClaimOne(Account& player, std::int64_t mailId) {
   if (reward->Item != 0) {
     const std::int64_t instance = _wallet->GiveItem(player, reward->Item);
     // Furniture that comes by truck is set up where it belongs, as far as there is room for it.
-    if (mail->Title.empty() && mail->Body.empty()) _clubhouse->PlaceDelivered(player, instance);
+    if (mail->IsDelivery()) _clubhouse->PlaceDelivered(player, instance);
   }
   if (!reward->Gives.empty()) _wallet->Give(player, reward->Gives);
   return Success;

@@ -23,6 +23,8 @@ class Mailbox final : public Module, public ISignInPush {
   void Send(Account& player, Mail mail);
   /// Sends the bundle to the clubhouse, where the player unpacks it.
   void Deliver(Account& player, std::int64_t bundle) { Send(player, {.Bundle = bundle}); }
+  /// The deliveries that the player has yet to unpack.
+  static std::size_t WaitingDeliveries(const Account& player);
 
  private:
   void Claim(Account& player, const Nio::CMailboxClaimAttachment& claim);

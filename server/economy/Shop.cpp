@@ -35,6 +35,9 @@ bool HasPlaced(const Account& player, int item) {
 
 /// A game buys with a payment as soon as it has one, so more than a few waiting are none of a game's.
 constexpr std::int64_t MostWaitingPayments = 20;
+/// A game unpacks each delivery as soon as it comes, so more than a few waiting are none of a game's. Each is kept with
+/// the account, which every command of the player saves.
+constexpr std::size_t MostWaitingDeliveries = 50;
 /// A game finishes one purchase at a time, and asks for it again after a restart if it did not hear the answer.
 constexpr std::size_t KeptDeliveries = 8;
 
@@ -98,6 +101,9 @@ void Shop::Buy(Account& player, const CGameShopBuy& order, SGameShopBuy& reply) 
   RefuseUnless(bundle != nullptr && bundle->InShop, IllegalProduct);
   RefuseUnless(order.priceId == bundle->PriceId(), IllegalPrice);
   RefuseUnless(bundle->IsForSale(), EmptyPrice);
+  // Refused before anything is charged or a payment is used, which waits for the purchase to be asked for again.
+  RefuseUnless(order.deliveryType != DeliveryType::mail || Mailbox::WaitingDeliveries(player) < MostWaitingDeliveries,
+               IllegalOperation);
 
   if (bundle->StoreProduct.empty()) {
     RefuseUnless(_promotions->MaySell(player, bundle->Id), NotAvailableProduct);

@@ -106,6 +106,19 @@ struct Load {
   std::size_t Connections = 0;
 };
 
+/// A body's share of the load, given back when the last copy of its request is gone.
+class HeldBody {
+ public:
+  HeldBody(std::shared_ptr<Load> load, std::size_t size) : _load(std::move(load)), _size(size) {}
+  HeldBody(const HeldBody&) = delete;
+  HeldBody& operator=(const HeldBody&) = delete;
+  ~HeldBody() { _load->Bodies -= _size; }
+
+ private:
+  const std::shared_ptr<Load> _load;
+  const std::size_t _size;
+};
+
 }  // namespace
 
 std::string WebRequest::Field(std::string_view name) const {
@@ -191,7 +204,7 @@ class Connection final : public QObject {
     std::string ahead = _received.substr(_head->BodyLength);
     _received.resize(_head->BodyLength);
     request.Body = std::exchange(_received, std::move(ahead));
-    Release();
+    request.Held = std::make_shared<const HeldBody>(_load, std::exchange(_reserved, 0));
     if (Contains(request.Headers.Get("Content-Type").value_or(""), "x-www-form-urlencoded")) {
       for (auto& field : DecodeForm(request.Body)) request.Fields.push_back(std::move(field));
     }

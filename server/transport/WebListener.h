@@ -27,6 +27,9 @@ struct WebRequest {
   std::string Body;
   /// The address that it came from.
   std::string Caller;
+  /// Counts its body among the bodies that the server holds, for as long as any copy of the request is kept: a call
+  /// may wait a while for its answer, as for a password's stretch, and its connection may have gone meanwhile.
+  std::shared_ptr<const void> Held;
 };
 
 struct WebAnswer {
@@ -43,7 +46,8 @@ struct WebLimits {
   std::chrono::milliseconds Idle = std::chrono::seconds(20);
   /// Answers that a caller has yet to take: until it has, nothing more of its connection is read.
   std::size_t MostUnread = 256 << 10;
-  /// What the bodies on their way may hold together, over all connections.
+  /// What the bodies on their way and those of the requests that wait for their answer may hold together, over all
+  /// connections.
   std::size_t LargestBodies = 8 * LargestBody;
   /// Connections open at once; one more is cut at once.
   std::size_t MostConnections = 256;
@@ -54,8 +58,8 @@ struct WebLimits {
 /// Nobody has signed in when a request arrives, so what a caller can make it hold is bounded: a body larger than
 /// `LargestBody` is refused with 413 before it is read, and the connection is closed; so is one that has stayed
 /// silent for `Idle` while no answer was due, or has not taken its answers in that time. A caller's next request is
-/// read only once it has taken most of the answers before it, and a body that would take all bodies on their way past
-/// `LargestBodies` is refused with 503.
+/// read only once it has taken most of the answers before it, and a body that would take the bodies that are held, on
+/// their way or while their requests are answered, past `LargestBodies` is refused with 503.
 class WebListener final : public Object {
  public:
   using Limits = WebLimits;

@@ -47,6 +47,42 @@ TEST(PasswordLength, ThreeCharactersPassAndTwoFail) {
   EXPECT_FALSE(IsShorterThanMinimum("äöü"));
 }
 
+TEST(EmailAndPasswordTwice, MarksEachFieldThatFailsAndRaisesAMarkThatStaysOnceMore) {
+  const struct {
+    const char* email;
+    const char* password;
+    const char* repeat;
+    bool emailMarked, passwordMarked, repeatMarked;
+  } cases[] = {
+      {"ann@mail.org", "abc", "abc", false, false, false}, {"ann@mail", "abc", "abc", true, false, false},
+      {"ann@mail.org", "ab", "ab", false, true, true},     {"ann@mail.org", "abc", "abd", false, false, true},
+      {"ann@mail.org", "abcd", "ab", false, false, true},  {"", "", "", true, true, true},
+  };
+  for (const auto& c : cases) {
+    StringWithError email, password, repeat;
+    email.Text = c.email;
+    password.Text = c.password;
+    repeat.Text = c.repeat;
+    const bool passed = CheckEmailAndPasswordTwice(email, password, repeat);
+    EXPECT_EQ(passed, !c.emailMarked && !c.passwordMarked && !c.repeatMarked) << c.email;
+    EXPECT_EQ(*email.Error, c.emailMarked) << c.email;
+    EXPECT_EQ(*password.Error, c.passwordMarked) << c.password;
+    EXPECT_EQ(*repeat.Error, c.repeatMarked) << c.repeat;
+  }
+
+  // A second try with the same fault marks the field again, so that its tooltip shows once more.
+  StringWithError email, password, repeat;
+  email.Text = "ann@mail";
+  password.Text = "abc";
+  repeat.Text = "abc";
+  int raised = 0;
+  const CV::Object watcher;
+  email.Error.Changed().Subscribe(&watcher, [&raised](bool marked) { raised += marked ? 1 : 0; });
+  CheckEmailAndPasswordTwice(email, password, repeat);
+  CheckEmailAndPasswordTwice(email, password, repeat);
+  EXPECT_EQ(raised, 2);
+}
+
 TEST(TermsText, EscapesBecomeTheCharactersTheyStandFor) {
   using Plumtide::Scenes::Login::Unescape;
   EXPECT_EQ(Unescape(R"(one\ntwo)"), "one\ntwo");

@@ -1,5 +1,6 @@
 // Loads all content as the game would, so that a faulty file fails here and not in front of a player.
 
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <set>
 
@@ -81,6 +82,30 @@ TEST_F(Content, BothLanguagesHaveTheSameKeysAndPlaceholders) {
     EXPECT_EQ(PlaceholdersIn(translated.mapped()), PlaceholdersIn(text)) << key;
   }
   EXPECT_THAT(german, testing::IsEmpty());
+}
+
+// A player finds a room by its name: where an English text calls a room by its name, the German one calls it by the
+// German name, and the club is spelt as in the game's name, "Club".
+TEST_F(Content, TheGermanTextsCallEachRoomByItsOwnName) {
+  const auto english = TextsOf("en");
+  const auto german = TextsOf("de");
+  // The name as a word of its own: "Lounge" within "Lounges" or "Loungers" is not the room.
+  const auto namesWord = [](const std::string& text, const std::string& name) {
+    const QRegularExpression word(
+        QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(QString::fromStdString(name))),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return word.match(QString::fromStdString(text)).hasMatch();
+  };
+  for (const auto& [nameKey, name] : english) {
+    if (!nameKey.starts_with("section_name_")) continue;
+    const std::string& germanName = german.at(nameKey);
+    for (const auto& [key, text] : english) {
+      if (key != nameKey && namesWord(text, name)) {
+        EXPECT_THAT(german.at(key), testing::HasSubstr(germanName)) << key << " names the " << name;
+      }
+    }
+  }
+  for (const auto& [key, text] : german) EXPECT_THAT(text, testing::Not(testing::HasSubstr("Klub"))) << key;
 }
 
 }  // namespace

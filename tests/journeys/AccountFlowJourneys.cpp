@@ -8,8 +8,6 @@
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/persistence/IPersistenceDataService.h"
 #include "framework/core/shared/SharedLoginModel.h"
-#include "platform/storage/Files.h"
-#include "platform/text/Strings.h"
 #include "support/journey/Journey.h"
 
 using CV::Framework::Core::PersistenceData::IPersistenceDataService;
@@ -111,11 +109,7 @@ TEST_F(AccountFlows, FacebookIsLinkedAndUnlinkedOnceTheAccountHasAnEmailAndAPass
   const auto record = Get<IPersistenceDataService>().TryLoad<CV::Framework::Login::Domain::WebInfo>().value();
   Quit();
   for (const std::string& secret : {std::string("short-and-longer"), record.Password, record.AccessToken}) {
-    EXPECT_FALSE(WasLogged(secret)) << secret;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Paths::Data())) {
-      const bool isServers = entry.path().parent_path() == Paths::Data() / "server";
-      if (entry.is_regular_file() && !isServers) EXPECT_FALSE(Contains(Files::Read(entry), secret)) << entry;
-    }
+    ExpectUnreadable(secret);
   }
 }
 

@@ -62,6 +62,10 @@ struct BuildMode : Journey {
         .Value()
         ->Data->AssetName;
   }
+  /// What the room draws on the spot, by its asset.
+  std::string DrawnOn(int spot) const {
+    return player.WaitFor(fmt::format("spot_{}", spot))->GetComponentInChildren<ClubItemView>()->Model->AssetName;
+  }
   /// What the server has on the spot: an instance, or 0.
   std::int64_t PlacedOnServer(int spot) const {
     const auto& placed = server.AccountOf(UserId()).Sections.at(Hall).Placed;
@@ -195,8 +199,7 @@ TEST_F(BuildMode, AnOwnedItemIsPreviewedAndPlacedWhenDone) {
   EnterOn("spot_91");
   TapEntry(2);
   // The preview stands on the spot at once, and the server has heard nothing yet.
-  EXPECT_EQ(player.WaitFor("spot_91")->GetComponentInChildren<ClubItemView>()->Model->AssetName,
-            "BingoHall/c_bingo_tableset_02");
+  EXPECT_EQ(DrawnOn(91), "BingoHall/c_bingo_tableset_02");
   EXPECT_NE(PlacedOnServer(91), sunset.InstanceId);
   player.Screenshot("buildmode-preview");
 
@@ -218,8 +221,7 @@ TEST_F(BuildMode, DenyRestoresWhatStoodThereAndSendsNothing) {
   EXPECT_TRUE(StepUntil([] { return !IsBuilding(); }, 2s));
   StepFor(1s);
   EXPECT_EQ(PlacedOnServer(91), before);
-  EXPECT_EQ(player.WaitFor("spot_91")->GetComponentInChildren<ClubItemView>()->Model->AssetName,
-            "BingoHall/c_bingo_tableset_01");
+  EXPECT_EQ(DrawnOn(91), "BingoHall/c_bingo_tableset_01");
 }
 
 TEST_F(BuildMode, TheBackKeyStepsOutAsCancelDoesOnceWhatStandsInFrontHasGone) {
@@ -241,8 +243,7 @@ TEST_F(BuildMode, TheBackKeyStepsOutAsCancelDoesOnceWhatStandsInFrontHasGone) {
   EXPECT_TRUE(StepUntil([] { return !IsBuilding(); }, 2s));
   StepFor(1s);
   EXPECT_EQ(PlacedOnServer(91), before);
-  EXPECT_EQ(player.WaitFor("spot_91")->GetComponentInChildren<ClubItemView>()->Model->AssetName,
-            "BingoHall/c_bingo_tableset_01");
+  EXPECT_EQ(DrawnOn(91), "BingoHall/c_bingo_tableset_01");
 }
 
 TEST_F(BuildMode, TheBackKeyTakesDeliveredItemsOnAsDoneDoesOnceTheyAreShown) {
@@ -340,8 +341,7 @@ TEST_F(BuildMode, AnUnownedItemIsBoughtFromTheMenuAndComesByDelivery) {
   TapEntry(3);
   // A preview only: done cannot place what the player does not own.
   EXPECT_FALSE(player.WaitFor("swapMenu/swapMenuConfirm")->GetComponent<Button>()->IsInteractable());
-  EXPECT_EQ(player.WaitFor("spot_91")->GetComponentInChildren<ClubItemView>()->Model->AssetName,
-            "BingoHall/c_bingo_tableset_03");
+  EXPECT_EQ(DrawnOn(91), "BingoHall/c_bingo_tableset_03");
   player.Screenshot("buildmode-buy");
   player.Tap("swapMenu/swapMenuBuy");
   ASSERT_TRUE(StepUntil([] { return !IsBuilding(); }, 3s));
@@ -351,8 +351,7 @@ TEST_F(BuildMode, AnUnownedItemIsBoughtFromTheMenuAndComesByDelivery) {
       [] { return *Get<Services::Clubhouse::Delivery::IDeliveryItemsService>().UnclaimedMailCount() == 1; }, 3s));
   StepFor(1s);
   // The table that the player owns stays.
-  EXPECT_EQ(player.WaitFor("spot_91")->GetComponentInChildren<ClubItemView>()->Model->AssetName,
-            "BingoHall/c_bingo_tableset_01");
+  EXPECT_EQ(DrawnOn(91), "BingoHall/c_bingo_tableset_01");
 }
 
 // The piece bought on a spot comes by truck, takes that spot, and the walk offers it beside the one it replaced.
@@ -372,8 +371,7 @@ TEST_F(BuildMode, APieceBoughtInBuildModeTakesItsSpotWhenItIsDelivered) {
   ASSERT_TRUE(StepUntil([] { return !IsBuilding(); }, 5s));
   StepFor(1s);
   EXPECT_EQ(OnSpot(91), "BingoHall/c_bingo_tableset_03");
-  EXPECT_EQ(player.WaitFor("spot_91")->GetComponentInChildren<ClubItemView>()->Model->AssetName,
-            "BingoHall/c_bingo_tableset_03");
+  EXPECT_EQ(DrawnOn(91), "BingoHall/c_bingo_tableset_03");
   const std::int64_t placed = PlacedOnServer(91);
   const auto& items = server.AccountOf(UserId()).Items;
   ASSERT_TRUE(items.contains(placed));
@@ -424,8 +422,7 @@ TEST_F(BuildMode, ARefusedPurchaseClosesTheMenuAndSaysWhy) {
   EXPECT_THAT(player.TextOf("errorToast"), testing::StartsWith("Buying error: "));
   StepFor(600ms);
   player.Screenshot("buildmode-buy-refused");
-  EXPECT_EQ(player.WaitFor("spot_91")->GetComponentInChildren<ClubItemView>()->Model->AssetName,
-            "BingoHall/c_bingo_tableset_01");
+  EXPECT_EQ(DrawnOn(91), "BingoHall/c_bingo_tableset_01");
 }
 
 TEST_F(BuildMode, AnItemTakenOffWaitsInItsSectionsBoxWhichOpensTheMenu) {
@@ -543,9 +540,8 @@ struct BuildModeFaults : WithFaults<BuildMode>, testing::WithParamInterface<std:
 
 TEST_P(BuildModeFaults, LeaveThePlayerAtAWorkingScreenWithTheServersClubhouse) {
   const auto [moment, fault] = GetParam();
-  SCOPED_TRACE(fmt::format("{} {} a commit, PLUMTIDE_SEED={}", NameOf(fault),
-                           moment == Moment::Before ? "before" : "after", seed));
-  try {
+  SCOPED_TRACE(fmt::format("{} {} a commit, PLUMTIDE_SEED={}", NameOf(fault), NameOf(moment), seed));
+  PlayThrough(fmt::format("buildmode-fault-{}-{}", static_cast<int>(moment), static_cast<int>(fault)), [&] {
     GiveItem("BingoHall/c_bingo_tableset_02");
     EnterOn("spot_91");
     TapEntry(2);
@@ -559,12 +555,7 @@ TEST_P(BuildModeFaults, LeaveThePlayerAtAWorkingScreenWithTheServersClubhouse) {
     // An answer that is held back may come after the game has given up on it.
     EXPECT_TRUE(StepUntil([&] { return !IsBuilding() && ShownOn(91) == PlacedOnServer(91); }, 90s))
         << ShownOn(91) << " shown, " << PlacedOnServer(91) << " placed";
-  } catch (const std::exception& failure) {
-    ADD_FAILURE() << failure.what();
-  }
-  if (HasFailure()) {
-    player.Screenshot(fmt::format("buildmode-fault-{}-{}", static_cast<int>(moment), static_cast<int>(fault)));
-  }
+  });
 }
 
 std::string BuildModeCaseName(const testing::TestParamInfo<std::tuple<Moment, Fault>>& info) {

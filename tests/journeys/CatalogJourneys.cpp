@@ -518,9 +518,8 @@ struct CatalogFaults : WithFaults<Catalog>, testing::WithParamInterface<std::tup
 
 TEST_P(CatalogFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
   const auto [moment, fault] = GetParam();
-  SCOPED_TRACE(fmt::format("{} {} a purchase, PLUMTIDE_SEED={}", NameOf(fault),
-                           moment == Moment::Before ? "before" : "after", seed));
-  try {
+  SCOPED_TRACE(fmt::format("{} {} a purchase, PLUMTIDE_SEED={}", NameOf(fault), NameOf(moment), seed));
+  PlayThrough(fmt::format("catalog-fault-{}-{}", static_cast<int>(moment), static_cast<int>(fault)), [&] {
     Open();
     OpenBook();
     player.Tap("furnitureBook/page2/place1/buy");
@@ -534,12 +533,7 @@ TEST_P(CatalogFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
     ExpectTheServersBalances();
     // And the catalog opens again.
     if (!player.Sees("catalog")) Open();
-  } catch (const std::exception& failure) {
-    ADD_FAILURE() << failure.what();
-  }
-  if (HasFailure()) {
-    player.Screenshot(fmt::format("catalog-fault-{}-{}", static_cast<int>(moment), static_cast<int>(fault)));
-  }
+  });
 }
 
 std::string CatalogCaseName(const testing::TestParamInfo<std::tuple<Moment, Fault>>& info) {

@@ -295,30 +295,26 @@ struct DeliveryFaults : WithFaults<Deliveries>, testing::WithParamInterface<std:
 
 TEST_P(DeliveryFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
   const auto [packaging, moment, fault] = GetParam();
-  SCOPED_TRACE(fmt::format("{} {} the claim of a {}, PLUMTIDE_SEED={}", NameOf(fault),
-                           moment == Moment::Before ? "before" : "after",
+  SCOPED_TRACE(fmt::format("{} {} the claim of a {}, PLUMTIDE_SEED={}", NameOf(fault), NameOf(moment),
                            packaging == Packaging::Vault ? "vault" : "box", seed));
-  try {
-    ArriveAtTheMap();
-    Send(packaging, moment);
-    Inflict(fault);
-    PlayOn();
-    ExpectTheServersBalances();
-    // An answer that comes late opens the delivery after all, and the player places what came out of a box.
-    WaitOutTheHold();
-    if (StepUntil([&] { return player.Sees("swapMenu/swapMenuShowItems"); }, 5s)) WalkThroughDeliveredItems();
-    // The hub is the player's again, and a delivery stands only while the server still holds it.
-    EXPECT_TRUE(StepUntil([&] { return IsHandedBack() && Stands(packaging) == IsWaiting(packaging); }, 30s))
-        << "a delivery " << (Stands(packaging) ? "stands" : "is gone") << ", and "
-        << (IsWaiting(packaging) ? "waits" : "was claimed");
-    EXPECT_EQ(FurnitureHeld(), FurnitureOnServer());
-  } catch (const std::exception& failure) {
-    ADD_FAILURE() << failure.what();
-  }
-  if (HasFailure()) {
-    player.Screenshot(fmt::format("delivery-fault-{}-{}-{}", static_cast<int>(packaging), static_cast<int>(moment),
-                                  static_cast<int>(fault)));
-  }
+  PlayThrough(fmt::format("delivery-fault-{}-{}-{}", static_cast<int>(packaging), static_cast<int>(moment),
+                          static_cast<int>(fault)),
+              [&] {
+                ArriveAtTheMap();
+                Send(packaging, moment);
+                Inflict(fault);
+                PlayOn();
+                ExpectTheServersBalances();
+                // An answer that comes late opens the delivery after all, and the player places what came out of a box.
+                WaitOutTheHold();
+                if (StepUntil([&] { return player.Sees("swapMenu/swapMenuShowItems"); }, 5s))
+                  WalkThroughDeliveredItems();
+                // The hub is the player's again, and a delivery stands only while the server still holds it.
+                EXPECT_TRUE(StepUntil([&] { return IsHandedBack() && Stands(packaging) == IsWaiting(packaging); }, 30s))
+                    << "a delivery " << (Stands(packaging) ? "stands" : "is gone") << ", and "
+                    << (IsWaiting(packaging) ? "waits" : "was claimed");
+                EXPECT_EQ(FurnitureHeld(), FurnitureOnServer());
+              });
 }
 
 std::string DeliveryCaseName(const testing::TestParamInfo<std::tuple<Packaging, Moment, Fault>>& info) {

@@ -105,6 +105,19 @@ struct Lobby : Journey {
     Invite(host);
   }
 
+  /// The player, in their lobby, becomes the host's friend and takes the host's invitation into their party.
+  void JoinInTheLobby(WirePlayer& host) {
+    BefriendAndInvite(host, true);
+    AcceptTheInvitation(true);
+  }
+
+  /// Both have their cards for the round: the host by the wire, the player by the lobby's button.
+  void BuyCardsWith(WirePlayer& host) {
+    host.BuyCards(1);
+    player.Tap("lobby/buy");
+    StepFor(5s);
+  }
+
   /// The player has joined the host's party and waits in the host's lobby, with no cards of their own yet.
   void ExpectAGuestOf(const WirePlayer& host) {
     EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
@@ -114,6 +127,16 @@ struct Lobby : Journey {
   }
 
   bool CanTap(std::string_view path) const { return player.Find(path)->GetComponent<Button>()->IsInteractable(); }
+
+  /// What each slot of the party shows: the member's name, and whether it waits for their answer.
+  using Slots = std::vector<std::pair<std::string, bool>>;
+  Slots Party() const {
+    Slots slots;
+    for (const auto& member : player.Find("lobby/party")->GetComponentsInChildren<Scenes::Lobby::FriendButton>())
+      slots.emplace_back(member->Model->DisplayName(),
+                         *member->Model->InvitationState != Services::Friends::Domain::InvitationState::Accepted);
+    return slots;
+  }
 
   /// Swipes the carousel one page on.
   void SwipeCarousel() {
@@ -517,20 +540,15 @@ TEST_F(Lobby, AFriendInvitesThePlayerIntoTheirPartyAndBothPlayTheSameRound) {
   WaitForState(AppState::Lobby, 40s);
   player.WaitFor("lobby");
   StepFor(4s);
-  EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
   // A guest sees the host, and leaves the party and the start to them.
-  player.WaitFor("lobby/party/member");
-  EXPECT_THAT(player.TextOf("lobby/party/member"), testing::HasSubstr(host.Name));
+  ExpectAGuestOf(host);
   EXPECT_FALSE(player.Sees("lobby/invite"));
-  EXPECT_FALSE(CanTap("lobby/play"));
   player.Tap("lobby/party/member");
   StepFor(1s);
   EXPECT_FALSE(player.Sees("removeFriend"));
   player.Screenshot("party-lobby");
 
-  host.BuyCards(1);
-  player.Tap("lobby/buy");
-  StepFor(5s);
+  BuyCardsWith(host);
   EXPECT_FALSE(CanTap("lobby/play"));
   // The guest follows the host into matchmaking.
   host.Send(Msg(Protocol::C_START_GAME));
@@ -554,14 +572,10 @@ TEST_F(Lobby, AFriendInvitesThePlayerIntoTheirPartyAndBothPlayTheSameRound) {
 TEST_F(Lobby, AnInvitationThatComesInTheLobbyShowsOnceAndMakesThePlayerAGuestThere) {
   Arrive(BindStandIns);
   WirePlayer host(server);
-  BefriendAndInvite(host, true);
-  AcceptTheInvitation(true);
+  JoinInTheLobby(host);
   EXPECT_FALSE(player.Sees("inviteToast"));
-  EXPECT_EQ(server->Get<Server::Parties>().HostOf(UserId()), host.Id);
-  player.WaitFor("lobby/party/member");
-  EXPECT_THAT(player.TextOf("lobby/party/member"), testing::HasSubstr(host.Name));
+  ExpectAGuestOf(host);
   EXPECT_FALSE(player.Sees("lobby/invite"));
-  EXPECT_FALSE(CanTap("lobby/play"));
   player.Screenshot("party-joined-in-lobby");
 }
 
@@ -570,11 +584,8 @@ TEST_F(Lobby, AfterARoundTogetherTheGuestComesBackToALobbyOfTheirOwn) {
   using namespace Nio;
   Arrive(BindStandIns);
   WirePlayer host(server);
-  BefriendAndInvite(host, true);
-  AcceptTheInvitation(true);
-  host.BuyCards(1);
-  player.Tap("lobby/buy");
-  StepFor(5s);
+  JoinInTheLobby(host);
+  BuyCardsWith(host);
   host.Send(Msg(Protocol::C_START_GAME));
   WaitForState(AppState::Game, 60s);
   // Nobody daubs: the bots call every bingo, and the round ends for both.
@@ -598,11 +609,8 @@ TEST_F(Lobby, ARoundTogetherEndsForBothWithTheSameNumberOfPlayers) {
   using namespace Nio;
   Arrive(BindStandIns);
   WirePlayer host(server);
-  BefriendAndInvite(host, true);
-  AcceptTheInvitation(true);
-  host.BuyCards(1);
-  player.Tap("lobby/buy");
-  StepFor(5s);
+  JoinInTheLobby(host);
+  BuyCardsWith(host);
   host.Send(Msg(Protocol::C_START_GAME));
   const int players = host.Await<SNewRound>(60s).players;
   WaitForState(AppState::Game, 60s);
@@ -645,9 +653,7 @@ TEST_F(Lobby, CardsLeftBehindAreLostAndAPartyFormsAgainAfterBothLeft) {
   WirePlayer host(server);
   BefriendAndInvite(host);
   AcceptTheInvitation();
-  host.BuyCards(1);
-  player.Tap("lobby/buy");
-  StepFor(5s);
+  BuyCardsWith(host);
   ASSERT_TRUE(Get<Services::Lobby::ILobbyService>().IsCardBought());
 
   // The host leaves first, then the guest, who is told that the cards are lost.
@@ -760,32 +766,51 @@ TEST_F(Lobby, AGuestSeesTheHostAndTheOtherGuestComeAndGo) {
   ASSERT_EQ(invite(third.Id), 0);
   third.Await<SGameInvite>();
   AcceptTheInvitation();
-  // What each slot shows: the member's name, and whether it waits for their answer.
-  using Slots = std::vector<std::pair<std::string, bool>>;
-  const auto party = [&] {
-    Slots slots;
-    for (const auto& member : player.Find("lobby/party")->GetComponentsInChildren<Scenes::Lobby::FriendButton>())
-      slots.emplace_back(member->Model->DisplayName(),
-                         *member->Model->InvitationState != Services::Friends::Domain::InvitationState::Accepted);
-    return slots;
-  };
-  EXPECT_EQ(party(), (Slots{{host.Name, false}, {third.Name, true}}));
+  EXPECT_EQ(Party(), (Slots{{host.Name, false}, {third.Name, true}}));
   player.Screenshot("party-of-three-waiting");
 
   third.Send(With<CGameInviteAccept>([&](auto& answer) { answer.inviterUid = host.Id; }));
   third.Send(Msg(PlumtideProtocol::C_READY));
   StepFor(2s);
-  EXPECT_EQ(party(), (Slots{{host.Name, false}, {third.Name, false}}));
+  EXPECT_EQ(Party(), (Slots{{host.Name, false}, {third.Name, false}}));
   player.Screenshot("party-of-three");
 
   // The third goes offline, and so leaves the party; the host asks them again once they are back.
   third.Disconnect();
   StepFor(2s);
-  EXPECT_EQ(party(), (Slots{{host.Name, false}}));
+  EXPECT_EQ(Party(), (Slots{{host.Name, false}}));
   third.SignIn();
   ASSERT_EQ(invite(third.Id), 0);
   StepFor(1s);
-  EXPECT_EQ(party(), (Slots{{host.Name, false}, {third.Name, true}}));
+  EXPECT_EQ(Party(), (Slots{{host.Name, false}, {third.Name, true}}));
+}
+
+// A townsperson whom the player asked into their own party stays there when the player joins a friend's: the guest is
+// shown the friend's party, and buying their cards asks nobody in, since only the host invites.
+TEST_F(Lobby, AGuestIsShownTheHostsPartyWithoutTheTownspeopleOfTheirOwnAndBuysWithoutInvitingThem) {
+  Arrive(BindStandIns);
+  WirePlayer host(server);
+  BecomeFriends(host, true);
+  player.Tap("lobby/invite");
+  player.WaitFor("inviteFriends");
+  StepFor(1s);
+  player.Tap("inviteFriends/npc_agnes");
+  player.WaitUntilGone("inviteFriends");
+  StepFor(2s);
+  ASSERT_EQ(Party(), (Slots{{"Agnes", false}}));
+  // Back in the clubhouse and again in the lobby, the game remembers Agnes, to ask her again with the next cards.
+  player.Tap("topBar/settings");
+  WaitForState(AppState::Clubhouse);
+  EnterTheLobby();
+
+  Invite(host);
+  AcceptTheInvitation(true);
+  EXPECT_EQ(Party(), (Slots{{host.Name, false}})) << "a townsperson who is not in the host's party is shown there";
+  player.Tap("lobby/buy");
+  StepFor(3s);
+  EXPECT_FALSE(player.Sees("errorToast")) << "the guest's cards asked a townsperson into the host's party";
+  EXPECT_EQ(Party(), (Slots{{host.Name, false}}));
+  player.Screenshot("party-guest-without-own-townspeople");
 }
 
 // The server keeps its parties only while their players are signed in, and not across its own restart: a game that
@@ -794,8 +819,7 @@ TEST_F(Lobby, APartyThatTheServerNoLongerHasAfterItsRestartIsShownByNobody) {
   using namespace Nio;
   Arrive(BindStandIns);
   WirePlayer host(server);
-  BefriendAndInvite(host, true);
-  AcceptTheInvitation(true);
+  JoinInTheLobby(host);
   player.WaitFor("lobby/party/member");
   ASSERT_FALSE(CanTap("lobby/play"));
   AllowError("Socket error");
@@ -919,8 +943,7 @@ TEST_F(Lobby, AGuestLeftBehindByTheHostsRoundPlaysARoundOfTheirOwn) {
   using namespace Nio;
   Arrive(BindStandIns);
   WirePlayer host(server);
-  BefriendAndInvite(host, true);
-  AcceptTheInvitation(true);
+  JoinInTheLobby(host);
   player.WaitFor("lobby/party/member");
   host.BuyCards(1);
   host.Send(Msg(Protocol::C_START_GAME));

@@ -2,8 +2,6 @@
 #include "framework/config/localization/LocalizationManager.h"
 #include "framework/core/persistence/IPersistenceDataService.h"
 #include "platform/host/Stage.h"
-#include "platform/storage/Files.h"
-#include "platform/text/Strings.h"
 #include "server/core/Settings.h"
 #include "support/journey/Journey.h"
 #include "ui/dialogs/DialogController.h"
@@ -33,16 +31,6 @@ struct Login : Journey {
     player.Tap("createAccount/create");
     StepFor(500ms);
     if (!shots.empty()) player.Screenshot(fmt::format("{}-sent", shots));
-  }
-
-  /// Neither in the log nor in any file of the device.
-  void ExpectUnreadable(const std::string& secret) {
-    ASSERT_FALSE(secret.empty());
-    EXPECT_FALSE(WasLogged(secret)) << secret;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Paths::Data())) {
-      const bool isServers = entry.path().parent_path() == Paths::Data() / "server";
-      if (entry.is_regular_file() && !isServers) EXPECT_FALSE(Contains(Files::Read(entry), secret)) << entry;
-    }
   }
 };
 

@@ -459,22 +459,18 @@ struct MissionFaults : WithFaults<Missions>, testing::WithParamInterface<std::tu
 
 TEST_P(MissionFaults, LeaveThePlayerAtAWorkingScreenWithTheServersMissionsAndBalances) {
   const auto [act, moment, fault] = GetParam();
-  SCOPED_TRACE(fmt::format("{} {} a {}, PLUMTIDE_SEED={}", NameOf(fault), moment == Moment::Before ? "before" : "after",
+  SCOPED_TRACE(fmt::format("{} {} a {}, PLUMTIDE_SEED={}", NameOf(fault), NameOf(moment),
                            act == MissionAct::Claim ? "claim" : "re-roll", seed));
-  try {
-    Act(act, moment);
-    Inflict(fault);
-    PlayOn();
-    WaitOutTheHold();
-    ExpectTheServersBalances();
-    ExpectTheServersMissions();
-  } catch (const std::exception& failure) {
-    ADD_FAILURE() << failure.what();
-  }
-  if (HasFailure()) {
-    player.Screenshot(fmt::format("mission-fault-{}-{}-{}", static_cast<int>(act), static_cast<int>(moment),
-                                  static_cast<int>(fault)));
-  }
+  PlayThrough(
+      fmt::format("mission-fault-{}-{}-{}", static_cast<int>(act), static_cast<int>(moment), static_cast<int>(fault)),
+      [&] {
+        Act(act, moment);
+        Inflict(fault);
+        PlayOn();
+        WaitOutTheHold();
+        ExpectTheServersBalances();
+        ExpectTheServersMissions();
+      });
 }
 
 TEST_F(Missions, TheListFollowsAQuickDragOfTheMouseAsItFollowsTheWheel) {

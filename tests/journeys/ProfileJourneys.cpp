@@ -334,53 +334,50 @@ TEST_P(ProfileFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
   SCOPED_TRACE(fmt::format("{} in a change of the profile, PLUMTIDE_SEED={}", NameOf(fault), seed));
   // An upload that gets no answer fails, and says so.
   AllowError("Failed to upload avatar");
-  try {
-    ArriveAtTheMap();
-    OpenTheOwnProfile();
-    if (change == ProfileChange::Rename) {
-      Rename("Seashell");
-    } else {
-      UploadAnAvatar();
-    }
-    WaitUntilHeld();
-    Inflict(fault);
-    PlayOn();
-    WaitOutTheHold();
-    ExpectTheServersBalances();
-    if (moment == Moment::Before && fault == Fault::StalledReply) {
-      // The call came through once the game had given up on it, and the server carried it out: the game hears of
-      // that when it signs in next.
-      Quit();
-      ArriveAtTheMap();
-    }
-    // Once the answer that was held back has come, the game's name is the server's, and the profile opens again,
-    // with it and with an avatar.
-    const auto held = [&] { return server.AccountOf(UserId()).Name; };
-    EXPECT_TRUE(StepUntil([&] { return Name() == held(); }, 90s)) << Name() << " shown, " << held() << " held";
-    if (!player.Sees("profileScreen")) {
-      player.WaitFor("clubhouseHud/play", 20s);
-      OpenTheOwnProfile();
-    }
-    EXPECT_EQ(player.TextOf("profileScreen/userName"), held());
-    // And so are the renames left, which the rename may have spent though its answer was lost.
-    const auto left = [&] {
-      const int count = 3 - server.AccountOf(UserId()).Renames;
-      if (count < 1) return std::string("No renames left");
-      return fmt::format("{} {}", count, count == 1 ? "rename left" : "renames left");
-    };
-    EXPECT_TRUE(StepUntil([&] { return player.TextOf("profileScreen/renameHint") == left(); }, 20s))
-        << player.TextOf("profileScreen/renameHint") << " shown, " << left() << " held";
-    const auto hasAvatar = [&] {
-      return static_cast<bool>(player.Find("profileScreen/avatar")->GetComponent<Platform::Image>()->GetSprite());
-    };
-    EXPECT_TRUE(StepUntil(hasAvatar, 10s));
-  } catch (const std::exception& failure) {
-    ADD_FAILURE() << failure.what();
-  }
-  if (HasFailure()) {
-    player.Screenshot(fmt::format("profile-fault-{}-{}-{}", static_cast<int>(change), static_cast<int>(moment),
-                                  static_cast<int>(fault)));
-  }
+  PlayThrough(
+      fmt::format("profile-fault-{}-{}-{}", static_cast<int>(change), static_cast<int>(moment),
+                  static_cast<int>(fault)),
+      [&] {
+        ArriveAtTheMap();
+        OpenTheOwnProfile();
+        if (change == ProfileChange::Rename) {
+          Rename("Seashell");
+        } else {
+          UploadAnAvatar();
+        }
+        WaitUntilHeld();
+        Inflict(fault);
+        PlayOn();
+        WaitOutTheHold();
+        ExpectTheServersBalances();
+        if (moment == Moment::Before && fault == Fault::StalledReply) {
+          // The call came through once the game had given up on it, and the server carried it out: the game hears of
+          // that when it signs in next.
+          Quit();
+          ArriveAtTheMap();
+        }
+        // Once the answer that was held back has come, the game's name is the server's, and the profile opens again,
+        // with it and with an avatar.
+        const auto held = [&] { return server.AccountOf(UserId()).Name; };
+        EXPECT_TRUE(StepUntil([&] { return Name() == held(); }, 90s)) << Name() << " shown, " << held() << " held";
+        if (!player.Sees("profileScreen")) {
+          player.WaitFor("clubhouseHud/play", 20s);
+          OpenTheOwnProfile();
+        }
+        EXPECT_EQ(player.TextOf("profileScreen/userName"), held());
+        // And so are the renames left, which the rename may have spent though its answer was lost.
+        const auto left = [&] {
+          const int count = 3 - server.AccountOf(UserId()).Renames;
+          if (count < 1) return std::string("No renames left");
+          return fmt::format("{} {}", count, count == 1 ? "rename left" : "renames left");
+        };
+        EXPECT_TRUE(StepUntil([&] { return player.TextOf("profileScreen/renameHint") == left(); }, 20s))
+            << player.TextOf("profileScreen/renameHint") << " shown, " << left() << " held";
+        const auto hasAvatar = [&] {
+          return static_cast<bool>(player.Find("profileScreen/avatar")->GetComponent<Platform::Image>()->GetSprite());
+        };
+        EXPECT_TRUE(StepUntil(hasAvatar, 10s));
+      });
 }
 
 std::string ProfileFaultName(const testing::TestParamInfo<std::tuple<ProfileChange, Moment, Fault>>& info) {

@@ -75,8 +75,7 @@ TEST_F(Promotions, TheLoginOfferIsShownOnceAndACancelInTheStoreLeavesItOpenUntil
   EXPECT_EQ(Held("Diamonds"), diamonds + 80);
   EXPECT_EQ(Status(Login), "buy");
   player.Screenshot("promotion_rewards");
-  player.Tap("shopRewards/close");
-  player.WaitUntilGone("shopRewards");
+  CloseTheShopRewards();
   StepFor(2s);
   EXPECT_FALSE(player.Sees("promotion"));
 
@@ -105,8 +104,7 @@ TEST_F(Promotions, TheShopOffersItsOwnWhenItOpensAndAnotherWhenItClosesAndClosin
   player.WaitFor("shopRewards");
   EXPECT_EQ(Held("Coins"), coins + 9000);
   EXPECT_EQ(Status(ShopOpened), "buy");
-  player.Tap("shopRewards/close");
-  player.WaitUntilGone("shopRewards");
+  CloseTheShopRewards();
 
   player.Tap("shop/close");
   player.WaitFor("promotion", 10s);
@@ -233,7 +231,7 @@ TEST_P(PromotionFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
   SCOPED_TRACE(fmt::format("{} in a promotion's purchase, PLUMTIDE_SEED={}", NameOf(fault), seed));
   const int promotion = forDiamonds ? ShopOpened : Login;
   const std::int64_t diamonds = Held("Diamonds");
-  try {
+  PlayThrough(fmt::format("promotion-fault-{}-{}", static_cast<int>(step), static_cast<int>(fault)), [&] {
     player.WaitFor("promotion", 30s);
     StepFor(1s);
     if (forDiamonds) {
@@ -255,22 +253,14 @@ TEST_P(PromotionFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
     PlayOn();
     if (forDiamonds) WaitOutTheHold();
     ExpectTheServersBalances();
-    // A purchase whose answer came late shows what it brought; closed, its window takes a moment to go.
-    if (player.Sees("shopRewards")) {
-      player.Tap("shopRewards/close");
-      player.WaitUntilGone("shopRewards");
-    }
+    // A purchase whose answer came late shows what it brought.
+    if (player.Sees("shopRewards")) CloseTheShopRewards();
     if (!forDiamonds) ExpectThePurchaseSettledAfterARestart("promo_comeback", diamonds, 80);
     // A promotion that the server has sold is offered no more, once any answer that was held back has come.
     if (Status(promotion) == "buy") {
       EXPECT_TRUE(StepUntil([&] { return !player.Sees("promotion"); }, 90s)) << "a sold promotion is still offered";
     }
-  } catch (const std::exception& failure) {
-    ADD_FAILURE() << failure.what();
-  }
-  if (HasFailure()) {
-    player.Screenshot(fmt::format("promotion-fault-{}-{}", static_cast<int>(step), static_cast<int>(fault)));
-  }
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, PromotionFaults, EveryPurchaseStepAndFault(), PurchaseFaultName);

@@ -150,8 +150,7 @@ TEST_F(Shop, ABundleBoughtForDiamondsIsPaidAndGrantedWithItsRewards) {
   EXPECT_EQ(player.TextOf("shopRewards/bundleName"), "Handful of Coins");
   EXPECT_EQ(Held("Diamonds"), diamonds - 10);
   EXPECT_EQ(Held("Coins"), coins + 1000);
-  player.Tap("shopRewards/close");
-  player.WaitUntilGone("shopRewards");
+  CloseTheShopRewards();
   StepFor(2s);
   EXPECT_EQ(Get<IInventoryService>().GetCurrencyCount(CurrencyType::Coins), coins + 1000);
 }
@@ -196,7 +195,7 @@ TEST_F(Shop, ARealMoneyBundleGoesThroughTheStoresDialog) {
   player.Tap("store/buy");
   player.WaitFor("shopRewards");
   EXPECT_EQ(Held("Diamonds"), diamonds + 20);
-  player.Tap("shopRewards/close");
+  CloseTheShopRewards();
 }
 
 TEST_F(Shop, TheStoresDialogNamesTheProductInTheGamesLanguage) {
@@ -282,8 +281,7 @@ struct ShopFaults : WithPurchaseFaults<Shop> {
   void BuyOnceMore() {
     for (int tap = 0; tap < 45; ++tap) {
       if (player.Sees("shopRewards")) {
-        player.Tap("shopRewards/close");
-        player.WaitUntilGone("shopRewards");
+        CloseTheShopRewards();
         continue;
       }
       try {
@@ -300,7 +298,7 @@ struct ShopFaults : WithPurchaseFaults<Shop> {
     player.Tap("dialog/first");
     player.WaitFor("shopRewards", 10s);
     EXPECT_EQ(Held("Coins"), coins + 1000);
-    player.Tap("shopRewards/close");
+    CloseTheShopRewards();
     ExpectTheServersBalances();
   }
 };
@@ -308,7 +306,7 @@ struct ShopFaults : WithPurchaseFaults<Shop> {
 TEST_P(ShopFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
   SCOPED_TRACE(fmt::format("{} in a purchase from the shop, PLUMTIDE_SEED={}", NameOf(fault), seed));
   const std::int64_t diamonds = Held("Diamonds");
-  try {
+  PlayThrough(fmt::format("shop-fault-{}-{}", static_cast<int>(step), static_cast<int>(fault)), [&] {
     TapTopBarAdd("slot2");
     player.WaitFor("shop/bundle_101");
     StepFor(500ms);
@@ -330,11 +328,8 @@ TEST_P(ShopFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
     PlayOn();
     if (forDiamonds) WaitOutTheHold();
     ExpectTheServersBalances();
-    // A purchase whose answer came late shows what it brought; closed, its window takes a moment to go.
-    if (player.Sees("shopRewards")) {
-      player.Tap("shopRewards/close");
-      player.WaitUntilGone("shopRewards");
-    }
+    // A purchase whose answer came late shows what it brought.
+    if (player.Sees("shopRewards")) CloseTheShopRewards();
     if (!forDiamonds) ExpectThePurchaseSettledAfterARestart("diamonds_20", diamonds, 20);
     // And the shop opens again, and sells.
     if (!player.Sees("shop/bundle_201")) {
@@ -343,10 +338,7 @@ TEST_P(ShopFaults, LeaveThePlayerAtAWorkingScreenWithTheServersBalances) {
     }
     player.WaitFor("shop/bundle_201", 10s);
     BuyOnceMore();
-  } catch (const std::exception& failure) {
-    ADD_FAILURE() << failure.what();
-  }
-  if (HasFailure()) player.Screenshot(fmt::format("shop-fault-{}-{}", static_cast<int>(step), static_cast<int>(fault)));
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, ShopFaults, EveryPurchaseStepAndFault(), PurchaseFaultName);

@@ -6,8 +6,6 @@
 #include "platform/assets/AssetSystem.h"
 #include "platform/device/Browser.h"
 #include "platform/host/Application.h"
-#include "platform/storage/Files.h"
-#include "platform/text/Strings.h"
 #include "protocol/game/PlumtideProtocol.h"
 #include "server/core/Account.h"
 #include "server/core/Settings.h"
@@ -163,13 +161,7 @@ TEST_F(StartUp, NoSecretOfTheSignInIsReadableInALogOrOnTheDevice) {
   Arrive();
   Quit();
 
-  for (const std::string& secret : {record.Password, record.AccessToken}) {
-    EXPECT_FALSE(WasLogged(secret));
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Paths::Data())) {
-      const bool isServers = entry.path().parent_path() == Paths::Data() / "server";
-      if (entry.is_regular_file() && !isServers) EXPECT_FALSE(Contains(Files::Read(entry), secret)) << entry;
-    }
-  }
+  for (const std::string& secret : {record.Password, record.AccessToken}) ExpectUnreadable(secret);
 }
 
 TEST_F(StartUp, ARestartGoesThroughTheSplashWhichNowKnowsTheServersVersion) {

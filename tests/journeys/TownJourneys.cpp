@@ -1,5 +1,7 @@
 // The town on the clubhouse's map, by drags and taps, against the real server.
 
+#include <array>
+
 #include "app/states/IAppStateService.h"
 #include "clubhouse/hud/SectionComponents.h"
 #include "clubhouse/map/CameraController.h"
@@ -11,6 +13,7 @@
 #include "framework/config/localization/LocalizationManager.h"
 #include "platform/assets/Sprite.h"
 #include "platform/host/Screen.h"
+#include "platform/host/Stage.h"
 #include "platform/widgets/Image.h"
 #include "platform/world/Camera.h"
 #include "server/economy/Wallet.h"
@@ -85,6 +88,30 @@ struct Town : Journey {
     player.WaitFor("tradeSpot1/tradeNode");
     StepFor(1s);
     player.Tap("tradeSpot1/tradeNodeButton");
+  }
+
+  /// The places of the town, with the icon that the compass shows for each.
+  static constexpr std::array<std::pair<int, std::string_view>, 6> Places = {
+      {{1, "BaseWorldSprites/Props/gateway"},
+       {101, "BaseWorldSprites/Buildings/grocer"},
+       {200, "BaseWorldSprites/Buildings/town_hall"},
+       {201, "BaseWorldSprites/Buildings/mansion"},
+       {300, "BaseWorldSprites/Buildings/bakery"},
+       {301, "BaseWorldSprites/Buildings/pet_hotel"}}};
+
+  /// A tap on the compass, which opens its list of places, or closes it.
+  void TapTheCompass() const {
+    player.Tap("compass/compassButton");
+    StepFor(500ms);
+  }
+
+  /// The places that the compass's list marks as where the player is.
+  std::vector<int> MarkedHere() const {
+    std::vector<int> marked;
+    for (const auto& [area, icon] : Places) {
+      if (player.Sees(fmt::format("compass/area{}/here", area))) marked.push_back(area);
+    }
+    return marked;
   }
 
   /// A tap on the district's lock, and through its unlock dialog.
@@ -309,13 +336,11 @@ TEST_F(Town, TheCompassMarksWhereThePlayerIsAndGreysOnlyWhatIsLocked) {
 }
 
 // Wherever the compass takes the player in the town, the clubhouse is one tap away: the arrow at the edge shows, and
-// the compass offers it, as long as only the edge of the clubhouse is in view. Every place is reached straight from
-// home.
+// the compass offers it. Every place is reached straight from home.
 TEST_F(Town, FromEveryPlaceInTownHomeIsOneTapAway) {
   ArriveAtTheMap();
   const auto travel = [&](int area) {
-    player.Tap("compass/compassButton");
-    StepFor(500ms);
+    TapTheCompass();
     ASSERT_TRUE(player.Find(fmt::format("compass/area{}", area))->GetComponent<Button>()->IsInteractable()) << area;
     player.Tap(fmt::format("compass/area{}", area));
     ASSERT_TRUE(StepUntil([&] { return World().ClubhouseCameraController()->TownAreasChanged()->contains(area); }, 5s));
@@ -323,12 +348,10 @@ TEST_F(Town, FromEveryPlaceInTownHomeIsOneTapAway) {
   };
   const auto homeIsOneTapAway = [&](int area) {
     EXPECT_TRUE(player.Sees("clubhouseIndicator")) << area;
-    player.Tap("compass/compassButton");
-    StepFor(500ms);
+    TapTheCompass();
     EXPECT_FALSE(player.Sees("compass/area1/here")) << area;
     EXPECT_TRUE(player.Find("compass/area1")->GetComponent<Button>()->IsInteractable()) << area;
-    player.Tap("compass/compassButton");
-    StepFor(500ms);
+    TapTheCompass();
     player.Tap("clubhouseIndicatorButton");
     EXPECT_TRUE(StepUntil([] { return World().ClubhouseCameraController()->TownAreasChanged()->contains(1); }, 5s))
         << area;
@@ -341,40 +364,82 @@ TEST_F(Town, FromEveryPlaceInTownHomeIsOneTapAway) {
   }
 }
 
-// The compass takes the player to be in one place at a time: the one the camera stands over, whose icon its face
-// shows. A corner of the market seen from the clubhouse, or of Main Street seen from the plaza, is not a visit.
+// The compass takes the player to be in one place at a time: the one the camera looks at, whose icon its face shows.
+// A corner of the market seen from the clubhouse, or Main Street beside the plaza on a wide screen, is not a visit.
 TEST_F(Town, TheCompassMarksOnePlaceAsWhereThePlayerIs) {
   ArriveAtTheMap();
-  const std::vector<std::pair<int, std::string_view>> places = {
-      {1, "BaseWorldSprites/Props/gateway"},         {101, "BaseWorldSprites/Buildings/grocer"},
-      {200, "BaseWorldSprites/Buildings/town_hall"}, {201, "BaseWorldSprites/Buildings/mansion"},
-      {300, "BaseWorldSprites/Buildings/bakery"},    {301, "BaseWorldSprites/Buildings/pet_hotel"}};
-  const auto openTheCompass = [&] {
-    player.Tap("compass/compassButton");
-    StepFor(500ms);
-  };
-  const auto markedHere = [&] {
-    std::vector<int> marked;
-    for (const auto& [area, icon] : places) {
-      if (player.Sees(fmt::format("compass/area{}/here", area))) marked.push_back(area);
-    }
-    return marked;
-  };
   const auto face = [&] { return player.Find("compass/compassIndicator")->GetComponent<Image>()->GetSprite().Key(); };
 
-  openTheCompass();
-  EXPECT_EQ(markedHere(), std::vector<int>{1});
+  TapTheCompass();
+  EXPECT_EQ(MarkedHere(), std::vector<int>{1});
   player.Screenshot("compass-at-home");
-  for (const auto& [area, icon] : places) {
-    if (area == 1) continue;
-    ASSERT_TRUE(player.Find(fmt::format("compass/area{}", area))->GetComponent<Button>()->IsInteractable()) << area;
-    player.Tap(fmt::format("compass/area{}", area));
-    ASSERT_TRUE(StepUntil([&] { return World().ClubhouseCameraController()->TownAreasChanged()->contains(area); }, 5s));
+  for (const auto& [width, height] : {std::pair{1280, 720}, {2520, 1080}}) {
+    Stage::Current().Resize(width, height);
+    StepFrames(3);
+    for (const auto& [area, icon] : Places) {
+      if (MarkedHere() == std::vector<int>{area}) continue;
+      ASSERT_TRUE(player.Find(fmt::format("compass/area{}", area))->GetComponent<Button>()->IsInteractable()) << area;
+      player.Tap(fmt::format("compass/area{}", area));
+      ASSERT_TRUE(
+          StepUntil([&] { return World().ClubhouseCameraController()->TownAreasChanged()->contains(area); }, 5s));
+      StepFor(1500ms);
+      EXPECT_EQ(*World().ClubhouseCameraController()->TownAreasChanged(), std::set<int>{area})
+          << area << " at " << width << "x" << height;
+      EXPECT_EQ(face(), Sprite::Load(icon).Key()) << area;
+      TapTheCompass();
+      EXPECT_EQ(MarkedHere(), std::vector<int>{area}) << area << " at " << width << "x" << height;
+    }
+    player.Screenshot(fmt::format("compass-{}x{}", width, height));
+  }
+}
+
+// A stall or a mode's sign stands at the edge of its district, where the camera takes the player on a tap: the
+// compass marks the district alone as where the player is, and the clubhouse is one tap away. Gio's sign stands on
+// the plaza's edge by Main Street, the market's stall by the clubhouse.
+TEST_F(Town, AfterATapOnAStallOrASignTheCompassMarksItsDistrictAndHomeIsOneTapAway) {
+  ArriveAsAVeteran();
+  const int id = UserId();
+  Quit();
+  server->Change(id, [](auto& account) {
+    account.Balances["Coins"] += 2500;
+    account.Balances["GraniteSlab"] += 4;
+  });
+  Arrive();
+  CloseTheAnnouncement(5s);
+  OpenTheMarket();
+  Build("Plaza");
+  StepFor(6s);
+  ReadTheStory();
+  const auto homeIsOneTapAwayFrom = [&](std::string_view what, int district) {
+    EXPECT_TRUE(StepUntil(
+        [&] { return *World().ClubhouseCameraController()->TownAreasChanged() == std::set<int>{district}; }, 5s))
+        << what;
+    EXPECT_TRUE(player.Sees("clubhouseIndicator")) << what;
+    TapTheCompass();
+    player.Screenshot(fmt::format("compass-after-the-{}", what));
+    EXPECT_EQ(MarkedHere(), std::vector<int>{district}) << what;
+    EXPECT_TRUE(player.Find("compass/area1")->GetComponent<Button>()->IsInteractable()) << what;
+    player.Tap("compass/area1");
+    EXPECT_TRUE(StepUntil([] { return World().ClubhouseCameraController()->TownAreasChanged()->contains(1); }, 5s))
+        << what;
     StepFor(1500ms);
-    EXPECT_EQ(*World().ClubhouseCameraController()->TownAreasChanged(), std::set<int>{area});
-    EXPECT_EQ(face(), Sprite::Load(icon).Key()) << area;
-    openTheCompass();
-    EXPECT_EQ(markedHere(), std::vector<int>{area});
+  };
+
+  TapTheStall();
+  player.WaitFor("townTrade");
+  StepFor(1500ms);
+  player.Tap("townTrade/close");
+  player.WaitUntilGone("townTrade");
+  homeIsOneTapAwayFrom("stall", 101);
+
+  for (const auto& [sign, district] : {std::pair{"gameSpot1", 101}, {"gameSpot3", 200}}) {
+    LookAt(fmt::format("{}/gameModeNodeButton", sign));
+    player.Tap(fmt::format("{}/gameModeNodeButton", sign));
+    player.WaitFor("townGameMode");
+    StepFor(1500ms);
+    player.Tap("townGameMode/close");
+    player.WaitUntilGone("townGameMode");
+    homeIsOneTapAwayFrom(sign, district);
   }
 }
 

@@ -346,11 +346,10 @@ class TutorialClaimFaults : public WithFaults<Tutorial>,
 };
 
 TEST_P(TutorialClaimFaults, LeaveThePlayerInTheTutorialWithTheServersBalances) {
-  SCOPED_TRACE(fmt::format("{} {} the claim of {}, PLUMTIDE_SEED={}", NameOf(fault),
-                           moment == Moment::Before ? "before" : "after", stage, seed));
+  SCOPED_TRACE(fmt::format("{} {} the claim of {}, PLUMTIDE_SEED={}", NameOf(fault), NameOf(moment), stage, seed));
   name = "Coral" + std::to_string(std::ranges::find(TutorialStages(), stage) - TutorialStages().begin());
   server->Get<Server::Settings>().TutorialStage = stage;
-  try {
+  PlayThrough(fmt::format("tutorial-fault-{}-{}-{}", stage, static_cast<int>(moment), static_cast<int>(fault)), [&] {
     Mark();
     Launch();
     if (!StepUntil([&] { return HasStartedSinceTheMark(stage); }, 30s)) throw std::runtime_error("No stage starts");
@@ -366,12 +365,7 @@ TEST_P(TutorialClaimFaults, LeaveThePlayerInTheTutorialWithTheServersBalances) {
     Inflict(fault);
     GoOnFrom(stage, stageStarts, nextStarts);
     ExpectTheServersBalances();
-  } catch (const std::exception& failure) {
-    ADD_FAILURE() << failure.what();
-  }
-  if (HasFailure()) {
-    player.Screenshot(fmt::format("tutorial-fault-{}-{}-{}", stage, static_cast<int>(moment), static_cast<int>(fault)));
-  }
+  });
   server->Get<Server::Settings>().TutorialStage.clear();
 }
 

@@ -7,6 +7,8 @@
 #include "platform/widgets/InputField.h"
 #include "server/core/Account.h"
 #include "support/journey/TutorialStages.h"
+#include "support/journey/TutorialTaps.h"
+#include "support/stage/Layout.h"
 #include "tutorial/IFtueService.h"
 
 namespace Testing {
@@ -37,7 +39,17 @@ TEST_F(TutorialStage, TheCardSelectionBuysTheTaughtPackAndThePowerUpsThenPlays) 
 
 TEST_F(TutorialStage, TheCatalogOpensTheVaultThenSellsTheHallsTableSetAndDeliversIt) {
   StartAt("Catalog");
-  const std::string place = OpenTheCatalogsBook();
+  // While the hand leads to the catalog, Devade's hint keeps to itself, however long the player waits: its tap would
+  // open a book of the catalog past the tutorial.
+  bool hinted = false;
+  const std::string place = OpenTheBookAtTheTableSet(player, [&, shoot = Shooting()](std::string_view what) {
+    if (what == "catalog-button") {
+      StepFor(4s);
+      hinted = player.Sees("earlyGameHint");
+    }
+    shoot(what);
+  });
+  EXPECT_FALSE(hinted);
   // The catalog cannot be closed, and shows the hall's collection alone.
   EXPECT_FALSE(player.Sees("catalog/close"));
   EXPECT_FALSE(player.Sees("catalog/right"));
@@ -130,12 +142,22 @@ TEST_F(TutorialStage, TheMissionsStageHasTheTableSetsMissionCollected) {
 
 TEST_F(TutorialStage, TheNameSelectionSignsTheWelcomeLetterWithTheChosenName) {
   StartAt("NameSelection");
-  PlayNameSelection("Coral");
-  EXPECT_EQ(Account().Name, "Coral");
+  // The longest name that may be chosen, of the widest letter, stands whole in its field as it is typed.
+  const std::string longest(20, 'W');
+  bool whole = false;
+  SignTheWelcomeLetter(player, longest, [&, shoot = Shooting()](std::string_view what) {
+    if (what == "name-dialog") whole = ShowsAllTyped(*player.Find("nameDialog/name"));
+    shoot(what);
+  });
+  ExpectClaimed("NameSelection");
+  EXPECT_TRUE(whole);
+  EXPECT_EQ(Account().Name, longest);
   // The last stage done, the game leaves the tutorial for the hub.
   WaitForState(AppState::Clubhouse, 40s);
   player.WaitFor("clubhouseHud/play", 40s);
   EXPECT_FALSE(Get<Services::FTUE::IFtueService>().HasUnfinishedFtue());
+  // Devade's hint speaks up once the tutorial is over.
+  EXPECT_TRUE(StepUntil([&] { return player.Sees("earlyGameHint"); }, 10s));
 }
 
 // The story goes on by the key as by its continue button; the letter has no way out but its signature, and the key

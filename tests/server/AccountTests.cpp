@@ -208,6 +208,37 @@ TEST_F(Accounts, NewPasswordsAreStretchedOffTheThreadThatServesEverybody) {
             "The password is wrong.");
 }
 
+TEST_F(Accounts, ACallerWhoMayNotSetAPasswordIsRefusedWithoutAStretch) {
+  WirePlayer other(server);
+  const auto started = Clock::now();
+  Crypto::StretchPassword("a password", AsBytes("a salt"));
+  const auto stretching = Clock::now() - started;
+
+  // Ten calls would keep the threads that stretch busy for five stretches, ahead of everybody's sign-ins.
+  const struct {
+    const char* Method;
+    std::string Path;
+    std::string Token;
+    int Status;
+  } calls[]{{"PUT", "users", "", 401},
+            {"PUT", "users", "not-a-token", 401},
+            {"POST", fmt::format("guest/{}/register", other.Id), player.AccessToken, 403}};
+  for (const auto& call : calls) {
+    std::vector<Task<HttpResponse>> answers;
+    const auto sent = Clock::now();
+    for (int i = 0; i < 10; ++i) {
+      HttpRequest request{.Address = Uri(server->WebUrl() + '/' + call.Path), .Method = call.Method};
+      request.SetForm({{"email", fmt::format("x{}@example.com", i)}, {"password", "a-new-one"}, {"oldPassword", "x"}});
+      if (!call.Token.empty()) request.Headers.Set("CV-Context-Authentication-Token", call.Token);
+      answers.push_back(Http::Send(Lifetime::Forever(), std::move(request)));
+    }
+    ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(answers, &Task<HttpResponse>::IsCompleted); }));
+    EXPECT_LT(Clock::now() - sent, stretching * 2) << call.Path;
+    for (const Task<HttpResponse>& answer : answers) EXPECT_EQ(answer.Result().StatusCode, call.Status) << call.Path;
+  }
+  EXPECT_EQ(server.AccountOf(other.Id).Email, "");
+}
+
 TEST_F(Accounts, ANameThatNobodyHoldsIsRefusedNoSoonerThanAWrongPassword) {
   player.Call("POST", "guest/{user}/register", {{"email", "nell@example.com"}, {"password", "first-one"}});
   const auto refusal = [&](const std::string& login) {

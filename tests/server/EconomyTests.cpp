@@ -245,6 +245,25 @@ TEST_F(Economy, OnlyAFewPaymentsWaitForTheirPurchase) {
   EXPECT_TRUE(pay(20)["result"].AsBool());
 }
 
+// Receipts cost nothing here, and each delivery is kept with the account until it is unpacked.
+TEST_F(Economy, OnlyAFewDeliveriesWaitToBeUnpacked) {
+  const std::int64_t diamonds = Products::ShopBundle(101);
+  const auto payAndBuy = [&](int receipt) {
+    return Buy(diamonds, DeliveryType::mail,
+               Pay(player, fmt::format("receipt-{}", receipt), diamonds)["paymentToken"].AsText());
+  };
+  for (int i = 0; i < 50; ++i) ASSERT_EQ(payAndBuy(i), 0) << i;
+  const std::string token = Pay(player, "receipt-50", diamonds)["paymentToken"].AsText();
+  EXPECT_EQ(Buy(diamonds, DeliveryType::mail, token), 2);
+
+  // The payment waits, and goes through once a delivery has been unpacked.
+  const auto isWaiting = [](const Mail& mail) { return mail.Title.empty() && mail.Body.empty() && !mail.Claimed; };
+  const auto delivery = std::ranges::find_if(server.AccountOf(player.Id).Mails, isWaiting);
+  EXPECT_EQ(ClaimMail(player, delivery->Id), 0);
+  EXPECT_EQ(Buy(diamonds, DeliveryType::mail, token), 0);
+  EXPECT_EQ(std::ranges::count_if(server.AccountOf(player.Id).Mails, isWaiting), 50);
+}
+
 TEST_F(Economy, LevelsPayTheirGiftsAndOpenDistrictsWhereOneCanTrade) {
   const auto trade = [&](int amount) {
     return player

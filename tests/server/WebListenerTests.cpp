@@ -145,6 +145,35 @@ TEST_F(WebCalls, BodiesOnTheirWayShareOneBudget) {
   EXPECT_TRUE(RawConnection::WaitUntil([&] { return Contains(fourth.Received(), "0123456789"); }, 5s));
 }
 
+// A request that waits for its answer, as one whose password is being stretched does, keeps its body: it counts until
+// the request is let go, also once its caller has gone.
+TEST_F(WebCalls, BodiesOfRequestsThatWaitForTheirAnswerShareTheBudget) {
+  keepsAnswers = true;
+  std::vector<WebRequest> waiting;
+  Scope keeping;
+  listener->Received.Subscribe(
+      keeping, [&](const WebRequest& request, const WebListener::Responder&) { waiting.push_back(request); });
+  {
+    RawConnection gone(listener->Port());
+    gone.Send(Post(1000, std::string(1000, 'g')));
+    ASSERT_TRUE(RawConnection::WaitUntil([&] { return waiting.size() == 1; }, 5s));
+  }
+  RawConnection second(listener->Port());
+  second.Send(Post(1000, std::string(1000, 's')));
+  ASSERT_TRUE(RawConnection::WaitUntil([&] { return waiting.size() == 2; }, 5s));
+  RawConnection third(listener->Port());
+  third.Send(Post(10, "0123456789"));
+  ASSERT_TRUE(RawConnection::WaitUntil([&] { return !third.Received().empty(); }, 5s));
+  EXPECT_THAT(third.Received(), testing::StartsWith("HTTP/1.1 503 "));
+
+  waiting.clear();
+  kept.clear();
+  RawConnection fourth(listener->Port());
+  fourth.Send(Post(10, "0123456789"));
+  EXPECT_TRUE(RawConnection::WaitUntil([&] { return waiting.size() == 1; }, 5s));
+  EXPECT_TRUE(fourth.Received().empty());
+}
+
 // A connection that stays open after its answer holds what it read ahead, not the body that it sent before.
 TEST_F(WebCalls, AConnectionThatWaitsAfterItsAnswerNoLongerHoldsItsBody) {
   const std::size_t body = 4 << 20;

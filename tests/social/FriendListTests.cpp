@@ -13,6 +13,7 @@
 #include "shop/catalog/ShopConfig.h"
 #include "shop/catalog/ShopModel.h"
 #include "social/SocialInstaller.h"
+#include "social/friendlist/UserListContainer.h"
 #include "social/friends/FriendServiceModel.h"
 #include "social/friends/FriendWebSignals.h"
 #include "social/friends/IPTDFriendService.h"
@@ -355,6 +356,27 @@ TEST_F(FriendList, SuggestionsThatFailOrHaveNoNameAreLeftOut) {
   StepFor(300ms);
   EXPECT_TRUE(player.Sees("friendList/invites/searchResults"));
   EXPECT_FALSE(player.Sees("friendList/invites/nobodyFound"));
+}
+
+// A server may answer a search with thousands of players; the window builds a row for each that it shows.
+TEST_F(FriendList, ASearchShowsNoMorePlayersThanAFriendListHolds) {
+  Open();
+  OpenTab("invites");
+  player.Type("friendList/invites/search", "P");
+  player.Tap("friendList/invites/searchButton");
+  CV::Framework::Friends::GetUsersResponse found;
+  for (int id = 1; id <= 5'000; ++id) {
+    found.Users.push_back(
+        CV::Framework::Friends::GetUsersResponse::User{.Id = 100 + id, .Name = fmt::format("P{}", id)});
+  }
+  Signals->Send(found);
+  StepFor(1s);
+  const auto list =
+      player.Find("friendList/invites/searchResults")->GetComponent<CV::Framework::FriendList::UserListContainerView>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->Data().size(), 100U);
+  EXPECT_EQ(Names("invites/searchResults").front(), "P1");
+  EXPECT_TRUE(WasLogged("InvitesTabController: the search found 5000 players, and shows the first 100"));
 }
 
 TEST_F(FriendList, SendAllTakesFriendsWhileTheTotalAllowsAndOpensEveryGift) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "framework/core/features/FeaturesConfig.h"
@@ -55,6 +56,20 @@ TEST_F(SocialProxyTest, SuggestionsAreAlwaysAnswered) {
   EXPECT_FALSE(web.Requests().back().Field("limit"));
   EXPECT_FALSE(empty.Success);
   EXPECT_EQ(empty.ErrorInfo->Type, ErrorType::Data);
+}
+
+TEST_F(SocialProxyTest, SuggestionsAreNoMoreThanWereAskedFor) {
+  std::string many;
+  for (int id = 1; id <= 40; ++id)
+    many += fmt::format(R"({}{{"userId":{},"userName":"P{}"}})", id == 1 ? "" : ",", id, id);
+  web.On("/users/7/friends/suggestion", {{.Body = R"({"suggestedFriends":[)" + many + "]}"}});
+
+  const auto found = Ask<SuggestedFriendsResponse>(SuggestedFriendsRequest{.Limit = 12});
+
+  const auto& players = found.SuggestedFriends.SuggestedFriends.value();
+  ASSERT_EQ(players.size(), 12U);
+  EXPECT_EQ(players.front().UserName, "P1");
+  EXPECT_EQ(players.back().UserName, "P12");
 }
 
 TEST_F(SocialProxyTest, AFacebookSyncLogsItsFailureButNotItsToken) {

@@ -126,6 +126,19 @@ class TutorialManager : public SceneTest {
     saved.FtueStage = stage;
   }
 
+  /// The clubhouse that the manager asked for has loaded, with the tutorial's bindings in its scene.
+  void LoadTheClubhouse() {
+    clubhouseLoads.at(0).ExtraBindings(*clubhouse);
+    StepFrames(2);
+  }
+
+  /// A player saved at this stage starts the tutorial, in the clubhouse that it loads.
+  void StartInTheClubhouseAt(FtueStage stage) {
+    Store(stage);
+    manager->StartFtueOnCurrentState();
+    LoadTheClubhouse();
+  }
+
   bool CanTapTheDoor() const {
     const auto buttons = player.TappableButtons();
     return std::ranges::any_of(buttons, [](const Ref<Node>& button) { return button->Name() == "door"; });
@@ -148,16 +161,12 @@ TEST_F(TutorialManager, AStageWithoutItsScriptIsClaimedAndTheNextOneLoaded) {
 
   EXPECT_EQ(service->GetCurrentStage(), FtueStage::EstablishingScene);
   ASSERT_EQ(clubhouseLoads.size(), 1u);
-  clubhouseLoads[0].ExtraBindings(*clubhouse);
-  StepFrames(2);
+  LoadTheClubhouse();
   EXPECT_THAT(stories->Told, ElementsAre("Greeting_1"));
 }
 
 TEST_F(TutorialManager, OneReportOfAStageClaimsItOnceWithTheInputBlocked) {
-  Store(FtueStage::EstablishingScene);
-  manager->StartFtueOnCurrentState();
-  clubhouseLoads[0].ExtraBindings(*clubhouse);
-  StepFrames(2);
+  StartInTheClubhouseAt(FtueStage::EstablishingScene);
   EXPECT_TRUE(CanTapTheDoor());
 
   // A double tap reports the stage twice: the second report would claim the next stage, unplayed.
@@ -179,10 +188,7 @@ TEST_F(TutorialManager, OneReportOfAStageClaimsItOnceWithTheInputBlocked) {
 
 TEST_F(TutorialManager, AnUnansweredClaimDropsTheConnectionOnceAndKeepsTheInputBlocked) {
   const auto& drops = Record<StopFastReconnectSignal>();
-  Store(FtueStage::EstablishingScene);
-  manager->StartFtueOnCurrentState();
-  clubhouseLoads[0].ExtraBindings(*clubhouse);
-  StepFrames(2);
+  StartInTheClubhouseAt(FtueStage::EstablishingScene);
 
   manager->NotifyCurrentStageCompleted();
   StepFor(1.9s);
@@ -203,10 +209,7 @@ TEST_F(TutorialManager, AnUnansweredClaimDropsTheConnectionOnceAndKeepsTheInputB
 
 TEST_F(TutorialManager, APlayerWhoLogsOutWhileTheClaimWaitsPlaysNoFurtherStage) {
   const auto& drops = Record<StopFastReconnectSignal>();
-  Store(FtueStage::EstablishingScene);
-  manager->StartFtueOnCurrentState();
-  clubhouseLoads[0].ExtraBindings(*clubhouse);
-  StepFrames(2);
+  StartInTheClubhouseAt(FtueStage::EstablishingScene);
   manager->NotifyCurrentStageCompleted();
   Services->Resolve<GreetingManager>()->Clear();
   StepFrames();
@@ -220,10 +223,7 @@ TEST_F(TutorialManager, APlayerWhoLogsOutWhileTheClaimWaitsPlaysNoFurtherStage) 
 }
 
 TEST_F(TutorialManager, TheMissionsPlayInTheClubhouseThatIsThereWithTheCatalogsContainer) {
-  Store(FtueStage::Catalog);
-  manager->StartFtueOnCurrentState();
-  clubhouseLoads[0].ExtraBindings(*clubhouse);
-  StepFrames(2);
+  StartInTheClubhouseAt(FtueStage::Catalog);
   scenes->Current = "Clubhouse";
 
   manager->NotifyCurrentStageCompleted();
@@ -240,8 +240,7 @@ TEST_F(TutorialManager, TheMissionsLoadTheClubhouseAfterARestartElsewhere) {
   manager->StartFtueOnCurrentState();
   ASSERT_EQ(clubhouseLoads.size(), 1u);
   EXPECT_THAT(stories->Told, IsEmpty());
-  clubhouseLoads[0].ExtraBindings(*clubhouse);
-  StepFrames(2);
+  LoadTheClubhouse();
   EXPECT_THAT(stories->Told, ElementsAre("Greeting_1"));
 }
 

@@ -82,7 +82,7 @@ World {
             property real dampening: 10
             property real inertia: 0.6
         }
-        Collider { id: cameraCollider; objectName: "cameraCollider"; isTrigger: true; physicsLayer: 1 }
+        Collider { id: cameraCollider; objectName: "cameraCollider"; width: 10; height: 10; isTrigger: true; physicsLayer: 1 }
     }
     Item {
         id: bounds
@@ -110,41 +110,41 @@ World {
     Item { id: tapSystem; View { type: "InputTapSystem"; property Item camera: world; property real holdMoveDeadZone: 24 } }
     Item { id: clubhouseTarget; x: 0; y: 550 }
 
-    // Each place is in view while the middle of its plot is: the compass marks where the player is by them.
+    // Each place is its plot and what stands on it: the compass marks the one that the camera looks at.
     Item {
         id: area1
         x: 0; y: 550
-        Collider { points: [Qt.point(0, -295), Qt.point(590, -0), Qt.point(0, 295), Qt.point(-590, -0)]; isTrigger: true }
+        Collider { points: [Qt.point(-1180, -0), Qt.point(0, 590), Qt.point(1180, -0), Qt.point(1180, -302.4), Qt.point(0, -892.4), Qt.point(-1180, -302.4)]; isTrigger: true }
         View { type: "TownAreaComponent"; property int areaId: 1; property Item linkedSection: section1 }
     }
     Item {
         id: area101
         x: 1350; y: 1175
-        Collider { points: [Qt.point(0, -70), Qt.point(140, -0), Qt.point(0, 70), Qt.point(-140, -0)]; isTrigger: true }
+        Collider { points: [Qt.point(-700, -0), Qt.point(0, 350), Qt.point(700, -0), Qt.point(700, -302.4), Qt.point(0, -652.4), Qt.point(-700, -302.4)]; isTrigger: true }
         View { type: "TownAreaComponent"; property int areaId: 101; property Item linkedSection: section101 }
     }
     Item {
         id: area200
         x: 2650; y: 525
-        Collider { points: [Qt.point(0, -70), Qt.point(140, -0), Qt.point(0, 70), Qt.point(-140, -0)]; isTrigger: true }
+        Collider { points: [Qt.point(-700, -0), Qt.point(0, 350), Qt.point(700, -0), Qt.point(700, -302.4), Qt.point(0, -652.4), Qt.point(-700, -302.4)]; isTrigger: true }
         View { type: "TownAreaComponent"; property int areaId: 200; property Item linkedSection: section200 }
     }
     Item {
         id: area201
         x: 550; y: -525
-        Collider { points: [Qt.point(0, -70), Qt.point(140, -0), Qt.point(0, 70), Qt.point(-140, -0)]; isTrigger: true }
+        Collider { points: [Qt.point(-700, -0), Qt.point(0, 350), Qt.point(700, -0), Qt.point(700, -302.4), Qt.point(0, -652.4), Qt.point(-700, -302.4)]; isTrigger: true }
         View { type: "TownAreaComponent"; property int areaId: 201; property Item linkedSection: section201 }
     }
     Item {
         id: area300
         x: 1600; y: -0
-        Collider { points: [Qt.point(0, -70), Qt.point(140, -0), Qt.point(0, 70), Qt.point(-140, -0)]; isTrigger: true }
+        Collider { points: [Qt.point(-700, -0), Qt.point(0, 350), Qt.point(700, -0), Qt.point(700, -302.4), Qt.point(0, -652.4), Qt.point(-700, -302.4)]; isTrigger: true }
         View { type: "TownAreaComponent"; property int areaId: 300; property Item linkedSection: section300 }
     }
     Item {
         id: area301
         x: -1400; y: -400
-        Collider { points: [Qt.point(0, -70), Qt.point(140, -0), Qt.point(0, 70), Qt.point(-140, -0)]; isTrigger: true }
+        Collider { points: [Qt.point(-700, -0), Qt.point(0, 350), Qt.point(700, -0), Qt.point(700, -302.4), Qt.point(0, -652.4), Qt.point(-700, -302.4)]; isTrigger: true }
         View { type: "TownAreaComponent"; property int areaId: 301; property Item linkedSection: section301 }
     }
     Item { id: district101; View { type: "TownSectionView"; property Item customizableSectionView: section101; property var gameNodeSpots: [gameSpot1]; property var tradeNodeSpots: [tradeSpot1, tradeSpot2] } }

@@ -50,14 +50,9 @@ void CreateCorvaneUserPresenter::OnCreate() {
 
 bool CreateCorvaneUserPresenter::CheckInput() {
   CreateCorvaneUserModel& model = *Model;
-  for (StringWithError* field : {&model.Username, &model.Email, &model.Password, &model.RepeatPassword}) {
-    field->Error = false;
-  }
-  if (!MatchesEmailRule(*model.Email.Text)) model.Email.Error = true;
-  if (IsShorterThanMinimum(*model.Password.Text)) model.Password.Error = true;
-  if (IsShorterThanMinimum(*model.RepeatPassword.Text)) model.RepeatPassword.Error = true;
-  if (*model.RepeatPassword.Text != *model.Password.Text) model.RepeatPassword.Error = true;
-  return !*model.Email.Error && !*model.Password.Error && !*model.RepeatPassword.Error;
+  // The name has no rule.
+  model.Username.Error = false;
+  return CheckEmailAndPasswordTwice(model.Email, model.Password, model.RepeatPassword);
 }
 
 }  // namespace CV::Framework::Login::UI

@@ -43,4 +43,13 @@ bool MatchesEmailRule(std::string_view email) {
 
 bool IsShorterThanMinimum(std::string_view password) { return Platform::ToUtf16(password).size() < MinPasswordLength; }
 
+bool CheckEmailAndPasswordTwice(StringWithError& email, StringWithError& password, StringWithError& repeatPassword) {
+  // Cleared first, so that a mark which stays is raised once more, and its tooltip shows again.
+  for (StringWithError* field : {&email, &password, &repeatPassword}) field->Error = false;
+  if (!MatchesEmailRule(*email.Text)) email.Error = true;
+  if (IsShorterThanMinimum(*password.Text)) password.Error = true;
+  if (IsShorterThanMinimum(*repeatPassword.Text) || *repeatPassword.Text != *password.Text) repeatPassword.Error = true;
+  return !*email.Error && !*password.Error && !*repeatPassword.Error;
+}
+
 }  // namespace CV::Framework::Login::UI

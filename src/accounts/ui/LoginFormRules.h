@@ -19,4 +19,9 @@ using Core::UI::StringWithError;
 /// Passwords shorter than this, in UTF-16 code units, are refused by every form.
 bool IsShorterThanMinimum(std::string_view password);
 
+/// The check of a form with an e-mail address and a password typed twice: clears the three marks, then marks an
+/// address that breaks the e-mail rule, a password that is too short, and a repeat that is too short or differs.
+/// Passes when none is marked.
+bool CheckEmailAndPasswordTwice(StringWithError& email, StringWithError& password, StringWithError& repeatPassword);
+
 }  // namespace CV::Framework::Login::UI

@@ -3,7 +3,6 @@
 // The e-mail and password form that the account screens derive from.
 
 #include <string>
-#include <string_view>
 
 #include "accounts/ui/LoginFormRules.h"
 #include "framework/core/windows/WindowController.h"
@@ -97,21 +96,12 @@ class SignUpWithEmailPasswordPresenter : public WindowSystem::Windows::WindowCon
   /// Clears the marks, then marks an e-mail that breaks the rule, and passwords that are short or differ.
   bool CheckInput() {
     TModel& model = *this->Model;
-    model.Email.Error = false;
-    model.Password.Error = false;
-    model.RepeatPassword.Error = false;
-    if (!MatchesEmailRule(*model.Email.Text)) model.Email.Error = true;
-    if (TooShort(*model.Password.Text)) model.Password.Error = true;
-    if (TooShort(*model.RepeatPassword.Text)) model.RepeatPassword.Error = true;
-    if (*model.RepeatPassword.Text != *model.Password.Text) model.RepeatPassword.Error = true;
-    return !*model.Email.Error && !*model.Password.Error && !*model.RepeatPassword.Error;
+    return CheckEmailAndPasswordTwice(model.Email, model.Password, model.RepeatPassword);
   }
 
   Scope WhileShown{this};
 
  private:
-  static bool TooShort(std::string_view password);
-
   void ViewOnSignUpEvent() {
     if (CheckInput()) SignUp();
   }
@@ -119,10 +109,5 @@ class SignUpWithEmailPasswordPresenter : public WindowSystem::Windows::WindowCon
   std::string _texts[6]{"Sign Up", "Account has been successfully created", "OK", "Sign Up", "Something went wrong:\n",
                         "OK"};
 };
-
-template <class TView, class TModel>
-bool SignUpWithEmailPasswordPresenter<TView, TModel>::TooShort(std::string_view password) {
-  return IsShorterThanMinimum(password);
-}
 
 }  // namespace CV::Framework::Login::UI

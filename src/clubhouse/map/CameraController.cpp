@@ -263,11 +263,10 @@ Vector2 CameraController::GetCanvasWorldPositionForWorldPosition(Vector2 world) 
 void CameraController::FollowView() {
   const auto camera = Camera();
   if (!camera) return;
-  // The trigger covers what the camera sees.
-  Node& collider = _collider->GetNode();
-  const Rect view = camera->View();
-  collider.SetSize(view.Size * 100);
-  collider.SetPosition(view.Center());
+  // The trigger, as small as the scene makes it, stands at the middle of what the camera sees: the player is where the
+  // camera looks. The places of the town lie closer together than a wide screen is wide, so that a trigger as large as
+  // the view would take the player to be in a place and in the neighbours at its edges at once.
+  _collider->GetNode().SetPosition(camera->View().Center());
 }
 
 void CameraController::OnAreaEntered(const Ref<Collider>& other, bool entered) {

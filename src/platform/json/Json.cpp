@@ -35,6 +35,31 @@ Json FromParsed(const Parsed& value) {
 
 std::string DumpParsed(const Parsed& value) { return value.dump(-1, ' ', false, Parsed::error_handler_t::replace); }
 
+/// Whether brackets outside strings nest deeper than `most`. Measured before the parse rather than by a callback of
+/// the parser's: given one, the parser looks through the whole of an array at the end of each object in it, and a
+/// long list of records then takes a time that grows with the square of its length (a few MiB, many seconds).
+bool NestsDeeperThan(std::string_view text, int most) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char letter = text[at];
+    if (inString) {
+      if (letter == '\\') {
+        ++at;
+      } else if (letter == '"') {
+        inString = false;
+      }
+    } else if (letter == '"') {
+      inString = true;
+    } else if (letter == '[' || letter == '{') {
+      if (++depth > most) return true;
+    } else if (letter == ']' || letter == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 Json::Json() = default;
@@ -66,10 +91,8 @@ Json Json::Object() { return Object({}); }
 
 Json Json::Parse(std::string_view text) {
   try {
-    return FromParsed(Parsed::parse(text, [](int depth, Parsed::parse_event_t, Parsed&) {
-      if (depth > DeepestNesting) throw JsonError("The JSON text is nested too deeply");
-      return true;
-    }));
+    if (NestsDeeperThan(text, DeepestNesting)) throw JsonError("The JSON text is nested too deeply");
+    return FromParsed(Parsed::parse(text));
   } catch (const Parsed::parse_error& error) {
     // The parser's own message quotes the text, which may hold secrets.
     throw JsonError(fmt::format("The text is not JSON at byte {}", error.byte));

@@ -1,5 +1,7 @@
 #include "social/friends/FriendListProxy.h"
 
+#include <utility>
+
 #include "framework/core/features/FeaturesConfig.h"
 #include "framework/core/logging/CVLog.h"
 #include "platform/text/Strings.h"
@@ -78,6 +80,15 @@ Task<> FriendListProxy::GetSuggestedFriends(int limit) {
       fmt::format("users/{0}/friends/suggestion", WebAuthInfo->UserId), query);
   if (!reply.Error && !reply.Value) {
     reply.Error = ErrorInfo{.Type = ErrorType::Data, .Message = "The answer with the suggested friends has no body"};
+  }
+
+  // What the window shows is what it asked for: a server that answers with thousands would have them all built.
+  if (reply.Value && reply.Value->SuggestedFriends && limit > 0 &&
+      std::cmp_greater(reply.Value->SuggestedFriends->size(), limit)) {
+    auto& suggested = *reply.Value->SuggestedFriends;
+    CVLog::LogWarning(Log::LogType::FriendListProxy,
+                      "{} friends were suggested where {} were asked for; the first are kept", suggested.size(), limit);
+    suggested.resize(static_cast<std::size_t>(limit));
   }
 
   auto response = ResponseFor<SuggestedFriendsResponse>(reply.Error);

@@ -1,5 +1,7 @@
 #include "social/party/FriendInviteManager.h"
 
+#include <algorithm>
+
 #include "app/states/IAppStateService.h"
 #include "engine/core/DynamicInjection.h"
 #include "framework/core/logging/PTDLogType.h"
@@ -135,6 +137,8 @@ void FriendInviteManager::CancelPendingInvites() {
 }
 
 Task<> FriendInviteManager::LoadNpcFriends() {
+  // Only the host asks anybody in: a guest's invitations would all be refused, each with a toast.
+  if (*_inviterUser) co_return;
   // The list may change while an answer is awaited.
   const std::vector<std::int64_t> ids = _savedNpcIds;
   for (const std::int64_t id : ids) co_await InviteFriend(id, true);
@@ -189,6 +193,19 @@ void FriendInviteManager::OnMemberRemoved(const RemoveTeamMemberSync& sync) {
 void FriendInviteManager::OnMemberUpdated(const UpdateTeamMemberSync& sync) { UpdateMember(sync.UpdateFriendInfo); }
 
 void FriendInviteManager::OnAllMembers(const AllTeamMembersSync& sync) {
+  // The server lists the whole party that the player has joined. The townspeople of the player's own party, whom it
+  // lets go without a word, are not in it, and are not asked back when the player is a host again.
+  const auto listed = [&](const FriendInParty& member) {
+    return std::ranges::any_of(sync.InvitedFriendsInfo, [&](const InvitedFriendInfo& info) {
+      return info.UserId == member.Id && (info.FriendType == Nio::FriendType::npc) == member.IsNpc;
+    });
+  };
+  for (int index = _invitedFriends.Count() - 1; index >= 0; --index) {
+    const FriendInParty& member = *_invitedFriends[index];
+    if (listed(member)) continue;
+    if (member.IsNpc) std::erase(_savedNpcIds, member.Id);
+    _invitedFriends.RemoveAt(index);
+  }
   for (const InvitedFriendInfo& info : sync.InvitedFriendsInfo) UpdateMember(info);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/tasks/Waits.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
+#include "tutorial/IFtueService.h"
 
 namespace Plumtide::Scenes::Onboarding {
 namespace {
@@ -25,8 +26,10 @@ void EarlyGameHintController::Start() {
 }
 
 Task<> EarlyGameHintController::TriggerSpeechBubble() {
-  // A scene without the catalog never shows the bubble.
-  co_await WaitUntil([this] { return _catalogModel && _catalogModel->IsInitialized(); });
+  // A scene without the catalog never shows the bubble. While the tutorial runs, Devade's own stories lead the way:
+  // the tutorial leaves the world's gate open for its own taps, so the bubble would take the player past it.
+  co_await WaitUntil(
+      [this] { return _catalogModel && _catalogModel->IsInitialized() && !_ftueService->HasUnfinishedFtue(); });
   _bubbleText->SetTextKey(CanAffordAnyCatalogEntity() ? CatalogKey : PlayKey);
   _bubbleContainer->SetActive(true);
 }

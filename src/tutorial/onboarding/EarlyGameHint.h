@@ -15,6 +15,9 @@ class ICatalogServiceModel;
 namespace Plumtide::Scenes::Clubhouse {
 class IWorldMapPresenter;
 }
+namespace Plumtide::Services::FTUE {
+class IFtueService;
+}
 
 namespace Plumtide::Scenes::Onboarding {
 
@@ -38,6 +41,7 @@ class EarlyGameHintController final : public Component {
   InjectOptional<Services::Clubhouse::Catalog::ICatalogServiceModel> _catalogModel;
   InjectOptional<Scenes::Clubhouse::IWorldMapPresenter> _worldMapPresenter;
   Inject<ISignalSender> _signalSender;
+  Inject<Services::FTUE::IFtueService> _ftueService;
 };
 
 }  // namespace Plumtide::Scenes::Onboarding

@@ -26,7 +26,7 @@ class Compass : public SceneTest {
       Item { id: camera
         View { type: "CameraController"; property var cameras: [world]; property Item cameraBounds: bounds
                property Item collider: lens; property Item audioListener: world }
-        Collider { id: lens; objectName: "lens"; isTrigger: true; physicsLayer: 1 } }
+        Collider { id: lens; objectName: "lens"; width: 10; height: 10; isTrigger: true; physicsLayer: 1 } }
       Item { id: bounds; View { type: "CameraBounds"; property point position: Qt.point(0, 0); property point size: Qt.point(200, 60) } }
       Item { id: near; x: 0; y: 0; Collider { x: -1000; y: -1000; width: 2000; height: 2000; isTrigger: true }
              View { type: "TownAreaComponent"; property int areaId: 1 } }

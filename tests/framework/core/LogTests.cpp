@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -117,7 +118,14 @@ struct FileLogTest : LogTest {
     return Data / fmt::format("Logs/2025-01-15--{}--{}--{}--log.txt", time, number, session);
   }
 
-  static void Fill(std::size_t bytes) { CVLog::Log(PTDLogType::Game, std::string(bytes - 1, 'x')); }
+  /// Lines of the game's, which take this many bytes of a file together.
+  static void Fill(std::size_t bytes) {
+    for (std::size_t line = 0; bytes > 0; bytes -= line) {
+      line = std::min<std::size_t>(bytes, 16 << 10);
+      CVLog::Log(PTDLogType::Game, std::string(line - 1, 'x'));
+    }
+  }
+  static void Line(std::size_t bytes) { CVLog::Log(PTDLogType::Game, std::string(bytes - 1, 'x')); }
 
   static constexpr std::size_t Megabyte = 1'048'576;
   DataFolder Data;
@@ -158,16 +166,21 @@ TEST_F(FileLogTest, RotatesPastTheLimitAndDeletesTheOldest) {
   EXPECT_THAT(Split(Files::Read(Index), '|'), ElementsAre(FileOf("12-00-00", 1), FileOf("12-00-00", 2, -7)));
 }
 
-TEST_F(FileLogTest, ALineLongerThanAFileIsCutAndPushesNoEarlierFileOut) {
+// A line of 5 MiB, and then a burst of ten more of 4 MiB (a server's replies near their limit), within the files'
+// own sizes.
+TEST_F(FileLogTest, LongLinesAreCutAndPushNoEarlierFileOut) {
+  constexpr std::size_t kept = 64 << 10;
   const auto files = Open({.MaxSizeDirectoryMB = 3, .MaxSizePerFileMB = 1});
   CVLog::Log(PTDLogType::Game, "first");
-  Fill(5 * Megabyte);
+  Line(5 * Megabyte);
   CVLog::Log(PTDLogType::Game, "after");
 
   const std::string first = Files::Read(FileOf("12-00-00", 0));
-  EXPECT_THAT(first, testing::StartsWith("first\n" + std::string(Megabyte, 'x') + "... ("));
-  EXPECT_THAT(first, EndsWith(fmt::format("... ({} more bytes)\n", 4 * Megabyte - 1)));
-  EXPECT_EQ(Files::Read(FileOf("12-00-00", 1)), "after\n");
+  EXPECT_THAT(first, testing::StartsWith("first\n" + std::string(kept, 'x') + "... ("));
+  EXPECT_THAT(first, EndsWith(fmt::format("... ({} more bytes)\nafter\n", 5 * Megabyte - 1 - kept)));
+
+  for (int line = 0; line < 10; ++line) Line(4 * Megabyte);
+  EXPECT_THAT(Files::Read(FileOf("12-00-00", 0)), testing::StartsWith("first\n"));
 }
 
 TEST_F(FileLogTest, GivesTheLatestSessionsWithinASize) {

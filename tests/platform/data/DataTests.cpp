@@ -1,5 +1,7 @@
+#include <chrono>
 #include <limits>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -56,6 +58,36 @@ TEST(Json, RefusesWhatDoesNotFit) {
                                   std::string(R"({"Standing":"Middling"})"), std::string(100'000, '[')}) {
     EXPECT_THROW(FromJson<Account>(Json::Parse(text)), JsonError) << text.substr(0, 40);
   }
+  // Brackets in a text are letters, not nesting.
+  EXPECT_EQ(FromJson<Account>(Json::Parse(R"({"Name":")" + std::string(1'000, '[') + R"(\""})")).Name,
+            std::string(1'000, '[') + '"');
+}
+
+// A reply of a few MiB may be one long list of records. Reading four times as many takes about four times as long,
+// not sixteen: the best of three runs each, so that a busy machine does not decide.
+TEST(Json, ReadsALongListInATimeThatGrowsWithItsLength) {
+  const auto list = [](int records) {
+    std::string text = R"({"friends":[)";
+    for (int record = 0; record < records; ++record) {
+      text +=
+          fmt::format(R"({}{{"userId":{},"userName":"Name{}","gameLevel":3}})", record == 0 ? "" : ",", record, record);
+    }
+    return text + "]}";
+  };
+  const auto fastest = [](const std::string& text) {
+    auto best = std::chrono::steady_clock::duration::max();
+    for (int run = 0; run < 3; ++run) {
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_EQ(Json::Parse(text).Dump().size(), text.size());
+      best = std::min(best, std::chrono::steady_clock::now() - start);
+    }
+    return std::chrono::duration<double>(best).count();
+  };
+
+  const double fewer = fastest(list(5'000));
+  const double more = fastest(list(20'000));
+
+  EXPECT_LT(more, 8 * fewer) << fewer << " s for 5,000 records, " << more << " s for 20,000";
 }
 
 TEST(Text, ConvertsBetweenUtf8AndUtf16) {

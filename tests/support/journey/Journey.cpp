@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "bootstrap/GlobalInstaller.h"
@@ -13,6 +14,8 @@
 #include "platform/json/ConfigAsset.h"
 #include "platform/network/Http.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Paths.h"
+#include "platform/text/Strings.h"
 #include "server/accounts/Registration.h"
 #include "server/core/Account.h"
 #include "server/core/Faults.h"
@@ -237,6 +240,20 @@ void Journey::TapTopBarAdd(std::string_view slot) const {
     }
   }
   throw std::runtime_error("No add button in " + std::string(slot));
+}
+
+void Journey::ExpectUnreadable(const std::string& secret) {
+  ASSERT_FALSE(secret.empty());
+  EXPECT_FALSE(WasLogged(secret)) << secret;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Paths::Data())) {
+    const bool isServers = entry.path().parent_path() == Paths::Data() / "server";
+    if (entry.is_regular_file() && !isServers) EXPECT_FALSE(Contains(Files::Read(entry), secret)) << entry;
+  }
+}
+
+void Journey::CloseTheShopRewards() const {
+  player.Tap("shopRewards/close");
+  player.WaitUntilGone("shopRewards");
 }
 
 void Journey::WalkThroughDeliveredItems() const {

@@ -87,9 +87,14 @@ class Journey : public testing::Test, public InGame {
   /// Taps the add button of the top bar's counter in that slot ("slot2"); each slot has two counters, of which one
   /// shows.
   void TapTopBarAdd(std::string_view slot) const;
+  /// Closes the window of what a purchase brought; it takes a moment to go.
+  void CloseTheShopRewards() const;
 
   /// After a box is unboxed: asks build mode to show the new items, and takes each with Done until the menu closes.
   void WalkThroughDeliveredItems() const;
+
+  /// A secret of the player is neither in the log nor in any file of the device, where the server's folder is not.
+  static void ExpectUnreadable(const std::string& secret);
 
   /// The link of the newest mail that the server has kept, as a mail program shows it.
   static std::string LinkOfLastMail();

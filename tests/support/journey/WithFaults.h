@@ -45,6 +45,9 @@ enum class Moment { Before, After };
 /// Both moments, as a parameterized test takes them.
 inline auto EveryMoment() { return testing::Values(Moment::Before, Moment::After); }
 
+/// As a trace tells it: "a dropped socket before a claim".
+inline std::string_view NameOf(Moment moment) { return moment == Moment::Before ? "before" : "after"; }
+
 /// As a parameterized test's name goes on: "DroppedSocketBeforeClaim".
 inline std::string_view CaseNameOf(Moment moment) { return moment == Moment::Before ? "Before" : "After"; }
 
@@ -89,6 +92,17 @@ struct WithFaults : Base {
   }
 
   Plumtide::Server::Sockets& Sockets() { return this->server->template Get<Plumtide::Server::Sockets>(); }
+
+  /// Plays the story of a fault through. What throws in it fails the test as a failed check does, and a failed test
+  /// leaves a shot of where the game stood at the end.
+  void PlayThrough(std::string_view shot, const std::function<void()>& story) {
+    try {
+      story();
+    } catch (const std::exception& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+    if (this->HasFailure()) this->player.Screenshot(shot);
+  }
 
   Seconds Somewhen(Seconds most) {
     return std::chrono::duration_cast<Seconds>(most * std::uniform_real_distribution(0.0, 1.0)(random));

@@ -402,6 +402,13 @@ double ShownSizeOf(const Node& text) {
   return drawn.Size * std::sqrt(std::abs(ItemToWindow(text.Item()).determinant()));
 }
 
+bool ShowsAllTyped(const Node& field) {
+  const auto lines = field.Item().findChildren<QQuickItem*>();
+  const auto input =
+      std::ranges::find_if(lines, [](const QQuickItem* item) { return item->inherits("QQuickTextInput"); });
+  return input != lines.end() && (*input)->property("contentWidth").toReal() <= (*input)->width() + Slack;
+}
+
 bool LiesOnPlainGround(const Node& text) {
   const QQuickItem& backing = *ParentOf(text.Item());
   const QTransform toWindow = ItemToWindow(backing);

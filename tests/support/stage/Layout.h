@@ -32,6 +32,9 @@ std::vector<std::string> PicturesNotSharp();
 /// one colour: the text reads on a ground of its own, and not over a picture that lies behind it.
 bool LiesOnPlainGround(const Platform::Node& text);
 
+/// Whether a field that is typed into shows the whole of its text, with nothing scrolled out at either end.
+bool ShowsAllTyped(const Platform::Node& field);
+
 /// The size of the text's letters in the window's pixels, once its room has shrunk and squeezed them.
 double ShownSizeOf(const Platform::Node& text);
 

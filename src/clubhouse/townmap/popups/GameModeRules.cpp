@@ -17,11 +17,13 @@ bool GameModeRuleComponent::Hide() {
   return false;
 }
 
-void GameModeRuleComponent::ShowIcon(std::initializer_list<Node*> icons, Node* shown) {
+bool GameModeRuleComponent::Show(std::initializer_list<Node*> icons, Node* shown, std::string_view key,
+                                 CV::Framework::Localization::Core::TextArguments args) {
   for (Node* icon : icons) {
     if (icon) icon->SetActive(false);
   }
   if (shown) shown->SetActive(true);
+  return Show(key, std::move(args));
 }
 
 bool GameModeRuleWinCondition::InitRuleData(const GameModeData& mode) {
@@ -29,20 +31,16 @@ bool GameModeRuleWinCondition::InitRuleData(const GameModeData& mode) {
   const int callable = mode.WinConfig.AmountOfCallablePatterns;
   const auto icons = {_firstFullCardIcon.Get(), _firstBingoIcon.Get(), _firstPatternsIcon.Get()};
   if (fullCards == 1) {
-    ShowIcon(icons, _firstFullCardIcon.Get());
-    return Show(LocaKeyGameRuleFirstFullCard);
+    return Show(icons, _firstFullCardIcon.Get(), LocaKeyGameRuleFirstFullCard);
   }
   if (fullCards >= 2) {
-    ShowIcon(icons, _firstFullCardIcon.Get());
-    return Show(LocaKeyGameRuleFirstFullCards, {{"fullCardPatterns", fullCards}});
+    return Show(icons, _firstFullCardIcon.Get(), LocaKeyGameRuleFirstFullCards, {{"fullCardPatterns", fullCards}});
   }
   if (callable == 1) {
-    ShowIcon(icons, _firstBingoIcon.Get());
-    return Show(LocaKeyGameRuleFirstBingo);
+    return Show(icons, _firstBingoIcon.Get(), LocaKeyGameRuleFirstBingo);
   }
   if (callable >= 2) {
-    ShowIcon(icons, _firstPatternsIcon.Get());
-    return Show(LocaKeyGameRuleFirstPatterns, {{"callablePatterns", callable}});
+    return Show(icons, _firstPatternsIcon.Get(), LocaKeyGameRuleFirstPatterns, {{"callablePatterns", callable}});
   }
   return Hide();
 }
@@ -59,30 +57,24 @@ bool GameModeRuleCardLocking::InitRuleData(const GameModeData& mode) {
   const bool falseCalls = mode.BingoCallConfig.FalseBingoCall && mode.DaubConfig.FalseDaubing;
   const auto icons = {_freezeCardIcon.Get(), _singleBingoIcon.Get(), _badCallIcon.Get(), _multiBingoIcon.Get()};
   if (locks && falseCalls) {
-    ShowIcon(icons, _freezeCardIcon.Get());
-    return Show(LocaKeyGameRuleFreezeCard);
+    return Show(icons, _freezeCardIcon.Get(), LocaKeyGameRuleFreezeCard);
   }
   if (locks) {
-    ShowIcon(icons, _singleBingoIcon.Get());
-    return Show(LocaKeyGameRuleSingleBingo);
+    return Show(icons, _singleBingoIcon.Get(), LocaKeyGameRuleSingleBingo);
   }
   if (falseCalls) {
-    ShowIcon(icons, _badCallIcon.Get());
-    return Show(LocaKeyGameRuleBadCall);
+    return Show(icons, _badCallIcon.Get(), LocaKeyGameRuleBadCall);
   }
-  ShowIcon(icons, _multiBingoIcon.Get());
-  return Show(LocaKeyGameRuleMultiBingo);
+  return Show(icons, _multiBingoIcon.Get(), LocaKeyGameRuleMultiBingo);
 }
 
 bool GameModeRuleFalseDaubing::InitRuleData(const GameModeData& mode) {
   if (!mode.DaubConfig.FalseDaubing) return Hide();
   const auto icons = {_correctableDaubsIcon.Get(), _permanentDaubsIcon.Get()};
   if (mode.DaubConfig.DaubCorrection) {
-    ShowIcon(icons, _correctableDaubsIcon.Get());
-    return Show(LocaKeyGameRuleCorrectableDaubs);
+    return Show(icons, _correctableDaubsIcon.Get(), LocaKeyGameRuleCorrectableDaubs);
   }
-  ShowIcon(icons, _permanentDaubsIcon.Get());
-  return Show(LocaKeyGameRulePermanentDaubs);
+  return Show(icons, _permanentDaubsIcon.Get(), LocaKeyGameRulePermanentDaubs);
 }
 
 bool GameModeRulePlayerCount::InitRuleData(const GameModeData& mode) {

@@ -19,9 +19,10 @@ class GameModeRuleComponent : public Component {
 
  protected:
   bool Show(std::string_view key, CV::Framework::Localization::Core::TextArguments args = {});
+  /// The same with the one of the rule's icons that goes with the text, the others hidden.
+  bool Show(std::initializer_list<Node*> icons, Node* shown, std::string_view key,
+            CV::Framework::Localization::Core::TextArguments args = {});
   bool Hide();
-  /// Hides every icon, then shows the one.
-  static void ShowIcon(std::initializer_list<Node*> icons, Node* shown);
 
   Wired<CV::Framework::Localization::Core::LocalizedText> LocalizedText{this, "localizedText"};
 };

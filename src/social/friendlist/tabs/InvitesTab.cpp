@@ -191,6 +191,11 @@ void InvitesTabController::OnSearchResponse(const Friends::GetUsersResponse& res
   _model->ResetSearchResults();
   for (const auto& entry : response.Users) {
     if (!entry || entry->Id == *_userModel->UserId()) continue;
+    if (_model->SearchResultUsers().Count() == MostFound) {
+      EngineLog::Warning(fmt::format("InvitesTabController: the search found {} players, and shows the first {}",
+                                     response.Users.size(), MostFound));
+      break;
+    }
     UserPtr user = _friendListServiceModel->Friends().GetOrDefault(entry->Id);
     if (!user) user = std::make_shared<User>(entry->Name, entry->Id);
     _model->AddToSearchResults(user);

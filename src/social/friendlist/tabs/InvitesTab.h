@@ -128,6 +128,10 @@ class InvitesTabController : public TabController {
   InvitesTabController(std::shared_ptr<InvitesTabModel> model, Ref<InvitesTabView> view)
       : _model(std::move(model)), _view(std::move(view)) {}
 
+  /// The most players that a search shows, as many as a friend list can hold: each is a row of its own, and a server
+  /// that answers with thousands would have them all built.
+  static constexpr std::size_t MostFound = 100;
+
   /// No handler of the kit asks this.
   bool DoesUserFit(const User& user) const override;
   void StartSearch(std::string namePart);

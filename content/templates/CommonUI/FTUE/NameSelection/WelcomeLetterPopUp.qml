@@ -119,10 +119,11 @@ PopUpWindow {
                 Column {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 10
-                    TextBox { id: nameField; objectName: "name"; width: 680; placeholderKey: "ftue_letter_name_hint" }
+                    // As wide as the profile's: the longest name, of the widest letter, stands whole in it.
+                    TextBox { id: nameField; objectName: "name"; width: 760; placeholderKey: "ftue_letter_name_hint" }
                     // On plum: white, and a broken rule in gold.
-                    BodyText { id: ruleText; objectName: "rule"; width: 680; height: 40; size: 28; bold: false; color: Theme.white; visible: false }
-                    BodyText { id: brokenRuleText; objectName: "brokenRule"; width: 680; height: 40; size: 28; color: Theme.gold; visible: false }
+                    BodyText { id: ruleText; objectName: "rule"; width: 760; height: 40; size: 28; bold: false; color: Theme.white; visible: false }
+                    BodyText { id: brokenRuleText; objectName: "brokenRule"; width: 760; height: 40; size: 28; color: Theme.gold; visible: false }
                 }
                 SlabButton { id: acceptButton; objectName: "accept"; anchors.horizontalCenter: parent.horizontalCenter; width: 340; color: Theme.go; textKey: "btn_ok" }
             }

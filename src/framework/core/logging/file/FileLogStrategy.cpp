@@ -20,8 +20,11 @@ void ReportFailure(const std::exception_ptr& failure) {
   isReportingFailure = false;
 }
 
-/// However small the files are set to be, a line keeps this much.
-constexpr std::int64_t LongestLineAtLeast = 64 << 10;
+/// The most of a line that a file keeps: more than any record that support reads whole, and far less than a file. A
+/// file ends with the line that takes it past its limit, and the rotation that follows deletes the oldest files to
+/// make room; so a burst of long lines (a server's replies of a few MiB, logged as they came) would otherwise push the
+/// session's earlier files out after a few of them.
+constexpr std::size_t LongestLine = 64 << 10;
 
 Path LogsDirectory(std::string_view additionalFolder) {
   const Path logs = std::filesystem::absolute(Paths::Data()) / "Logs";
@@ -80,10 +83,7 @@ void FileLogStrategy::Dispose() {
 }
 
 void FileLogStrategy::WriteLine(LogType, std::string_view text) {
-  // A file ends with the line that takes it past its limit, and the rotation that follows may delete every file
-  // before it to make room; so no line is longer than a file.
-  const std::int64_t longest = std::max(_logSettings.MaxSizePerFile(), LongestLineAtLeast);
-  Guarded([&] { _file.WriteLine(Shortened(text, static_cast<std::size_t>(longest))); });
+  Guarded([&] { _file.WriteLine(Shortened(text, LongestLine)); });
 }
 
 void FileLogStrategy::OnEngineLog(LogSeverity severity, std::string_view text) {
