@@ -17,7 +17,9 @@ namespace Plumtide::Scenes::Game {
 namespace {
 
 using namespace Testing;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Lt;
 
 class BallDispenser : public SharedUiTest {
  protected:
@@ -57,6 +59,20 @@ class BallDispenser : public SharedUiTest {
     return true;
   }
 
+  /// How far from level the baselines of the ball's number lean, in degrees, as the player sees them.
+  static float LeanOf(const BingoBallComponent& ball) {
+    const Ref<Node> number = ball.GetNode().Find("number");
+    const Vector2 right = number->LocalToScreen({1, 0}) - number->LocalToScreen({});
+    return std::abs(std::remainder(right.Angle(), 360.0f));
+  }
+
+  /// The lean of each ball of the row.
+  std::vector<float> Leans() const {
+    std::vector<float> leans;
+    for (const auto& ball : presenter->View->Balls()) leans.push_back(LeanOf(*ball));
+    return leans;
+  }
+
   ReactiveCollection<int> balls;
   Services::Game::Domain::Config::BallDispenseConfig config{.BallSpeed = 1, .AnimationType = "OutQuad"};
   std::shared_ptr<BallDispenserComponentPresenter> presenter;
@@ -94,6 +110,27 @@ TEST_F(BallDispenser, ANewBallPushesTheOldestOutAndIsAnnouncedWhenItRests) {
   EXPECT_THAT(announced, ElementsAre(75, 2, 3, 4));
   EXPECT_TRUE(AllInTheirSlots());
 }
+
+/// The length of the frames: a game that draws smoothly, one that shares the machine with two more, and one that
+/// stalls.
+class UprightBalls : public BallDispenser, public testing::WithParamInterface<double> {};
+
+// A 6 must not read as a 9: whatever the pace of the frames, and however the next ball cuts a roll short, every ball
+// that has come to rest in its slot shows its number level.
+TEST_P(UprightBalls, EveryBallThatRestsInItsSlotShowsItsNumberLevel) {
+  const Seconds frame(GetParam());
+  Show({});
+  for (const int ball : {6, 9, 21, 35, 48, 66, 69, 8, 75, 16, 52}) {
+    balls.Add(ball);
+    // Now and then the next ball comes before this one has landed.
+    StepFor(ball % 2 == 0 ? Seconds(0.4) : 3s, frame);
+  }
+  StepFor(4s, frame);
+  ASSERT_TRUE(AllInTheirSlots());
+  EXPECT_THAT(Leans(), Each(Lt(0.5f)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, UprightBalls, testing::Values(1.0 / 60, 0.35, 2.5));
 
 TEST_F(BallDispenser, ANumberThatIsNoBallIsDroppedAndABadEaseKeepsTheLastOne) {
   ExpectError("The dispenser has no ball 76");

@@ -57,6 +57,16 @@ struct Inbox : Journey {
     player.Tap("clubhouseHud/inbox");
     player.WaitFor("inbox/mail_Prize 2");
   }
+
+  /// Whether what lies above a dialog's button ends clear of it, by the room that the game's dialogs leave between
+  /// their parts: a third of a button's height, to a pixel.
+  testing::AssertionResult StandsClearAbove(std::string_view above, std::string_view button) const {
+    const Rect upper = player.WaitFor(above)->ScreenRect();
+    const Rect lower = player.WaitFor(button)->ScreenRect();
+    const float room = upper.Min.Y - lower.Max().Y;
+    if (room + 1 >= lower.Size.Y / 3) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << above << " ends " << room << " pixels above the top of " << button;
+  }
 };
 
 TEST_F(Inbox, MailsAreListedNewestFirstClaimedIntoTheTopBarDeletedOnAskingAndRememberedAfterARestart) {
@@ -179,6 +189,7 @@ TEST_F(Inbox, ClaimAllAsksFirstAndPaysEveryReward) {
   player.WaitFor("claimAllDialog");
   StepFor(500ms);
   player.Screenshot("inbox-claimall");
+  EXPECT_TRUE(StandsClearAbove("claimAllDialog/message", "claimAllDialog/claim"));
   player.Tap("claimAllDialog/close");
   player.WaitUntilGone("claimAllDialog");
   StepFor(500ms);
@@ -188,6 +199,8 @@ TEST_F(Inbox, ClaimAllAsksFirstAndPaysEveryReward) {
   player.Tap("inbox/claimAll");
   player.Tap("claimAllDialog/claim");
   player.WaitFor("inboxRewards", 10s);
+  StepFor(1s);
+  EXPECT_TRUE(StandsClearAbove("inboxRewards/rewards", "inboxRewards/close"));
   player.Tap("inboxRewards/close", 10s);
   player.WaitUntilGone("inboxRewards");
   EXPECT_TRUE(

@@ -1,6 +1,7 @@
 import Plumtide.Kit
 
-// Asks before every reward of the inbox is claimed at once.
+// Asks before every reward of the inbox is claimed at once. Its icon, text and button stand in a column that the
+// frame grows around, as in the game's other dialogs, so that a longer text pushes the button down.
 PopUpWindow {
     objectName: "claimAllDialog"
 
@@ -10,28 +11,33 @@ PopUpWindow {
         id: frame
         anchors.centerIn: parent
         width: 900
-        height: 520
+        height: Math.max(column.height + 220, 400)
         titleKey: "mailbox_claimall_title"
 
-        Icon {
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 30 }
-            name: "gift"
-            width: 110
-        }
-        BodyText {
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 60; topMargin: 160 }
-            height: 110
-            wrap: true
-            align: Qt.AlignHCenter | Qt.AlignVCenter
-            textKey: "mailbox_claimall_desc"
-        }
-        SlabButton {
-            id: claimButton
-            objectName: "claim"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 }
-            width: 360
-            color: Theme.go
-            textKey: "mailbox_claimall_btn"
+        Column {
+            id: column
+
+            anchors.centerIn: parent
+            width: parent.width - 120
+            spacing: 36
+
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "gift"; width: 110 }
+            BodyText {
+                objectName: "message"
+                width: parent.width
+                height: implicitHeight
+                wrap: true
+                align: Qt.AlignHCenter | Qt.AlignVCenter
+                textKey: "mailbox_claimall_desc"
+            }
+            SlabButton {
+                id: claimButton
+                objectName: "claim"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 360
+                color: Theme.go
+                textKey: "mailbox_claimall_btn"
+            }
         }
     }
 }
