@@ -88,8 +88,13 @@ TEST_F(Device, SupportAnswersInTheLiveChatWhichTheHudThenOffersAndTheQuestionsUn
   auto& helpDesk = Get<CV::Framework::Helpshift::IHelpshiftService>();
   helpDesk.ShowConversation(std::string(CV::Framework::Helpshift::HelpshiftConstants::DefaultConversationConfig));
   player.WaitFor("helpDesk");
+  // Send waits for a message that says something, greyed as a tap on it would send nothing.
+  EXPECT_FALSE(player.CanTap("helpDesk/send"));
+  player.Type("helpDesk/message", "   ");
+  EXPECT_FALSE(player.CanTap("helpDesk/send"));
   player.Type("helpDesk/message", "My cards are gone");
   player.Tap("helpDesk/send");
+  EXPECT_FALSE(player.CanTap("helpDesk/send"));
   const auto& conversation = Get<Platform::LocalHelpDesk>().Conversation();
   ASSERT_TRUE(StepUntil([&] { return conversation.size() == 2; }));
   EXPECT_TRUE(conversation[0].FromPlayer);

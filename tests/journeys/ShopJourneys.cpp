@@ -177,6 +177,10 @@ TEST_F(Shop, ARealMoneyBundleGoesThroughTheStoresDialog) {
   ExpectError("OnPurchaseFailed");
   player.Tap("bundle_101/buy");
   player.WaitFor("store");
+  // In the order of the game's own questions: what goes ahead first, then Cancel, then the way out that fails it.
+  const auto across = [&](std::string_view button) { return player.WaitFor(button)->ScreenRect().Center().X; };
+  EXPECT_LT(across("store/buy"), across("store/cancel"));
+  EXPECT_LT(across("store/cancel"), across("store/decline"));
   player.Screenshot("shop_store");
   player.Tap("store/cancel");
   player.WaitFor("dialog");

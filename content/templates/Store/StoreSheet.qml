@@ -26,13 +26,14 @@ ScreenCanvas {
                 size: 40
                 wrap: true
             }
+            // In the order of the game's own questions: going ahead first, then Cancel.
             Row {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 34 }
                 spacing: 30
 
-                SlabButton { id: decline; objectName: "decline"; width: 300; textKey: "store_fail"; color: Theme.danger }
-                SlabButton { id: cancel; objectName: "cancel"; width: 300; textKey: "btn_cancel"; color: Theme.action }
                 SlabButton { id: buy; objectName: "buy"; width: 300; textKey: "store_buy"; color: Theme.go }
+                SlabButton { id: cancel; objectName: "cancel"; width: 300; textKey: "btn_cancel"; color: Theme.action }
+                SlabButton { id: decline; objectName: "decline"; width: 300; textKey: "store_fail"; color: Theme.danger }
             }
         }
     }

@@ -426,25 +426,49 @@ class ImageNode::Whole final : public QSGRenderNode {
     // What is opaque replaces what lies behind, as the renderer paints opaque image nodes.
     painter->setCompositionMode(opacity >= 1 && !_pixmap.hasAlphaChannel() ? QPainter::CompositionMode_Source
                                                                            : QPainter::CompositionMode_SourceOver);
-    const QRectF source(QPointF(), _pixmap.size());
+    const std::optional<QPoint> copiedAt = _filtering == QSGTexture::Nearest ? CopiedAt(transform) : std::nullopt;
+    const auto paint = [&] {
+      if (copiedAt) {
+        painter->setTransform(QTransform::fromTranslate(copiedAt->x(), copiedAt->y()));
+        painter->drawPixmap(QPoint(), _pixmap);
+      } else {
+        painter->setTransform(transform);
+        painter->drawPixmap(_rect, _pixmap, QRectF(QPointF(), _pixmap.size()));
+      }
+    };
     const QRegion* region = state->clipRegion();
     if (region == nullptr) {
-      painter->setTransform(transform);
-      painter->drawPixmap(_rect, _pixmap, source);
+      paint();
     } else {
       // The region is in the painter's own units, as a clip set without a transform of the world is. What paints into a
       // picture of another size, as an item's grab does, keeps the painter's window and viewport for that.
       for (const QRect& part : *region) {
         painter->setTransform(QTransform());
         painter->setClipRect(part, Qt::ReplaceClip);
-        painter->setTransform(transform);
-        painter->drawPixmap(_rect, _pixmap, source);
+        paint();
       }
     }
     painter->restore();
   }
 
  private:
+  /// Where the picture lands one texel to a pixel on whole pixels, if it does. QPainter scales whatever the world's
+  /// zoom places, even where that comes to one texel a pixel, and then reads each pixel by steps of a fixed-point sum;
+  /// placed by whole pixels alone, the same pixels are copied as they stand, a few times faster.
+  std::optional<QPoint> CopiedAt(const QTransform& transform) const {
+    constexpr qreal Rounding = 1e-3;
+    if (transform.type() > QTransform::TxScale || transform.m11() <= 0 || transform.m22() <= 0 ||
+        _pixmap.devicePixelRatio() != 1)
+      return std::nullopt;
+    const QRectF target = transform.mapRect(_rect);
+    const QPointF corner(std::round(target.x()), std::round(target.y()));
+    if (std::abs(target.x() - corner.x()) > Rounding || std::abs(target.y() - corner.y()) > Rounding ||
+        std::abs(target.width() - _pixmap.width()) > Rounding ||
+        std::abs(target.height() - _pixmap.height()) > Rounding)
+      return std::nullopt;
+    return corner.toPoint();
+  }
+
   QQuickWindow& _window;
   QPixmap _pixmap;
   QRectF _rect;

@@ -32,6 +32,9 @@ Task<bool> Closed(Object& owner, Button& close, Input::BackKeyTaker& backKey) {
   return tapped.GetTask();
 }
 
+/// Whether a message says anything: one of spaces and line breaks alone sends nothing.
+bool SaysAnything(const std::string& text) { return text.find_first_not_of(" \t\n") != std::string::npos; }
+
 }  // namespace
 
 void HelpDeskLineView::OnModelApplied(const Platform::HelpDeskLine& line) {
@@ -43,6 +46,10 @@ void HelpDeskLineView::OnModelApplied(const Platform::HelpDeskLine& line) {
 Task<bool> HelpDeskConversationView::Converse(Platform::LocalHelpDesk& desk) {
   ShowLines(desk);
   desk.ConversationChanged.Subscribe(this, [this, &desk] { ShowLines(desk); });
+  // Send stands grey while the message says nothing, as a tap would then send nothing.
+  const auto followMessage = [this](const std::string& text) { _send->SetInteractable(SaysAnything(text)); };
+  followMessage(_message->Text());
+  _message->ValueChanged.Subscribe(this, followMessage);
   _send->Clicked.Subscribe(this, [this, &desk] { Send(desk); });
   _message->Submitted.Subscribe(this, [this, &desk] { Send(desk); });
   return Closed(*this, *_close, _backKey);
@@ -50,7 +57,7 @@ Task<bool> HelpDeskConversationView::Converse(Platform::LocalHelpDesk& desk) {
 
 void HelpDeskConversationView::Send(Platform::LocalHelpDesk& desk) {
   const std::string text = _message->Text();
-  if (text.find_first_not_of(" \t\n") == std::string::npos) return;
+  if (!SaysAnything(text)) return;
   _message->SetText("");
   desk.Write(text);
 }

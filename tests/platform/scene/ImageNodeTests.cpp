@@ -208,6 +208,56 @@ TEST_F(SoftwarePicture, APictureBetweenPixelsIsCopiedOntoWholePixelsOnceItStands
   EXPECT_GT(MixedPixels(Drawn(), 40), 0) << "Shown at one and a half times its width, it is drawn unfiltered";
 }
 
+/// Under the map's zoom, a picture that stands one texel to a pixel shows each of its own pixels at its place, blended
+/// over what lies behind where it is partly clear, in a whole frame and where only a part of the window is repainted.
+TEST_F(SoftwarePicture, APictureOnWholePixelsUnderAZoomShowsEachOfItsPixelsAtItsPlace) {
+  QImage pattern(64, 64, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < pattern.height(); ++y) {
+    for (int x = 0; x < pattern.width(); ++x) {
+      const int alpha = x < 16 ? 255 : x < 48 ? 128 : 0;
+      pattern.setPixel(x, y, qPremultiply(qRgba(x * 4, y * 4, (x * 7 + y * 3) % 256, alpha)));
+    }
+  }
+  QQuickItem zoomed(window.contentItem());
+  zoomed.setTransformOrigin(QQuickItem::TopLeft);
+  zoomed.setScale(0.5);
+  const QRgb ground = qRgb(30, 60, 90);
+  QImage plain(64, 64, QImage::Format_ARGB32_Premultiplied);
+  plain.fill(ground);
+  Picture behind(zoomed, {0, 0}, plain);
+  behind.setSize({256, 256});
+  Picture picture(zoomed, {21.3, 40.5}, pattern);
+  picture.setSize({128, 128});
+  Picture walker(zoomed, {40, 60});
+  Drawn();
+  const auto expectPattern = [&](const QImage& drawn, const char* when) {
+    const QPoint at = picture.mapToScene({0, 0}).toPoint();
+    int differ = 0;
+    for (int y = 0; y < pattern.height(); ++y) {
+      for (int x = 0; x < pattern.width(); ++x) {
+        const QRgb over = pattern.pixel(x, y), under = ground;
+        const auto mix = [&](int top, int bottom) { return top + bottom * (255 - qAlpha(over)) / 255; };
+        const QRgb expected =
+            qRgb(mix(qRed(over), qRed(under)), mix(qGreen(over), qGreen(under)), mix(qBlue(over), qBlue(under)));
+        const QRgb shown = drawn.pixel(at.x() + x, at.y() + y);
+        const bool near = std::abs(qRed(shown) - qRed(expected)) <= 1 &&
+                          std::abs(qGreen(shown) - qGreen(expected)) <= 1 &&
+                          std::abs(qBlue(shown) - qBlue(expected)) <= 1;
+        differ += near ? 0 : 1;
+      }
+    }
+    EXPECT_EQ(differ, 0) << "pixels of the picture are not its own, " << when;
+  };
+  walker.setPosition({200, 200});
+  expectPattern(Drawn(), "in a whole frame");
+
+  walker.setPosition({40, 60});
+  Painted();
+  Painted();
+  walker.setPosition({200, 200});
+  expectPattern(Painted(), "where a walker that stood over it was repainted");
+}
+
 /// Once a picture has stood still it is no longer looked at before each frame; an item above it that moves it between
 /// pixels lets it glide again, and where it comes to rest it is laid on the whole pixels there.
 TEST_F(SoftwarePicture, APictureThatStandsStillIsLeftAloneUntilAnItemAboveItMovesIt) {
