@@ -242,6 +242,30 @@ TEST_F(FriendList, ClosingAsksForNoPictureAgain) {
   EXPECT_EQ(Services->Resolve<FakeAvatars>()->Requests.size(), asked);
 }
 
+// Each opening makes the tabs anew, and a closed window's tabs let go of every user that they listed: were they kept,
+// each opening would add another copy of the requests, followed at every change of the friend list until the player
+// leaves the clubhouse.
+TEST_F(FriendList, AClosedWindowKeepsNoneOfItsTabsHoweverOftenItWasOpened) {
+  const std::vector<UserPtr> users{Add(10, "Ann", 1), Add(11, "Zed", AutoAdded), Add(12, "Bob", Incoming),
+                                   Add(13, "Cy", Outgoing)};
+  const auto holders = [&users] {
+    std::vector<long> counts;
+    for (const UserPtr& user : users) counts.push_back(user.use_count());
+    return counts;
+  };
+  const std::vector<long> closed = holders();
+  for (int opening = 1; opening <= 3; ++opening) {
+    Open();
+    OpenTab("requests");
+    EXPECT_THAT(Names("requests/incoming"), ElementsAre("Bob")) << "opening " << opening;
+    OpenTab("invites");
+    player.Tap("friendList/close");
+    player.WaitUntilGone("friendList");
+    StepFor(300ms);
+    EXPECT_EQ(holders(), closed) << "after opening " << opening;
+  }
+}
+
 // Other players choose their names, and a label that reads markup would fetch the picture of an <img>.
 TEST_F(FriendList, ANameIsShownAsItIsWritten) {
   Open();

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/core/signals/SignalBus.h"
 #include "platform/container/Container.h"
 #include "platform/core/EngineLog.h"
 
@@ -86,15 +87,24 @@ void RequestsTabView::ShowIncomingCount() {
   }
 }
 
+void RequestsTabFactory::OnInjected() {
+  _signalSubscriber->Subscribe<FriendListWindowClosedSignal>(_subscription, [this] { OnWindowClosed(); });
+}
+
 void RequestsTabFactory::Create(Ref<RequestsTabView> view) {
   if (!view) return;
   auto model = std::make_shared<RequestsTabModel>();
   view->Init(model);
-  _disposableManager.push_back(DiContainer->Create<RequestsTabController>(model));
+  _disposable.push_back(DiContainer->Create<RequestsTabController>(model));
+}
+
+void RequestsTabFactory::OnWindowClosed() {
+  for (const auto& controller : std::exchange(_disposable, {})) controller->Dispose();
 }
 
 void RequestsTabFactory::Dispose() {
-  for (const auto& controller : std::exchange(_disposableManager, {})) controller->Dispose();
+  _subscription.End();
+  OnWindowClosed();
 }
 
 }  // namespace CV::Framework::FriendList

@@ -79,7 +79,8 @@ class IRequestsTabFactory {
   virtual void Create(Ref<RequestsTabView> view) = 0;
 };
 
-/// Its controllers last as long as the scene's container; until then they keep their models in step.
+/// Makes the tab for each opening of the window, and disposes its controllers when the window closes: kept longer,
+/// each would go on following the friend list for a page that is gone.
 class RequestsTabFactory final : public Core::Factory, public IRequestsTabFactory, public IDisposable {
  public:
   DESCRIBE_BASES(RequestsTabFactory, Factory, IRequestsTabFactory)
@@ -88,7 +89,12 @@ class RequestsTabFactory final : public Core::Factory, public IRequestsTabFactor
   void Dispose() override;
 
  private:
-  std::vector<std::shared_ptr<TabController>> _disposableManager;
+  void OnInjected() override;
+  void OnWindowClosed();
+
+  Inject<Core::Signals::ISignalSubscriber> _signalSubscriber;
+  std::vector<std::shared_ptr<TabController>> _disposable;
+  Scope _subscription{this};
 };
 
 }  // namespace CV::Framework::FriendList
