@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "platform/device/Clipboard.h"
 #include "platform/reactive/ReactiveProperty.h"
@@ -22,9 +23,13 @@ auto WaitForSecondsOrUntil(Seconds time, Predicate predicate) {
 namespace Plumtide::Engine::Core::Extensions {
 
 /// Calls `onSubscribe` with the present value, and gives the later changes to subscribe to: a counter shows its first
-/// value at once, and animates the others.
+/// value at once, and animates the others. A property that holds no record yet calls nothing at once, and its first
+/// record comes as a change.
 template <class T, class Function>
 const Event<T>& InitialFunctionOnSubscribe(const ReactiveProperty<T>& source, Function onSubscribe) {
+  if constexpr (std::is_pointer_v<T> || requires { typename T::element_type; }) {
+    if (!*source) return source.Changed();
+  }
   onSubscribe(T(*source));
   return source.Changed();
 }
