@@ -59,6 +59,7 @@ template <class TFlow>
 class FlowStateBehavior : public StateBehavior<typename TFlow::State, typename TFlow::Trigger> {
  public:
   using Machine = StateChart<typename TFlow::State, typename TFlow::Trigger>;
+  using StateBehavior<typename TFlow::State, typename TFlow::Trigger>::Initialize;
 
   void Initialize(Machine& stateMachine, std::shared_ptr<typename TFlow::Model> flowModel) {
     StateBehavior<typename TFlow::State, typename TFlow::Trigger>::Initialize(stateMachine);
