@@ -5,7 +5,7 @@
 namespace CV::Framework::Shop::UI {
 
 void BundleView::Awake() {
-  _clickArea->Clicked.Subscribe(this, [this] { Clicked.Raise(this); });
+  _clickArea->Clicked.Subscribe(this, [this] { OnPointerClick(); });
 }
 
 void BundleView::Init(std::shared_ptr<Shop::Data::Entities::Bundle> bundle) {
