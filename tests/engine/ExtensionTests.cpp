@@ -11,6 +11,9 @@ namespace {
 
 using namespace Plumtide::Engine;
 using namespace Plumtide::Engine::Core::Extensions;
+using namespace Plumtide::Engine::Core::Extensions::DictionaryExtensions;
+using namespace Plumtide::Engine::Core::Extensions::ReactivePropertyExtensions;
+using namespace Plumtide::Engine::Core::Extensions::ScrollRectExtensions;
 using namespace Plumtide::Engine::Utils;
 
 TEST(Numbers, AmountsAreGroupedInThrees) {

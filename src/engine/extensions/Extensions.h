@@ -20,7 +20,7 @@ auto WaitForSecondsOrUntil(Seconds time, Predicate predicate) {
 
 }  // namespace Plumtide::Engine::Utils::CustomYields
 
-namespace Plumtide::Engine::Core::Extensions {
+namespace Plumtide::Engine::Core::Extensions::ReactivePropertyExtensions {
 
 /// Calls `onSubscribe` with the present value, and gives the later changes to subscribe to: a counter shows its first
 /// value at once, and animates the others. A property that holds no record yet calls nothing at once, and its first
@@ -34,12 +34,20 @@ const Event<T>& InitialFunctionOnSubscribe(const ReactiveProperty<T>& source, Fu
   return source.Changed();
 }
 
+}  // namespace Plumtide::Engine::Core::Extensions::ReactivePropertyExtensions
+
+namespace Plumtide::Engine::Core::Extensions::DictionaryExtensions {
+
 template <class Map>
 std::optional<typename Map::mapped_type> SafeGet(const Map& dictionary, const typename Map::key_type& key) {
   const auto found = dictionary.find(key);
   return found == dictionary.end() ? std::nullopt : std::optional(found->second);
 }
 
+}  // namespace Plumtide::Engine::Core::Extensions::DictionaryExtensions
+
+namespace Plumtide::Engine::Core::Extensions::ClipboardExtension {
+
 inline void CopyToClipboard(const std::string& text) { Clipboard::SetText(text); }
 
-}  // namespace Plumtide::Engine::Core::Extensions
+}  // namespace Plumtide::Engine::Core::Extensions::ClipboardExtension

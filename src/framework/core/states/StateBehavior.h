@@ -75,6 +75,8 @@ class StateBehaviorFactory : public Object, public IDisposable {
   std::vector<std::weak_ptr<Object>> _behaviors;
 };
 
+namespace StateMachineExtensions {
+
 /// Lets the behaviour hear the state's entries and exits. The machine keeps it from here on.
 template <class StateConfiguration, class TBehavior>
 StateConfiguration& AssignBehavior(StateConfiguration& state, const std::shared_ptr<TBehavior>& behavior) {
@@ -82,5 +84,7 @@ StateConfiguration& AssignBehavior(StateConfiguration& state, const std::shared_
                                                                                         behavior->OnExit();
                                                                                       }});
 }
+
+}  // namespace StateMachineExtensions
 
 }  // namespace CV::Framework::Core::StateMachines
