@@ -22,13 +22,13 @@ QVariantList PathMover::Points() const {
   return points;
 }
 
-void PathMover::SetPoints(const QVariantList& given) {
-  QList<QPointF> points;
-  for (const QVariant& point : given) points.append(point.toPointF());
+void PathMover::SetPoints(const QVariantList& points) {
+  QList<QPointF> given;
+  for (const QVariant& point : points) given.append(point.toPointF());
   // Exactly: Qt's comparison of points lets tiny moves pass as none.
   const auto same = [](QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); };
-  if (std::ranges::equal(points, _points, same)) return;
-  _points = std::move(points);
+  if (std::ranges::equal(given, _points, same)) return;
+  _points = std::move(given);
   _spans.clear();
   _length = 0;
   for (qsizetype i = 1; i < _points.size(); ++i) {
