@@ -1,6 +1,7 @@
 // The town on the clubhouse's map, by drags and taps, against the real server.
 
 #include <array>
+#include <cmath>
 
 #include "app/states/IAppStateService.h"
 #include "clubhouse/hud/SectionComponents.h"
@@ -32,6 +33,14 @@ using namespace Plumtide::Scenes::Clubhouse;
 struct Town : Journey {
   static IWorldMapPresenter& World() { return Get<IWorldMapPresenter>(); }
   static Vector2 Middle() { return Screen::Size() / 2; }
+  /// Where the camera goes for the clubhouse, and the home arrow points.
+  static Vector2 HomeTarget() {
+    for (const auto& area : World().TownAreas()) {
+      if (area && area->AreaId() == 1) return area->IndicatorTarget().Position();
+    }
+    ADD_FAILURE() << "the clubhouse has no area on the map";
+    return {};
+  }
 
   /// A player of level 9 who has claimed every level, with coins enough for the market.
   void ArriveAsAVeteran() {
@@ -348,6 +357,16 @@ TEST_F(Town, FromEveryPlaceInTownHomeIsOneTapAway) {
   };
   const auto homeIsOneTapAway = [&](int area) {
     EXPECT_TRUE(player.Sees("clubhouseIndicator")) << area;
+    // The arrow stands out towards home, as far from the middle of the screen as the HUD leaves room for: Devade's
+    // hint takes the lower left, and the bottom buttons the bottom.
+    const Vector2 home = World().ClubhouseCamera()->WorldToScreen(HomeTarget()) - Middle();
+    const Vector2 arrow = player.Find("clubhouseIndicator")->ScreenRect().Center() - Middle();
+    EXPECT_NEAR(arrow.Normalized().X, home.Normalized().X, 0.1) << area;
+    EXPECT_NEAR(arrow.Normalized().Y, home.Normalized().Y, 0.1) << area;
+    const Vector2 way = home.Normalized();
+    const float toTheEdge = std::min(way.X == 0 ? HUGE_VALF : Middle().X / std::abs(way.X),
+                                     way.Y == 0 ? HUGE_VALF : Middle().Y / std::abs(way.Y));
+    EXPECT_GT(arrow.Length(), 0.25f * toTheEdge) << area;
     TapTheCompass();
     EXPECT_FALSE(player.Sees("compass/area1/here")) << area;
     EXPECT_TRUE(player.Find("compass/area1")->GetComponent<Button>()->IsInteractable()) << area;

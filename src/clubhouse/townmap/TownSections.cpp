@@ -12,6 +12,7 @@
 #include "platform/animation/Tweens.h"
 #include "platform/effects/Renderer.h"
 #include "platform/host/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/world/Camera.h"
 
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
@@ -156,8 +157,28 @@ void ClubhouseIndicator::FollowTarget() {
   const auto placed =
       PlaceIndicator(camera->WorldToScreen(GetTargetPosition()), Screen::Size(), _boundsTransform->Size());
   if (!placed) return;
-  _indicatorHolder->SetAnchoredPosition(placed->AnchoredPosition);
   _arrowTransform->SetRotation(placed->ArrowRotation);
+  // The HUD's buttons and Devade's hint stand over parts of the rectangle's border, and would hide the arrow and take
+  // its taps: there it comes in along its line towards the middle, as far as it must to be seen and tapped whole. The
+  // covers are looked at again when the border point moves, and now and then for a cover that comes or goes.
+  const bool moved = Distance(placed->AnchoredPosition, _borderPoint) > 0.5f;
+  if (!moved && ++_framesSinceCovers < CoversCheckedEvery) return;
+  _borderPoint = placed->AnchoredPosition;
+  _framesSinceCovers = 0;
+  for (float reach = 1; reach > 0.05f; reach -= 0.05f) {
+    _indicatorHolder->SetAnchoredPosition(_borderPoint * reach);
+    if (!IsCovered()) return;
+  }
+  _indicatorHolder->SetAnchoredPosition(_borderPoint);
+}
+
+bool ClubhouseIndicator::IsCovered() const {
+  const Rect button = _indicatorButton->GetNode().ScreenRect();
+  for (const Vector2 corner : {button.Min, button.Max(), Vector2{button.Min.X, button.Max().Y},
+                               Vector2{button.Max().X, button.Min.Y}, button.Center()}) {
+    if (Input::IsCoveredFor(*_indicatorHolder, corner)) return true;
+  }
+  return false;
 }
 
 void ClubhouseIndicator::OnIndicatorClicked() {

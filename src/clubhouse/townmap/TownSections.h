@@ -120,7 +120,11 @@ class ClubhouseIndicator final : public Component {
   void OnDestroy() override;
   void RefreshVisibility();
   void FollowTarget();
+  /// Whether something of the interface lies over the indicator's button where it stands now.
+  bool IsCovered() const;
   void OnIndicatorClicked();
+
+  static constexpr int CoversCheckedEvery = 30;
 
   Wired<Node> _boundsTransform{this, "boundsTransform"};
   Wired<Node> _indicatorHolder{this, "indicatorHolder"};
@@ -137,6 +141,9 @@ class ClubhouseIndicator final : public Component {
   bool _isVisible = false;
   bool _initialized = false;
   Ref<TownAreaComponent> _targetArea;
+  /// Where the rectangle's border puts the holder, and the frames since the covers there were last looked at.
+  Vector2 _borderPoint;
+  int _framesSinceCovers = 0;
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse::UI::Town
