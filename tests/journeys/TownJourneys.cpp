@@ -15,6 +15,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/host/Screen.h"
 #include "platform/host/Stage.h"
+#include "platform/input/Input.h"
 #include "platform/widgets/Image.h"
 #include "platform/world/Camera.h"
 #include "server/economy/Wallet.h"
@@ -459,6 +460,50 @@ TEST_F(Town, AfterATapOnAStallOrASignTheCompassMarksItsDistrictAndHomeIsOneTapAw
     player.Tap("townGameMode/close");
     player.WaitUntilGone("townGameMode");
     homeIsOneTapAwayFrom(sign, district);
+  }
+}
+
+// Where the compass takes the player, the signs of the modes that stand in view lie clear of the HUD: from the
+// plaza's middle the market's sign would stand behind the bottom buttons.
+TEST_F(Town, TheSignsInViewOfAPlaceLieClearOfTheHud) {
+  ArriveAsAVeteran();
+  const int id = UserId();
+  Quit();
+  server->Change(id, [](auto& account) {
+    account.Balances["Coins"] += 2500;
+    account.Balances["GraniteSlab"] += 4;
+  });
+  Arrive();
+  CloseTheAnnouncement(5s);
+  OpenTheMarket();
+  Build("Plaza");
+  StepFor(6s);
+  ReadTheStory();
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1440, 1080}, {2520, 1080}}) {
+    Stage::Current().Resize(width, height);
+    StepFrames(3);
+    for (const int area : {101, 200}) {
+      TapTheCompass();
+      player.Tap(fmt::format("compass/area{}", area));
+      ASSERT_TRUE(
+          StepUntil([&] { return World().ClubhouseCameraController()->TownAreasChanged()->contains(area); }, 5s));
+      StepFor(1500ms);
+      player.Screenshot(fmt::format("town-signs-{}-{}x{}", area, width, height));
+      const Rect screen{{}, Screen::Size()};
+      for (const std::string_view sign : {"gameSpot1", "gameSpot2", "gameSpot3"}) {
+        const Ref<Node> plate = player.Find(fmt::format("{}/gameModeNodeButton", sign));
+        if (!plate) continue;
+        const Rect seen = plate->ScreenRect();
+        const bool inView =
+            seen.Max().X > 0 && seen.Min.X < screen.Size.X && seen.Max().Y > 0 && seen.Min.Y < screen.Size.Y;
+        if (!inView) continue;
+        for (const Vector2 corner : {seen.Min, seen.Max(), Vector2{seen.Min.X, seen.Max().Y},
+                                     Vector2{seen.Max().X, seen.Min.Y}, seen.Center()}) {
+          EXPECT_FALSE(Input::IsCoveredFor(*plate, corner))
+              << sign << " under the HUD from " << area << " at " << width << "x" << height;
+        }
+      }
+    }
   }
 }
 
