@@ -165,8 +165,8 @@ void ClubhouseIndicator::FollowTarget() {
   if (!moved && ++_framesSinceCovers < CoversCheckedEvery) return;
   _borderPoint = placed->AnchoredPosition;
   _framesSinceCovers = 0;
-  for (float reach = 1; reach > 0.05f; reach -= 0.05f) {
-    _indicatorHolder->SetAnchoredPosition(_borderPoint * reach);
+  for (int step = 0; step < InwardSteps; ++step) {
+    _indicatorHolder->SetAnchoredPosition(_borderPoint * (1 - static_cast<float>(step) / InwardSteps));
     if (!IsCovered()) return;
   }
   _indicatorHolder->SetAnchoredPosition(_borderPoint);

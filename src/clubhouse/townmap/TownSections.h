@@ -125,6 +125,8 @@ class ClubhouseIndicator final : public Component {
   void OnIndicatorClicked();
 
   static constexpr int CoversCheckedEvery = 30;
+  /// The steps in which the indicator comes in from the border towards the middle, each a twentieth of the way.
+  static constexpr int InwardSteps = 20;
 
   Wired<Node> _boundsTransform{this, "boundsTransform"};
   Wired<Node> _indicatorHolder{this, "indicatorHolder"};
