@@ -159,17 +159,18 @@ void ClubhouseIndicator::FollowTarget() {
   if (!placed) return;
   _arrowTransform->SetRotation(placed->ArrowRotation);
   // The HUD's buttons and Devade's hint stand over parts of the rectangle's border, and would hide the arrow and take
-  // its taps: there it comes in along its line towards the middle, as far as it must to be seen and tapped whole. The
-  // covers are looked at again when the border point moves, and now and then for a cover that comes or goes.
-  const bool moved = Distance(placed->AnchoredPosition, _borderPoint) > 0.5f;
-  if (!moved && ++_framesSinceCovers < CoversCheckedEvery) return;
-  _borderPoint = placed->AnchoredPosition;
-  _framesSinceCovers = 0;
+  // its taps: there it comes in along its line towards the middle, as far as it must to be seen and tapped whole.
+  // Looking for covers walks the interface's items, so it is done a few times a second, and the arrow keeps the share
+  // of the way that it found in between, while the camera moves.
+  _indicatorHolder->SetAnchoredPosition(placed->AnchoredPosition * _reach);
+  if (_framesSinceCovers++ % CoversCheckedEvery != 0) return;
   for (int step = 0; step < InwardSteps; ++step) {
-    _indicatorHolder->SetAnchoredPosition(_borderPoint * (1 - static_cast<float>(step) / InwardSteps));
+    _reach = 1 - static_cast<float>(step) / InwardSteps;
+    _indicatorHolder->SetAnchoredPosition(placed->AnchoredPosition * _reach);
     if (!IsCovered()) return;
   }
-  _indicatorHolder->SetAnchoredPosition(_borderPoint);
+  _reach = 1;
+  _indicatorHolder->SetAnchoredPosition(placed->AnchoredPosition);
 }
 
 bool ClubhouseIndicator::IsCovered() const {

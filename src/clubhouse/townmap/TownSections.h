@@ -124,7 +124,7 @@ class ClubhouseIndicator final : public Component {
   bool IsCovered() const;
   void OnIndicatorClicked();
 
-  static constexpr int CoversCheckedEvery = 30;
+  static constexpr int CoversCheckedEvery = 6;
   /// The steps in which the indicator comes in from the border towards the middle, each a twentieth of the way.
   static constexpr int InwardSteps = 20;
 
@@ -143,8 +143,9 @@ class ClubhouseIndicator final : public Component {
   bool _isVisible = false;
   bool _initialized = false;
   Ref<TownAreaComponent> _targetArea;
-  /// Where the rectangle's border puts the holder, and the frames since the covers there were last looked at.
-  Vector2 _borderPoint;
+  /// The share of the way from the middle to the rectangle's border at which the holder stood clear of the HUD when
+  /// the covers were last looked at, and the frames counted for looking at them every few.
+  float _reach = 1;
   int _framesSinceCovers = 0;
 };
 
