@@ -437,6 +437,80 @@ TEST_F(Widgets, AnAnimatorEntersTheStateWhoseConditionHoldsOnceWhatTheConditionR
   EXPECT_THAT(states, ElementsAre("Dark", "Lit", "Lit", "Dark", "Open"));
 }
 
+/// An animator that has played its state through to no next one is left out of the frames until it is told something
+/// (a condition, a trigger, a state to play, a speed), and then goes on as if it had been stepped all along; one that
+/// is inactive is left out too.
+TEST_F(Widgets, AnAnimatorAtRestIsLeftOutOfTheFramesUntilItIsToldSomething) {
+  const Ref<Node> box = Show(R"(Item {
+    id: box
+    Item { id: lamp; objectName: "lamp"; visible: false }
+    StateAnimator {
+      id: animator
+      parameters: ({Open: false})
+      Clip { name: "Dark"; when: !lamp.visible && !animator.parameters.Open; length: 0.5 }
+      Clip { name: "Lit"; when: lamp.visible && !animator.parameters.Open; length: 1 }
+      Clip {
+        name: "Open"; when: animator.parameters.Open
+        Track { target: box; property: "opacity"; times: [0, 1]; values: [0, 1]; ease: "Linear" }
+        Cue { time: 1; event: "Opened"; value: 7 }
+      }
+      Clip { name: "Wink"; trigger: "wink"; length: 0.5 }
+    }
+  })");
+  const Ref<Animator> animator = box->GetComponentInChildren<Animator>();
+  QQuickItem& lamp = *box->Item().findChild<QQuickItem*>("lamp");
+  std::vector<int> cues;
+  animator->OnEvent("Opened", {&stage, [&](int value) { cues.push_back(value); }});
+  const std::size_t others = Animator::Stepping() - 1;
+  const auto stepped = [&] { return Animator::Stepping() - others; };
+
+  StepFor(250ms);
+  EXPECT_EQ(stepped(), 1u) << "while its state plays";
+  StepFor(500ms);
+  EXPECT_EQ(stepped(), 0u) << "once it has played through";
+  StepFor(250ms);
+  EXPECT_NEAR(animator->NormalizedTime(), 2, 0.1) << "its time grows while it rests";
+
+  lamp.setVisible(true);
+  StepFrames();
+  EXPECT_EQ(animator->State(), "Lit");
+  EXPECT_EQ(stepped(), 1u);
+  StepFor(1100ms);
+  EXPECT_EQ(stepped(), 0u);
+
+  animator->SetTrigger("wink");
+  StepFrames();
+  EXPECT_EQ(animator->State(), "Wink");
+  StepFrames();
+  EXPECT_EQ(animator->State(), "Lit") << "whose condition holds";
+
+  StepFor(1100ms);
+  animator->SetSpeed(2);
+  StepFor(100ms);
+  EXPECT_EQ(stepped(), 0u) << "a speed changes nothing at rest";
+  animator->Play("Lit", 0.5);
+  StepFor(200ms);
+  EXPECT_NEAR(animator->NormalizedTime(), 0.9, 0.05);
+  EXPECT_EQ(stepped(), 1u);
+
+  animator->SetBool("Open", true);
+  StepFor(250ms);
+  EXPECT_EQ(animator->State(), "Open");
+  EXPECT_NEAR(box->Alpha(), 0.5, 0.05);
+  StepFor(500ms);
+  EXPECT_EQ(box->Alpha(), 1);
+  EXPECT_THAT(cues, ElementsAre(7));
+  EXPECT_EQ(stepped(), 0u);
+
+  animator->GetNode().SetActive(false);
+  StepFrames();
+  EXPECT_EQ(stepped(), 0u) << "while inactive";
+  animator->GetNode().SetActive(true);
+  StepFrames();
+  EXPECT_EQ(animator->State(), "Open") << "it starts over when it is active again";
+  EXPECT_EQ(stepped(), 1u);
+}
+
 /// Declares its animator's names as a door's view would, and one name more that a test chooses.
 class DoorView final : public Component {
  public:
