@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QSGTextureMaterial>
 #include <cmath>
+#include <random>
 #include <ranges>
 #include <set>
 #include <thread>
@@ -1470,6 +1471,56 @@ TEST_F(Widgets, AColliderIsMetWhereverAChangeToItOrAboveItTookItWhetherOrNotTheF
       StepFrames();
     }
   }
+}
+
+/// A collider keeps where it stands in its world's item from one search to the next, while the camera moves that item
+/// about. Whatever moves, below the world or above it, and whether or not a frame was drawn since, what it kept finds
+/// it just where a collider made afresh in its place is found, to the bit.
+TEST_F(Widgets, AColliderKeptFromEarlierSearchesStandsWhereAFreshOneFindsItHoweverThingsMove) {
+  Show(R"(ScreenCanvas {
+    World { objectName: "map"
+      Item { objectName: "raft"; x: 30; y: -40
+        transform: Translate { objectName: "drift" }
+        Collider { objectName: "bar"; x: -100; width: 200; height: 20; isTrigger: true }
+      }
+      Collider { objectName: "swimmer"; x: 95; y: 60; width: 10; height: 20 }
+    }
+  })");
+  const Ref<Camera> camera = player.Find("map")->GetComponent<Camera>();
+  QQuickItem& raft = player.Find("raft")->Item();
+  QQuickItem& bar = player.Find("bar")->Item();
+  QObject& drift = *raft.findChild<QObject*>("drift");
+  const Ref<Collider> kept = The<Collider>("bar");
+  // Listened to, so that it searches every frame and keeps what it finds.
+  The<Collider>("swimmer")->TriggerEntered.Subscribe(&stage, [](const Ref<Collider>&) {});
+  std::mt19937 random(40);
+  const auto between = [&](double from, double to) { return std::uniform_real_distribution(from, to)(random); };
+  const std::vector<std::function<void()>> moves{
+      [&] { camera->SetPosition({static_cast<float>(between(-3, 3)), static_cast<float>(between(-3, 3))}); },
+      [&] { camera->SetOrthographicSize(static_cast<float>(between(2, 8))); },
+      [&] { raft.setPosition({between(-300, 300), between(-300, 300)}); },
+      [&] { raft.setScale(between(0.5, 2)); },
+      [&] { raft.setRotation(between(0, 360)); },
+      [&] { drift.setProperty("x", between(-50, 50)); },
+      [&] { bar.setWidth(between(50, 300)); },
+  };
+  int differing = 0;
+  for (int move = 0; move < 300; ++move) {
+    moves[random() % moves.size()]();
+    if (random() % 3 == 0) Screen::Capture();
+    if (random() % 2 == 0) StepFrames();
+    const Rect before = kept->Bounds();
+    const Ref<Node> fresh =
+        Show(fmt::format(R"(Collider {{ x: {}; width: {}; height: 20; isTrigger: true }})", bar.x(), bar.width()),
+             player.Find("raft"));
+    const Rect found = fresh->GetComponent<Collider>()->Bounds();
+    const Rect after = kept->Bounds();
+    if (before.Min != found.Min || before.Size != found.Size || after.Min != found.Min || after.Size != found.Size) {
+      ++differing;
+    }
+    fresh->Destroy();
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(World, AColliderTakesTheShapeOfItsNewPoints) {
