@@ -80,10 +80,11 @@ struct Collider::Standing {
 /// window, after the world's item's to the window in a world.
 class Collider::Placements {
  public:
-  const QTransform& FrameToWorld(const WorldItem* world, const Node& node) {
+  /// Outside a world, the collider's node says where the world lies.
+  const QTransform& FrameToWorld(const WorldItem* world, const Collider& collider) {
     if (!_frameToWorld || _frameToWorld->first != world) {
       const auto toWorld = [&](Vector2 screen) {
-        return world != nullptr ? world->ScreenToWorld(screen) : node.ScreenToWorld(screen);
+        return world != nullptr ? world->ScreenToWorld(screen) : collider.GetNode().ScreenToWorld(screen);
       };
       const Vector2 origin = toWorld(ToScreen({0, 0}));
       const Vector2 unit = (toWorld(ToScreen({1000, 1000})) - origin) / 1000;
@@ -129,7 +130,8 @@ void Collider::Forget() const { _standing.reset(); }
 
 bool Collider::Unmoved(const Standing& standing) const {
   if (!standing.Keepable) return false;
-  const QQuickItem* item = &GetNode().Item();
+  // The collider's own item, which is its node's for good.
+  const QQuickItem* item = standing.Chain.front();
   if (QQuickItemPrivate::get(item)->window != standing.Window) return false;
   // Qt lists every item that it marks, and nothing was marked since it last brought its scene up to date, when the
   // standings that had moved were forgotten.
@@ -209,7 +211,7 @@ Collider::Standing& Collider::StandingNow(Placements& placements) const {
     std::swap(now, before);
   }
   // The camera may have moved the world and the window together, which leaves their marks elsewhere.
-  const QTransform& frameToWorld = placements.FrameToWorld(_standing->World, GetNode());
+  const QTransform& frameToWorld = placements.FrameToWorld(_standing->World, *this);
   if (_standing->Stamp == 0 || !Same(_standing->FrameToWorld, frameToWorld)) {
     _standing->FrameToWorld = frameToWorld;
     _standing->ToWorld = _standing->ToFrame * frameToWorld;
@@ -305,10 +307,14 @@ void Collider::UpdateContacts() {
   const std::uint64_t mine = own.Stamp;
   const QRectF bounds = shape.boundingRect();
   std::vector<std::pair<const Collider*, Met>> met;
-  // Nothing below runs a handler, so the list stays as it is.
-  std::erase(enabledColliders, nullptr);
+  // Nothing below runs a handler, so the list stays as it is. Each collider's lifetime is asked once.
+  bool anyGone = false;
   for (const Ref<Collider>& each : enabledColliders) {
     const Collider* other = each.Get();
+    if (other == nullptr) {
+      anyGone = true;
+      continue;
+    }
     if (other == this || !(_isTrigger || other->_isTrigger)) continue;
     // Most colliders lie far from this one, which their rough bounds tell before any shape is made.
     Standing& standing = other->StandingNow(placements);
@@ -326,6 +332,7 @@ void Collider::UpdateContacts() {
     met.emplace_back(other, Met{mine, theirs, meet});
     if (meet) touching.push_back(each);
   }
+  if (anyGone) std::erase(enabledColliders, nullptr);
   _met = std::move(met);
   Touch(std::move(touching));
 }
