@@ -162,7 +162,8 @@ void Collider::Survey(Standing& standing) const {
   bool unmarked = true;
   for (const QQuickItem* at = &item; at != nullptr; at = ParentOf(*at)) {
     if (standing.World == nullptr) {
-      if ((standing.World = qobject_cast<const WorldItem*>(at)) != nullptr) standing.Below = standing.Chain.size();
+      standing.World = qobject_cast<const WorldItem*>(at);
+      if (standing.World != nullptr) standing.Below = standing.Chain.size();
     }
     standing.Chain.push_back(at);
     standing.Lifted.push_back(ParentOf(*at) != at->parentItem());
