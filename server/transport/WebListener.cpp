@@ -100,8 +100,27 @@ std::variant<Head, Refusal> ReadHead(std::string_view text) {
   return head;
 }
 
+/// What a body counts in the load: up to a form's size among the forms, and the rest among the large bodies.
+struct Share {
+  std::size_t Form = 0;
+  std::size_t Beyond = 0;
+};
+
 /// What all connections hold together.
 struct Load {
+  bool Takes(const Share& share, const WebLimits& limits) const {
+    return Forms + share.Form <= limits.LargestForms && Bodies + share.Beyond <= limits.LargestBodies;
+  }
+  void Add(const Share& share) {
+    Forms += share.Form;
+    Bodies += share.Beyond;
+  }
+  void Remove(const Share& share) {
+    Forms -= share.Form;
+    Bodies -= share.Beyond;
+  }
+
+  std::size_t Forms = 0;
   std::size_t Bodies = 0;
   std::size_t Connections = 0;
 };
@@ -109,14 +128,14 @@ struct Load {
 /// A body's share of the load, given back when the last copy of its request is gone.
 class HeldBody {
  public:
-  HeldBody(std::shared_ptr<Load> load, std::size_t size) : _load(std::move(load)), _size(size) {}
+  HeldBody(std::shared_ptr<Load> load, Share share) : _load(std::move(load)), _share(share) {}
   HeldBody(const HeldBody&) = delete;
   HeldBody& operator=(const HeldBody&) = delete;
-  ~HeldBody() { _load->Bodies -= _size; }
+  ~HeldBody() { _load->Remove(_share); }
 
  private:
   const std::shared_ptr<Load> _load;
-  const std::size_t _size;
+  const Share _share;
 };
 
 }  // namespace
@@ -173,7 +192,7 @@ class Connection final : public QObject {
       _received += _socket.read(static_cast<qint64>(wanted - _received.size())).toStdString();
   }
 
-  void Release() { _load->Bodies -= std::exchange(_reserved, 0); }
+  void Release() { _load->Remove(std::exchange(_reserved, {})); }
 
   void Read() {
     if (_isAnswering || _isClosing || _socket.bytesToWrite() > static_cast<qint64>(_limits.MostUnread)) return;
@@ -190,9 +209,10 @@ class Connection final : public QObject {
       _head = std::get<Head>(std::move(head));
       _received.erase(0, end + HeadEnd.size());
       if (_head->BodyLength > _limits.LargestBody) return Refuse({413, "The request is too large."});
-      if (_load->Bodies + _head->BodyLength > _limits.LargestBodies)
-        return Refuse({503, "The server is busy; try again later."});
-      _load->Bodies += _reserved = _head->BodyLength;
+      const std::size_t form = std::min(_head->BodyLength, _limits.LargestForm);
+      const Share share{.Form = form, .Beyond = _head->BodyLength - form};
+      if (!_load->Takes(share, _limits)) return Refuse({503, "The server is busy; try again later."});
+      _load->Add(_reserved = share);
       if (_head->ExpectsContinue) _socket.write("HTTP/1.1 100 Continue\r\n\r\n");
     }
     Take(_head->BodyLength);
@@ -204,7 +224,7 @@ class Connection final : public QObject {
     std::string ahead = _received.substr(_head->BodyLength);
     _received.resize(_head->BodyLength);
     request.Body = std::exchange(_received, std::move(ahead));
-    request.Held = std::make_shared<const HeldBody>(_load, std::exchange(_reserved, 0));
+    request.Held = std::make_shared<const HeldBody>(_load, std::exchange(_reserved, {}));
     if (Contains(request.Headers.Get("Content-Type").value_or(""), "x-www-form-urlencoded")) {
       for (auto& field : DecodeForm(request.Body)) request.Fields.push_back(std::move(field));
     }
@@ -272,7 +292,7 @@ class Connection final : public QObject {
   /// How far ahead of the request under way it reads.
   const std::size_t _chunk;
   /// What this connection's body counts in the load.
-  std::size_t _reserved = 0;
+  Share _reserved;
   QTimer _idle;
   std::string _received;
   std::optional<Head> _head;

@@ -42,15 +42,21 @@ struct WebAnswer {
 struct WebLimits {
   /// Fits an avatar's picture and the form around it.
   std::size_t LargestBody = LargestPicture + (64 << 10);
+  /// Fits every request's body but an avatar's upload.
+  std::size_t LargestForm = 64 << 10;
   std::size_t LargestHead = 32 << 10;
   std::chrono::milliseconds Idle = std::chrono::seconds(20);
   /// Answers that a caller has yet to take: until it has, nothing more of its connection is read.
   std::size_t MostUnread = 256 << 10;
-  /// What the bodies on their way and those of the requests that wait for their answer may hold together, over all
-  /// connections.
+  /// What the bodies on their way and those of the requests that wait for their answer may hold together beyond a
+  /// form's size each, over all connections. A few large uploads fill it.
   std::size_t LargestBodies = 8 * LargestBody;
   /// Connections open at once; one more is cut at once.
   std::size_t MostConnections = 256;
+  /// What the same bodies may hold together up to a form's size each: kept apart, so that a few callers who announce
+  /// large bodies and are slow to send them keep nobody's form waiting. It takes every connection at once to fill it
+  /// with bodies on their way; only requests that wait for their answer, once their callers have gone, fill it too.
+  std::size_t LargestForms = MostConnections * LargestForm;
 };
 
 /// Takes HTTP or HTTPS requests on the loopback address, one at a time on each connection.
@@ -59,7 +65,8 @@ struct WebLimits {
 /// `LargestBody` is refused with 413 before it is read, and the connection is closed; so is one that has stayed
 /// silent for `Idle` while no answer was due, or has not taken its answers in that time. A caller's next request is
 /// read only once it has taken most of the answers before it, and a body that would take the bodies that are held, on
-/// their way or while their requests are answered, past `LargestBodies` is refused with 503.
+/// their way or while their requests are answered, past `LargestForms` up to a form's size each or past
+/// `LargestBodies` beyond it, is refused with 503.
 class WebListener final : public Object {
  public:
   using Limits = WebLimits;
