@@ -181,8 +181,19 @@ class Connection final : public QObject {
   }
 
   ~Connection() override {
-    --_load->Connections;
+    if (!_isCut) --_load->Connections;
     Release();
+  }
+
+  /// Whether it waits for the answer to a request: a caller who has asked something is not cut for another.
+  bool IsAnswering() const { return _isAnswering; }
+
+  /// Ends the connection to make room for another, which it counts as gone from at once.
+  void Cut() {
+    if (std::exchange(_isCut, true)) return;
+    --_load->Connections;
+    _socket.abort();
+    _socket.deleteLater();
   }
 
  private:
@@ -300,6 +311,7 @@ class Connection final : public QObject {
   bool _keepsAlive = true;
   bool _isClosing = false;
   bool _isRefused = false;
+  bool _isCut = false;
 };
 
 namespace {
@@ -346,14 +358,26 @@ class WebListener::Http final {
     }
     QObject::connect(_server.get(), &QTcpServer::pendingConnectionAvailable, [this, &listener] {
       while (QTcpSocket* socket = _server->nextPendingConnection()) {
-        if (_load->Connections < _limits.MostConnections) {
-          new Connection(*socket, listener, _limits, _load);
+        if (_load->Connections < _limits.MostConnections || MakeRoom()) {
+          _connections.emplace_back(new Connection(*socket, listener, _limits, _load));
         } else {
           socket->abort();
           socket->deleteLater();
         }
       }
     });
+  }
+
+  /// Every caller is this machine, so one of them could keep every connection open with a byte now and then and shut
+  /// the others out. A new caller takes the place of the oldest connection that waits for no answer.
+  bool MakeRoom() {
+    std::erase_if(_connections, [](const QPointer<Connection>& each) { return each.isNull(); });
+    const auto oldest =
+        std::ranges::find_if(_connections, [](const QPointer<Connection>& each) { return !each->IsAnswering(); });
+    if (oldest == _connections.end()) return false;
+    (*oldest)->Cut();
+    _connections.erase(oldest);
+    return true;
   }
 
   int Listen(int port) {
@@ -369,6 +393,8 @@ class WebListener::Http final {
   Limits _limits;
   std::shared_ptr<Load> _load = std::make_shared<Load>();
   std::unique_ptr<QTcpServer> _server;
+  /// In the order in which they came.
+  std::deque<QPointer<Connection>> _connections;
 };
 
 WebListener::WebListener(int port, const std::optional<Tls::Identity>& identity, Limits limits)

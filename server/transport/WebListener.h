@@ -51,7 +51,8 @@ struct WebLimits {
   /// What the bodies on their way and those of the requests that wait for their answer may hold together beyond a
   /// form's size each, over all connections. A few large uploads fill it.
   std::size_t LargestBodies = 8 * LargestBody;
-  /// Connections open at once; one more is cut at once.
+  /// Connections open at once; one more takes the place of the oldest that waits for no answer, and is cut at once
+  /// if they all wait for one.
   std::size_t MostConnections = 256;
   /// What the same bodies may hold together up to a form's size each: kept apart, so that a few callers who announce
   /// large bodies and are slow to send them keep nobody's form waiting. It takes every connection at once to fill it

@@ -210,12 +210,52 @@ TEST_F(WebCalls, AConnectionThatWaitsAfterItsAnswerNoLongerHoldsItsBody) {
   EXPECT_FALSE(waiting.front()->IsClosed());
 }
 
-TEST_F(WebCalls, OneConnectionMoreThanTheLimitIsCut) {
-  std::vector<std::unique_ptr<RawConnection>> crowd;
-  for (int i = 0; i < 8; ++i) crowd.push_back(std::make_unique<RawConnection>(listener->Port()));
-  RawConnection extra(listener->Port());
+// Every caller is this machine: one who keeps every connection open by sending a byte now and then shuts out nobody.
+TEST_F(WebCalls, OneConnectionMoreThanTheLimitTakesThePlaceOfTheOldestThatWaitsForNoAnswer) {
+  const auto patient = Make<WebListener>(0, std::nullopt, WebLimits{.Idle = 30s, .MostConnections = 8});
+  std::vector<WebListener::Responder> waiting;
+  patient->Received.Subscribe(scope, [&](const WebRequest& request, const WebListener::Responder& respond) {
+    if (request.Path.front() == "wait") {
+      waiting.push_back(respond);
+    } else {
+      respond({.Body = "answered"});
+    }
+  });
+  const auto slowCaller = [&] {
+    auto caller = std::make_unique<RawConnection>(patient->Port());
+    caller->Send("GET /platformconfig HTTP/1.1\r\n");
+    return caller;
+  };
+
+  RawConnection asking(patient->Port());
+  asking.Send("GET /wait HTTP/1.1\r\n\r\n");
+  ASSERT_TRUE(RawConnection::WaitUntil([&] { return waiting.size() == 1; }, 5s));
+  std::vector<std::unique_ptr<RawConnection>> slow;
+  for (int i = 0; i < 7; ++i) slow.push_back(slowCaller());
+  std::vector<std::unique_ptr<RawConnection>> callers;
+  for (int i = 0; i < 3; ++i) {
+    RawConnection& caller = *callers.emplace_back(std::make_unique<RawConnection>(patient->Port()));
+    caller.Send("GET /platformconfig HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(RawConnection::WaitUntil([&] { return Contains(caller.Received(), "answered"); }, 5s)) << i;
+    EXPECT_TRUE(RawConnection::WaitUntil([&] { return slow[i]->IsClosed(); }, 5s)) << i;
+  }
+  EXPECT_FALSE(asking.IsClosed());
+  waiting.front()({.Body = "at last"});
+  EXPECT_TRUE(RawConnection::WaitUntil([&] { return Contains(asking.Received(), "at last"); }, 5s));
+
+  // While every connection waits for its answer, one more is cut. Those who have had theirs go first.
+  asking.Send("GET /wait HTTP/1.1\r\n\r\n");
+  for (int i = 3; i < 7; ++i) slow[i]->Send("\r\nGET /wait HTTP/1.1\r\n\r\n");
+  ASSERT_TRUE(RawConnection::WaitUntil([&] { return waiting.size() == 6; }, 5s));
+  for (int i = 0; i < 3; ++i) {
+    slow[i] = std::make_unique<RawConnection>(patient->Port());
+    slow[i]->Send("GET /wait HTTP/1.1\r\n\r\n");
+  }
+  ASSERT_TRUE(RawConnection::WaitUntil([&] { return waiting.size() == 9; }, 5s));
+  RawConnection extra(patient->Port());
   EXPECT_TRUE(RawConnection::WaitUntil([&] { return extra.IsClosed(); }, 5s));
-  EXPECT_FALSE(crowd.back()->IsClosed());
+  EXPECT_TRUE(std::ranges::none_of(slow, &RawConnection::IsClosed));
+  EXPECT_TRUE(std::ranges::all_of(callers, &RawConnection::IsClosed));
 }
 
 }  // namespace
