@@ -57,6 +57,9 @@ struct Refusal {
   std::string Why;
 };
 
+/// At most: empty ones are dropped.
+std::size_t FieldsIn(std::string_view form) { return std::ranges::count(form, '&') + 1; }
+
 bool IsToken(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return c > ' ' && c < 0x7F && c != ':'; });
 }
@@ -228,6 +231,9 @@ class Connection final : public QObject {
     }
     Take(_head->BodyLength);
     if (_received.size() < _head->BodyLength) return _idle.start();
+    const bool isForm = Contains(_head->Request.Headers.Get("Content-Type").value_or(""), "x-www-form-urlencoded");
+    if (isForm && FieldsIn(std::string_view(_received).substr(0, _head->BodyLength)) > _limits.MostFields)
+      return Refuse({400, "The form has too many fields."});
 
     WebRequest request = std::move(_head->Request);
     // The body goes with its request, and only what was read ahead of the next one stays: a connection that waits
@@ -236,7 +242,7 @@ class Connection final : public QObject {
     _received.resize(_head->BodyLength);
     request.Body = std::exchange(_received, std::move(ahead));
     request.Held = std::make_shared<const HeldBody>(_load, std::exchange(_reserved, {}));
-    if (Contains(request.Headers.Get("Content-Type").value_or(""), "x-www-form-urlencoded")) {
+    if (isForm) {
       for (auto& field : DecodeForm(request.Body)) request.Fields.push_back(std::move(field));
     }
     request.Caller = _socket.peerAddress().toString().toStdString();

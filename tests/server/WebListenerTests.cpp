@@ -100,6 +100,25 @@ TEST_F(WebCalls, WhatIsNoRequestIsRefusedAndClosed) {
   }
 }
 
+// Each field costs time on the thread that serves everybody: a form of two-byte fields as large as a body may be held
+// it for seconds.
+TEST_F(WebCalls, AFormOfMoreFieldsThanAnyFormHasIsRefusedBeforeItIsDecoded) {
+  const auto form = [&](int fields) {
+    std::string body = "a=1";
+    for (int i = 1; i < fields; ++i) body += "&a";
+    RawConnection caller(listener->Port());
+    caller.Send(
+        fmt::format("POST /count HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                    "Content-Length: {}\r\n\r\n{}",
+                    body.size(), body));
+    RawConnection::WaitUntil([&] { return Contains(caller.Received(), "\r\n\r\n"); }, 5s);
+    return caller.Received();
+  };
+  EXPECT_THAT(form(256), testing::StartsWith("HTTP/1.1 200 "));
+  EXPECT_THAT(form(257), testing::StartsWith("HTTP/1.1 400 "));
+  EXPECT_EQ(answered, 1);
+}
+
 TEST_F(WebCalls, AConnectionThatStaysSilentIsClosedButNotWhileItsAnswerIsDue) {
   RawConnection silent(listener->Port());
   RawConnection halfway(listener->Port());
