@@ -5,7 +5,6 @@
 
 #include "framework/assets/ComponentFactory.h"
 #include "framework/core/pools/ComponentExpandablePool.h"
-#include "framework/core/signals/SignalBus.h"
 #include "platform/core/EngineLog.h"
 #include "platform/tasks/Waits.h"
 #include "platform/text/Strings.h"
@@ -230,10 +229,6 @@ void UserListContainerController::ClearFilter() {
 
 // The factory.
 
-void UserListContainerFactory::OnInjected() {
-  _signalSubscriber->Subscribe<FriendListWindowClosedSignal>(_subscription, [this] { OnWindowClosed(); });
-}
-
 std::shared_ptr<UserListContainerController> UserListContainerFactory::Create(Ref<UserListContainerView> view) {
   if (!view) {
     EngineLog::Error("UserListContainerFactory: Unable to create container, view is null!");
@@ -241,13 +236,9 @@ std::shared_ptr<UserListContainerController> UserListContainerFactory::Create(Re
   }
   auto model = std::make_shared<UserListContainerModel>();
   auto controller = std::make_shared<UserListContainerController>(model, view);
-  _disposable.push_back(controller);
+  _disposable.Keep(controller);
   view->Init(model);
   return controller;
-}
-
-void UserListContainerFactory::OnWindowClosed() {
-  for (const auto& controller : std::exchange(_disposable, {})) controller->Dispose();
 }
 
 }  // namespace CV::Framework::FriendList

@@ -10,17 +10,13 @@
 
 #include "framework/assets/ComponentFactory.h"
 #include "framework/core/factories/Factory.h"
-#include "framework/core/signals/Signal.h"
 #include "platform/container/Lifecycle.h"
 #include "platform/reactive/ReactiveDictionary.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/widgets/Label.h"
+#include "social/friendlist/KeptUntilWindowCloses.h"
 #include "social/friends/domain/User.h"
 #include "ui/lists/ListController.h"
-
-namespace CV::Framework::Core::Signals {
-class ISignalSubscriber;
-}  // namespace CV::Framework::Core::Signals
 
 namespace CV::Framework::FriendList {
 
@@ -28,11 +24,6 @@ using Friends::User;
 using Friends::UserPtr;
 using UserProperty = std::shared_ptr<ReactiveProperty<UserPtr>>;
 using UserComparison = std::function<bool(const User&, const User&)>;
-
-/// A friend list window closes its view. What was made for that opening is disposed on it.
-struct FriendListWindowClosedSignal : Signal {
-  DESCRIBE_BASES(FriendListWindowClosedSignal, Signal)
-};
 
 /// What a row of a user list shows: the user's current record, which the row follows.
 struct UserListEntry final : UI::ItemListContainer::IItemModel {
@@ -204,16 +195,14 @@ class UserListContainerFactory final : public Core::Factory, public IUserListCon
   DESCRIBE_BASES(UserListContainerFactory, Factory, IUserListContainerFactory)
 
   std::shared_ptr<UserListContainerController> Create(Ref<UserListContainerView> view) override;
-  void Dispose() override { _subscription.End(); }
-  void Clear() { OnWindowClosed(); }
+  void Dispose() override { _disposable.StopFollowing(); }
+  void Clear() { _disposable.DisposeAll(); }
 
  private:
-  void OnInjected() override;
-  void OnWindowClosed();
+  void OnInjected() override { _disposable.Follow(*_signalSubscriber); }
 
   Inject<Core::Signals::ISignalSubscriber> _signalSubscriber;
-  std::vector<std::shared_ptr<UserListContainerController>> _disposable;
-  Scope _subscription{this};
+  KeptUntilWindowCloses<UserListContainerController> _disposable{this};
 };
 
 }  // namespace CV::Framework::FriendList

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "framework/core/signals/SignalBus.h"
 #include "platform/container/Container.h"
 #include "social/friends/IFriendListService.h"
 
@@ -61,19 +60,11 @@ void CurrentFriendsTabView::CancelFilter() {
   if (_friendListContainerController) _friendListContainerController->ClearFilter();
 }
 
-void CurrentFriendsTabFactory::OnInjected() {
-  _signalSubscriber->Subscribe<FriendListWindowClosedSignal>(_subscription, [this] { OnWindowClosed(); });
-}
-
 void CurrentFriendsTabFactory::Create(Ref<CurrentFriendsTabView> view) {
   if (!view) return;
   auto model = std::make_shared<CurrentFriendsTabModel>(_friendListServiceModel->GetBuddyLimit());
   view->Init(model);
   Keep(DiContainer->Create<CurrentFriendsTabController>(model));
-}
-
-void CurrentFriendsTabFactory::OnWindowClosed() {
-  for (const auto& controller : std::exchange(_disposable, {})) controller->Dispose();
 }
 
 }  // namespace CV::Framework::FriendList

@@ -95,21 +95,20 @@ class CurrentFriendsTabFactory : public Core::Factory, public ICurrentFriendsTab
   DESCRIBE_BASES(CurrentFriendsTabFactory, Factory, ICurrentFriendsTabFactory)
 
   void Create(Ref<CurrentFriendsTabView> view) override;
-  void Dispose() override { _subscription.End(); }
-  void Clear() { OnWindowClosed(); }
+  /// The controllers still held are not disposed by it; they go with the factory.
+  void Dispose() override { _disposable.StopFollowing(); }
+  void Clear() { _disposable.DisposeAll(); }
 
  protected:
-  void Keep(std::shared_ptr<TabController> controller) { _disposable.push_back(std::move(controller)); }
+  void Keep(std::shared_ptr<TabController> controller) { _disposable.Keep(std::move(controller)); }
   const IFriendListServiceModel& FriendListServiceModel() const { return *_friendListServiceModel; }
 
  private:
-  void OnInjected() override;
-  void OnWindowClosed();
+  void OnInjected() override { _disposable.Follow(*_signalSubscriber); }
 
   Inject<Core::Signals::ISignalSubscriber> _signalSubscriber;
   Inject<IFriendListServiceModel> _friendListServiceModel;
-  std::vector<std::shared_ptr<TabController>> _disposable;
-  Scope _subscription{this};
+  KeptUntilWindowCloses<TabController> _disposable{this};
 };
 
 }  // namespace CV::Framework::FriendList

@@ -238,10 +238,6 @@ void InvitesTabController::OnAddFriendSuccessSignalHandler(const Friends::AddFri
 
 // The factory.
 
-void InvitesTabFactory::OnInjected() {
-  _signalSubscriber->Subscribe<FriendListWindowClosedSignal>(_subscription, [this] { OnWindowClosed(); });
-}
-
 std::shared_ptr<InvitesTabModel> InvitesTabFactory::SetModel(const Source::FriendsConfig& friendsConfig) {
   return std::make_shared<InvitesTabModel>(friendsConfig.RecommendedLimit);
 }
@@ -254,17 +250,13 @@ std::shared_ptr<InvitesTabController> InvitesTabFactory::SetController(Ref<Invit
 void InvitesTabFactory::Create(Ref<InvitesTabView> view) {
   if (!view) return;
   const auto model = SetModel(Source::FriendsConfig::Load());
-  _disposable.push_back(SetController(view, model));
+  _disposable.Keep(SetController(view, model));
   view->Init(model);
 }
 
-void InvitesTabFactory::OnWindowClosed() {
-  for (const auto& controller : std::exchange(_disposable, {})) controller->Dispose();
-}
-
 void InvitesTabFactory::Dispose() {
-  _subscription.End();
-  OnWindowClosed();
+  _disposable.StopFollowing();
+  _disposable.DisposeAll();
 }
 
 }  // namespace CV::Framework::FriendList

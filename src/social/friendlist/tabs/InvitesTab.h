@@ -175,8 +175,8 @@ class InvitesTabFactory : public Core::Factory, public IInvitesTabFactory, publi
 
   void Create(Ref<InvitesTabView> view) override;
   void Dispose() override;
-  void Clear() { OnWindowClosed(); }
-  const std::vector<std::shared_ptr<TabController>>& Disposable() const { return _disposable; }
+  void Clear() { _disposable.DisposeAll(); }
+  const std::vector<std::shared_ptr<TabController>>& Disposable() const { return _disposable.Kept(); }
 
  protected:
   virtual std::shared_ptr<InvitesTabController> SetController(Ref<InvitesTabView> view,
@@ -184,12 +184,10 @@ class InvitesTabFactory : public Core::Factory, public IInvitesTabFactory, publi
   virtual std::shared_ptr<InvitesTabModel> SetModel(const Source::FriendsConfig& friendsConfig);
 
  private:
-  void OnInjected() override;
-  void OnWindowClosed();
+  void OnInjected() override { _disposable.Follow(*_signalSubscriber); }
 
   Inject<Core::Signals::ISignalSubscriber> _signalSubscriber;
-  std::vector<std::shared_ptr<TabController>> _disposable;
-  Scope _subscription{this};
+  KeptUntilWindowCloses<TabController> _disposable{this};
 };
 
 }  // namespace CV::Framework::FriendList

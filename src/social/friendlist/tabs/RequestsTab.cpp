@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "framework/core/signals/SignalBus.h"
 #include "platform/container/Container.h"
 #include "platform/core/EngineLog.h"
 
@@ -87,24 +86,16 @@ void RequestsTabView::ShowIncomingCount() {
   }
 }
 
-void RequestsTabFactory::OnInjected() {
-  _signalSubscriber->Subscribe<FriendListWindowClosedSignal>(_subscription, [this] { OnWindowClosed(); });
-}
-
 void RequestsTabFactory::Create(Ref<RequestsTabView> view) {
   if (!view) return;
   auto model = std::make_shared<RequestsTabModel>();
   view->Init(model);
-  _disposable.push_back(DiContainer->Create<RequestsTabController>(model));
-}
-
-void RequestsTabFactory::OnWindowClosed() {
-  for (const auto& controller : std::exchange(_disposable, {})) controller->Dispose();
+  _disposable.Keep(DiContainer->Create<RequestsTabController>(model));
 }
 
 void RequestsTabFactory::Dispose() {
-  _subscription.End();
-  OnWindowClosed();
+  _disposable.StopFollowing();
+  _disposable.DisposeAll();
 }
 
 }  // namespace CV::Framework::FriendList

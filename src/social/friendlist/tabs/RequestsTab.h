@@ -89,12 +89,10 @@ class RequestsTabFactory final : public Core::Factory, public IRequestsTabFactor
   void Dispose() override;
 
  private:
-  void OnInjected() override;
-  void OnWindowClosed();
+  void OnInjected() override { _disposable.Follow(*_signalSubscriber); }
 
   Inject<Core::Signals::ISignalSubscriber> _signalSubscriber;
-  std::vector<std::shared_ptr<TabController>> _disposable;
-  Scope _subscription{this};
+  KeptUntilWindowCloses<TabController> _disposable{this};
 };
 
 }  // namespace CV::Framework::FriendList
