@@ -64,8 +64,9 @@ bool IsToken(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return c > ' ' && c < 0x7F && c != ':'; });
 }
 
-std::variant<Head, Refusal> ReadHead(std::string_view text) {
+std::variant<Head, Refusal> ReadHead(std::string_view text, const WebLimits& limits) {
   std::vector<std::string> lines = Split(text, LineEnd);
+  if (lines.size() > limits.MostHeaderFields + 1) return Refusal{431, "The request has too many header fields."};
   const std::vector<std::string> start = Split(lines.front(), ' ');
   if (start.size() != 3 || !IsToken(start[0]) || !start[1].starts_with('/') || !start[2].starts_with("HTTP/1."))
     return Refusal{400, "That is no request line."};
@@ -218,7 +219,7 @@ class Connection final : public QObject {
         return _idle.start();
       }
       if (end > _limits.LargestHead) return Refuse({431, "The head of the request is too large."});
-      auto head = ReadHead(std::string_view(_received).substr(0, end));
+      auto head = ReadHead(std::string_view(_received).substr(0, end), _limits);
       if (auto* refusal = std::get_if<Refusal>(&head)) return Refuse(*refusal);
       _head = std::get<Head>(std::move(head));
       _received.erase(0, end + HeadEnd.size());

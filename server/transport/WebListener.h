@@ -45,6 +45,8 @@ struct WebLimits {
   /// Fits every request's body but an avatar's upload.
   std::size_t LargestForm = 64 << 10;
   std::size_t LargestHead = 32 << 10;
+  /// Far more than any caller sends: each is looked for among those before it.
+  std::size_t MostHeaderFields = 100;
   /// Far more than any form of the game has: each field of a form costs time on the thread that serves everybody, and
   /// memory while its request waits for its answer.
   std::size_t MostFields = 256;
@@ -66,7 +68,8 @@ struct WebLimits {
 /// Takes HTTP or HTTPS requests on the loopback address, one at a time on each connection.
 ///
 /// Nobody has signed in when a request arrives, so what a caller can make it hold is bounded: a body larger than
-/// `LargestBody` is refused with 413 before it is read, and the connection is closed, as is a form of more than
+/// `LargestBody` is refused with 413 before it is read, and the connection is closed, as is a head of more than
+/// `MostHeaderFields` fields, with 431, and a form of more than
 /// `MostFields` fields, with 400; so is one that has stayed
 /// silent for `Idle` while no answer was due, or has not taken its answers in that time. A caller's next request is
 /// read only once it has taken most of the answers before it, and a body that would take the bodies that are held, on

@@ -100,6 +100,21 @@ TEST_F(WebCalls, WhatIsNoRequestIsRefusedAndClosed) {
   }
 }
 
+// Each header field is looked for among those before it: heads of thousands of short fields held the thread that
+// serves everybody for tenths of a second.
+TEST_F(WebCalls, AHeadOfMoreFieldsThanAnyCallerSendsIsRefused) {
+  const auto head = [&](int fields) {
+    std::string text = "GET /platformconfig HTTP/1.1\r\n";
+    for (int i = 0; i < fields; ++i) text += "a:\r\n";
+    RawConnection caller(listener->Port());
+    caller.Send(text + "\r\n");
+    RawConnection::WaitUntil([&] { return Contains(caller.Received(), "\r\n\r\n"); }, 5s);
+    return caller.Received();
+  };
+  EXPECT_THAT(head(100), testing::StartsWith("HTTP/1.1 200 "));
+  EXPECT_THAT(head(101), testing::StartsWith("HTTP/1.1 431 "));
+}
+
 // Each field costs time on the thread that serves everybody: a form of two-byte fields as large as a body may be held
 // it for seconds.
 TEST_F(WebCalls, AFormOfMoreFieldsThanAnyFormHasIsRefusedBeforeItIsDecoded) {
