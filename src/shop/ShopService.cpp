@@ -81,7 +81,7 @@ void ShopService::Buy(const std::shared_ptr<Bundle>& bundle, const BuyOptions& o
 }
 
 void ShopService::Buy(const Bundle& bundle, const Price& price, const BuyOptions& options) {
-  if (IsRealMoneyPrice(price)) return _paidPurchases->Begin(bundle, price, options);
+  if (ShopIapExtensions::IsRealMoneyPrice(price)) return _paidPurchases->Begin(bundle, price, options);
   _unanswered.push_back({bundle.Id, price.Id, options.Source});
   _messageNotifySender->Send(GameShopBuyNotify{.ProductId = bundle.Id,
                                                .PriceId = price.Id,

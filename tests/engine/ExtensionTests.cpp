@@ -11,6 +11,9 @@ namespace {
 
 using namespace Plumtide::Engine;
 using namespace Plumtide::Engine::Core::Extensions;
+using namespace Plumtide::Engine::Core::Extensions::DictionaryExtensions;
+using namespace Plumtide::Engine::Core::Extensions::ReactivePropertyExtensions;
+using namespace Plumtide::Engine::Core::Extensions::ScrollRectExtensions;
 using namespace Plumtide::Engine::Utils;
 
 TEST(Numbers, AmountsAreGroupedInThrees) {
@@ -54,6 +57,15 @@ TEST(Shortcuts, TheFirstValueAndTheChangesGoSeparateWays) {
   });
   coins = 7;
   EXPECT_THAT(seen, testing::ElementsAre(-5, 7));
+
+  ReactiveProperty<std::shared_ptr<int>> mode;
+  std::vector<std::shared_ptr<int>> modes;
+  InitialFunctionOnSubscribe(mode, [&](const std::shared_ptr<int>& first) {
+    modes.push_back(first);
+  }).Subscribe(scope, [&](const std::shared_ptr<int>& changed) { modes.push_back(changed); });
+  EXPECT_THAT(modes, testing::IsEmpty());
+  mode = std::make_shared<int>(3);
+  EXPECT_THAT(modes, testing::ElementsAre(mode.Value()));
   EXPECT_EQ(SafeGet(std::map<int, int>{{1, 2}}, 2), std::nullopt);
 }
 

@@ -59,6 +59,7 @@ template <class TFlow>
 class FlowStateBehavior : public StateBehavior<typename TFlow::State, typename TFlow::Trigger> {
  public:
   using Machine = StateChart<typename TFlow::State, typename TFlow::Trigger>;
+  using StateBehavior<typename TFlow::State, typename TFlow::Trigger>::Initialize;
 
   void Initialize(Machine& stateMachine, std::shared_ptr<typename TFlow::Model> flowModel) {
     StateBehavior<typename TFlow::State, typename TFlow::Trigger>::Initialize(stateMachine);
@@ -187,8 +188,8 @@ class FlowRuns {
 
     for (const FlowTransition<TFlow>& row : flow.Transitions) machine.Configure(row.From).Permit(row.Trigger, row.To);
     for (int state = static_cast<int>(State::Idle) + 1; state < static_cast<int>(State::Completion); ++state) {
-      Core::StateMachines::AssignBehavior(machine.Configure(static_cast<State>(state)),
-                                          factory.CreateBehavior(static_cast<State>(state)));
+      Core::StateMachines::StateMachineExtensions::AssignBehavior(machine.Configure(static_cast<State>(state)),
+                                                                  factory.CreateBehavior(static_cast<State>(state)));
     }
     machine.Configure(State::Completion)
         .OnEntry({_alive, [this, current = run.get(), close = flow.Close,

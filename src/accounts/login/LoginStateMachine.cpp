@@ -5,7 +5,7 @@
 #include "accounts/login/states/RoomStates.h"
 #include "accounts/login/states/WebLoginStates.h"
 
-using CV::Framework::Core::StateMachines::AssignBehavior;
+using CV::Framework::Core::StateMachines::StateMachineExtensions::AssignBehavior;
 
 namespace CV::Framework::Login::Login2 {
 namespace {

@@ -6,7 +6,7 @@
 #include "app/states/StartUpStates.h"
 #include "framework/core/logging/PTDLogType.h"
 
-using CV::Framework::Core::StateMachines::AssignBehavior;
+using CV::Framework::Core::StateMachines::StateMachineExtensions::AssignBehavior;
 using Plumtide::Services::AppStates::Domain::AppState;
 using Plumtide::Services::AppStates::Domain::AppTrigger;
 using Plumtide::Services::AppStates::StateBehaviors::ClubhouseStateBehavior;

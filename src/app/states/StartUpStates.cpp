@@ -128,7 +128,7 @@ Task<> PreloadingStateBehavior::AwaitUnfinishedGame(CancellationToken token) {
 
 void PreloadingStateBehavior::UnfinishedGameSyncHandler(const UnfinishedGameSync& sync) {
   // After a restart the login reconnects by itself, and may be done while the splash is still up.
-  const AppState state = GetStateMachine().State();
+  const AppState state = StateMachine().State();
   if (state != AppState::Splash && state != AppState::Preloading) return;
   _gameId = static_cast<int>(sync.GameId);
   if (state == AppState::Preloading) JoinUnfinishedGame(_gameId);

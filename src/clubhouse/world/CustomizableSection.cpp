@@ -19,7 +19,7 @@
 #include "platform/widgets/Image.h"
 #include "ui/bag/IInventoryService.h"
 
-using Plumtide::Engine::Core::Extensions::InitialFunctionOnSubscribe;
+using Plumtide::Engine::Core::Extensions::ReactivePropertyExtensions::InitialFunctionOnSubscribe;
 using Plumtide::Scenes::Clubhouse::Factory::IClubhouseFactory;
 
 namespace Plumtide::Scenes::Clubhouse {

@@ -1,6 +1,6 @@
 #include "engine/extensions/ScrollRectExtensions.h"
 
-namespace Plumtide::Engine::Core::Extensions {
+namespace Plumtide::Engine::Core::Extensions::ScrollRectExtensions {
 namespace {
 
 Vector2 TopLeftOf(const Node& node) { return node.Size() * (Vector2{0, 1} - node.Pivot()); }
@@ -14,4 +14,4 @@ Vector2 GetSnapToPositionToBringChildIntoView(const ScrollView& instance, const 
   return {corner.X, -corner.Y};
 }
 
-}  // namespace Plumtide::Engine::Core::Extensions
+}  // namespace Plumtide::Engine::Core::Extensions::ScrollRectExtensions

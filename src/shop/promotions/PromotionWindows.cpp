@@ -88,7 +88,7 @@ template <class TView>
 std::string PTDPromotionWindowController<TView>::PriceValue() {
   Price = _priceResolver->TryResolvePrice(*Bundle);
   if (!Price) return "UNKNOWN";
-  if (IsRealMoneyPrice(*Price)) {
+  if (ShopIapExtensions::IsRealMoneyPrice(*Price)) {
     return CV::Framework::Purchasing::ShownStorePrice(*Bundle, *_priceResolver, *_purchaseService);
   }
   const auto items = Price->Items();

@@ -9,11 +9,15 @@ using CV::Framework::Shop::Data::Entities::Price;
 
 namespace CV::Framework::Shop {
 
+namespace ShopIapExtensions {
+
 bool IsRealMoneyPrice(const Price& price) { return FirstOfType(price.Items(), MerchandiseType::RealMoney) != nullptr; }
 
 bool HasRealMoneyPrice(const Bundle& bundle) {
   return std::ranges::any_of(bundle.Prices(), [](const auto& price) { return IsRealMoneyPrice(*price); });
 }
+
+}  // namespace ShopIapExtensions
 
 void PriceResolver::Initialize() {
   _messageSubscriber->Subscribe(_listening, [this](const GameShopProductsSync& sync) {
@@ -22,7 +26,7 @@ void PriceResolver::Initialize() {
 }
 
 std::shared_ptr<Price> PriceResolver::TryResolvePrice(const Bundle& bundle) const {
-  const bool needsTier = HasRealMoneyPrice(bundle);
+  const bool needsTier = ShopIapExtensions::HasRealMoneyPrice(bundle);
   for (const auto& price : bundle.Prices()) {
     if (!needsTier || TryGetPriceTier(*price)) return price;
   }

@@ -19,8 +19,12 @@ using Data::Entities::Price;
 /// The store whose price tiers count for this client.
 inline constexpr std::int16_t PlatformStoreId = 2;
 
+namespace ShopIapExtensions {
+
 bool IsRealMoneyPrice(const Price& price);
 bool HasRealMoneyPrice(const Bundle& bundle);
+
+}  // namespace ShopIapExtensions
 
 class IPriceResolver {
  public:

@@ -59,7 +59,7 @@ void PTDBundleView::OnInit() {
 std::string PTDBundleView::PriceLabel() {
   _price = _priceResolver->TryResolvePrice(*Bundle());
   if (!_price) return "UNKNOWN";
-  if (IsRealMoneyPrice(*_price)) {
+  if (ShopIapExtensions::IsRealMoneyPrice(*_price)) {
     return CV::Framework::Purchasing::ShownStorePrice(*Bundle(), *_priceResolver, *_purchaseService);
   }
   const auto lines = _price->Items();

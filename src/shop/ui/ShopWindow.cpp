@@ -87,14 +87,17 @@ void PTDShopWindow::MoveToCategory(int index) {
   const auto tiles = Content().Children();
   // The template may have more toggles than the player's level shows categories.
   if (index < 0 || index >= std::ssize(tiles)) return;
-  ScrollTo(Engine::Core::Extensions::GetSnapToPositionToBringChildIntoView(*_scrollView, *tiles[index]).X);
+  ScrollTo(
+      Engine::Core::Extensions::ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(*_scrollView, *tiles[index])
+          .X);
 }
 
 void PTDShopWindow::SnapToNearestCategory() {
   const float offset = _scrollView->Offset().X;
   std::optional<float> nearest;
   for (const auto& tile : Content().Children()) {
-    const float x = Engine::Core::Extensions::GetSnapToPositionToBringChildIntoView(*_scrollView, *tile).X;
+    const float x =
+        Engine::Core::Extensions::ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(*_scrollView, *tile).X;
     if (!nearest || std::abs(x - offset) < std::abs(*nearest - offset)) nearest = x;
   }
   if (nearest) ScrollTo(*nearest);
@@ -237,10 +240,10 @@ void PTDShopWindowController::Buy(Ref<BundleView> bundleView) {
   auto* tile = dynamic_cast<PTDBundleView*>(bundleView.Get());
   const std::shared_ptr<Price> price = tile != nullptr ? tile->Price() : nullptr;
   // A tile that could not name its price would buy for nothing, or from a store that does not sell it.
-  if (!price || (HasRealMoneyPrice(*bundle) && !PriceResolver->TryGetStoreProductId(*bundle))) {
+  if (!price || (ShopIapExtensions::HasRealMoneyPrice(*bundle) && !PriceResolver->TryGetStoreProductId(*bundle))) {
     return OpenDialog("error_shop_title", "error_shop_unknown");
   }
-  if (HasRealMoneyPrice(*bundle)) return StartPurchase(bundle, price);
+  if (ShopIapExtensions::HasRealMoneyPrice(*bundle)) return StartPurchase(bundle, price);
 
   for (const auto& item : bundle->Prices().front()->Items()) {
     const CurrencyType currency = _inventoryService->GetCurrencyType(item->ExternalItemId);

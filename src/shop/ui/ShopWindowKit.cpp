@@ -5,7 +5,7 @@
 namespace CV::Framework::Shop::UI {
 
 void BundleView::Awake() {
-  _clickArea->Clicked.Subscribe(this, [this] { Clicked.Raise(this); });
+  _clickArea->Clicked.Subscribe(this, [this] { OnPointerClick(); });
 }
 
 void BundleView::Init(std::shared_ptr<Shop::Data::Entities::Bundle> bundle) {
@@ -58,7 +58,7 @@ Task<Ref<BundleView>> ShopWindowContentBuilder::AddBundle(std::shared_ptr<Shop::
 
 void LogSkippedPurchase(const BundleView* bundleView) {
   const std::string id = bundleView && bundleView->Bundle() ? std::to_string(bundleView->Bundle()->Id) : "";
-  CVLog::Log(ShopUiLogType::General, "Skip purchasing bundle {0}, another purchase in progress", id);
+  CVLog::Log(ShopUiLogType::General, LogLevel::Info, "Skip purchasing bundle {0}, another purchase in progress", id);
 }
 
 void LogUnresolvedPrice(const BundleView* bundleView) {

@@ -46,6 +46,8 @@ class BundleView : public ShopWindowElement {
 
  protected:
   void Awake() override;
+  /// Tells who listens which tile was clicked.
+  virtual void OnPointerClick() { Clicked.Raise(this); }
   virtual void OnInit() {}
 
  private:
@@ -184,6 +186,9 @@ class ShopWindowController : public WindowSystem::Windows::WindowController<TVie
 
  private:
   Task<> FillShopContent();
+  void BuyCompleteHandler(const BuyCompleteSignal& signal) { OnBuyComplete(signal); }
+  /// Every change of the catalog builds the window anew.
+  void ShopUpdatedHandler(const ShopUpdatedSignal& /*signal*/) { FillShopContent(); }
 
   Scope _whileOpen{this};
   Scope _tileClicks{this};
@@ -194,9 +199,9 @@ template <class TView, class TModel>
 void ShopWindowController<TView, TModel>::OnApplyView(TView& /*view*/) {
   FillShopContent();
   SignalSubscriber->template Subscribe<BuyCompleteSignal>(
-      _whileOpen, [this](const BuyCompleteSignal& signal) { OnBuyComplete(signal); });
-  SignalSubscriber->template Subscribe<ShopUpdatedSignal>(_whileOpen,
-                                                          [this](const ShopUpdatedSignal&) { FillShopContent(); });
+      _whileOpen, [this](const BuyCompleteSignal& signal) { BuyCompleteHandler(signal); });
+  SignalSubscriber->template Subscribe<ShopUpdatedSignal>(
+      _whileOpen, [this](const ShopUpdatedSignal& signal) { ShopUpdatedHandler(signal); });
 }
 
 template <class TView, class TModel>

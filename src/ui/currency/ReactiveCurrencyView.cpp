@@ -3,7 +3,7 @@
 #include "engine/extensions/Extensions.h"
 #include "platform/animation/Tweens.h"
 
-using Plumtide::Engine::Core::Extensions::InitialFunctionOnSubscribe;
+using Plumtide::Engine::Core::Extensions::ReactivePropertyExtensions::InitialFunctionOnSubscribe;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyType;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCostData;
 using Plumtide::Services::Clubhouse::Catalog::Domain::ReactiveCurrencyData;

@@ -9,7 +9,7 @@
 
 namespace FeaturesConfig = CV::Framework::FeaturesConfig;
 
-using Plumtide::Engine::Core::Extensions::InitialFunctionOnSubscribe;
+using Plumtide::Engine::Core::Extensions::ReactivePropertyExtensions::InitialFunctionOnSubscribe;
 using Plumtide::PlatformClient::Extensions::FindIndexOf;
 using Plumtide::Scenes::Generic::UI::TopBar::Components::TopBarCurrencyComponent;
 using Plumtide::Scenes::Generic::UI::TopBar::Domain::TopBarCurrencyType;

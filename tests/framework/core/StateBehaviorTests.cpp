@@ -8,6 +8,7 @@ namespace {
 
 using namespace Platform;
 using namespace CV::Framework::Core::StateMachines;
+using namespace CV::Framework::Core::StateMachines::StateMachineExtensions;
 using testing::ElementsAre;
 
 enum class Link { Off, Online, Loading, Idle };

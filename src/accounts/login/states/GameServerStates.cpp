@@ -121,7 +121,7 @@ void ConnectedToGameServerStateBehavior::OnEntry() {
 void ConnectedToGameServerStateBehavior::OnDisconnected(DisconnectReason reason) {
   LoginModel->DisconnectReason = reason;
   // A fast reconnect skips the parameters, so it cannot make up for those that are still missing.
-  const bool canResume = reason == DisconnectReason::Regular && GetStateMachine().State() != LoginState::QueryParams;
+  const bool canResume = reason == DisconnectReason::Regular && StateMachine().State() != LoginState::QueryParams;
   Fire(canResume ? LoginTrigger::Disconnect : LoginTrigger::ConnectToGameServerFailed);
 }
 

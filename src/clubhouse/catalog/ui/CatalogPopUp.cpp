@@ -87,13 +87,11 @@ Task<> CatalogPopUpPresenter::FollowView(Ref<CatalogPopUpView> view) {
   if (!view->Initialized()) co_await WaitUntil([view] { return !view || view->Initialized(); });
   if (!view) co_return;
   _userModel->Level().Changed().Subscribe(_serviceSubscriptions, [this](auto) { OnPlayerLevelChanged(); });
-  _signalSubscriber->Subscribe<Catalog::CatalogDeliveryButtonClicked>(_serviceSubscriptions, [this](const auto&) {
-    if (View) View->CloseCatalog();
-  });
-  view->ItemSelectedChanged.Subscribe(_viewSubscriptions, [this](const Ref<CatalogCarouselItem>& entry) {
-    Model->SelectedCatalog = entry ? entry->Data() : nullptr;
-  });
-  view->OpenCatalogButtonClicked().Subscribe(_viewSubscriptions, [this] { OpenBook(nullptr); });
+  _signalSubscriber->Subscribe<Catalog::CatalogDeliveryButtonClicked>(
+      _serviceSubscriptions, [this](const auto&) { OnCatalogDeliveryButtonClicked(); });
+  view->ItemSelectedChanged.Subscribe(
+      _viewSubscriptions, [this](const Ref<CatalogCarouselItem>& entry) { ViewOnItemSelectedChanged(entry); });
+  view->OpenCatalogButtonClicked().Subscribe(_viewSubscriptions, [this] { OnOpenCatalogButtonClicked(); });
   for (const Ref<CatalogBookView>& bookView : view->BookComponents()) {
     auto book = Make<CatalogBookPresenter>(
         bookView, std::make_shared<CatalogBookModel>(_deliveryItemsService->UnclaimedMailCount()));
@@ -109,6 +107,16 @@ Task<> CatalogPopUpPresenter::FollowView(Ref<CatalogPopUpView> view) {
   if (!view) co_return;
   Model->ForceOpenTarget.Subscribe(_modelSubscriptions,
                                    [this](const auto& target) { OnForceOpenTargetChanged(target); });
+}
+
+void CatalogPopUpPresenter::ViewOnItemSelectedChanged(const Ref<CatalogCarouselItem>& entry) {
+  Model->SelectedCatalog = entry ? entry->Data() : nullptr;
+}
+
+void CatalogPopUpPresenter::OnOpenCatalogButtonClicked() { OpenBook(nullptr); }
+
+void CatalogPopUpPresenter::OnCatalogDeliveryButtonClicked() {
+  if (View) View->CloseCatalog();
 }
 
 void CatalogPopUpPresenter::OnPlayerLevelChanged() {

@@ -67,6 +67,9 @@ class CatalogPopUpPresenter final : public WindowSystem::Windows::WindowControll
   Task<> FollowView(Ref<CatalogPopUpView> view);
   void OnForceOpenTargetChanged(const Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr& target);
   void OpenBook(const Services::Clubhouse::Catalog::Domain::Entity::CatalogItemPtr& item);
+  void OnOpenCatalogButtonClicked();
+  void ViewOnItemSelectedChanged(const Ref<CatalogCarouselItem>& entry);
+  void OnCatalogDeliveryButtonClicked();
   void OnItemClicked(const Ref<CatalogItemComponent>& component);
   void OnBuyItemClicked(const Ref<CatalogItemComponent>& component, CatalogItemComponent::BoughtCallback callback);
   void BuyItem(const Ref<CatalogItemComponent>& component, CatalogItemComponent::BoughtCallback callback);

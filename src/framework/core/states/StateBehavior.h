@@ -10,24 +10,36 @@
 
 namespace CV::Framework::Core::StateMachines {
 
-/// The work of one state. It is made once, hears each entry and exit, and ends its work by firing the next trigger.
+/// What a machine asks of the work of one of its states.
 template <class TState, class TTrigger>
-class StateBehavior : public Object {
+class IStateBehavior {
  public:
   using Machine = StateChart<TState, TTrigger>;
 
-  void Initialize(Machine& stateMachine) {
+  virtual ~IStateBehavior() = default;
+  virtual void Initialize(Machine& stateMachine) = 0;
+  virtual void OnEntry() = 0;
+  virtual void OnExit() = 0;
+};
+
+/// The work of one state. It is made once, hears each entry and exit, and ends its work by firing the next trigger.
+template <class TState, class TTrigger>
+class StateBehavior : public Object, public IStateBehavior<TState, TTrigger> {
+ public:
+  using Machine = StateChart<TState, TTrigger>;
+
+  void Initialize(Machine& stateMachine) override {
     _stateMachine = &stateMachine;
     OnInitialize();
   }
 
-  virtual void OnEntry() {}
-  virtual void OnExit() {}
+  void OnEntry() override {}
+  void OnExit() override {}
 
  protected:
   virtual void OnInitialize() {}
 
-  Machine& GetStateMachine() const { return *_stateMachine; }
+  Machine& StateMachine() const { return *_stateMachine; }
   void Fire(TTrigger trigger) { _stateMachine->Fire(trigger); }
 
  private:
@@ -63,6 +75,8 @@ class StateBehaviorFactory : public Object, public IDisposable {
   std::vector<std::weak_ptr<Object>> _behaviors;
 };
 
+namespace StateMachineExtensions {
+
 /// Lets the behaviour hear the state's entries and exits. The machine keeps it from here on.
 template <class StateConfiguration, class TBehavior>
 StateConfiguration& AssignBehavior(StateConfiguration& state, const std::shared_ptr<TBehavior>& behavior) {
@@ -70,5 +84,7 @@ StateConfiguration& AssignBehavior(StateConfiguration& state, const std::shared_
                                                                                         behavior->OnExit();
                                                                                       }});
 }
+
+}  // namespace StateMachineExtensions
 
 }  // namespace CV::Framework::Core::StateMachines

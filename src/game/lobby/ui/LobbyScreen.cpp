@@ -40,7 +40,7 @@
 using CV::Framework::Core::WindowSystem::Windows::IWindowController;
 using CV::Framework::Core::WindowSystem::Windows::TapFirstTappable;
 using CV::Framework::Core::WindowSystem::Windows::WindowModel;
-using Plumtide::Engine::Core::Extensions::InitialFunctionOnSubscribe;
+using Plumtide::Engine::Core::Extensions::ReactivePropertyExtensions::InitialFunctionOnSubscribe;
 using Plumtide::PlatformClient::Messages::Sync::Lobby::Domain::CardPackBoughtStatus;
 using Plumtide::Scenes::Lobby::Signals::LeaveLobbyClicked;
 using Plumtide::Services::Clubhouse::Catalog::Domain::CurrencyData;

@@ -3,7 +3,7 @@
 #include "engine/extensions/Extensions.h"
 #include "framework/core/logging/PTDLogType.h"
 
-using Plumtide::Engine::Core::Extensions::SafeGet;
+using Plumtide::Engine::Core::Extensions::DictionaryExtensions::SafeGet;
 using Plumtide::PlatformClient::Messages::Sync::Game::DaubedStatus;
 using Plumtide::PlatformClient::Messages::Sync::Game::GameLoadedSync;
 using Plumtide::PlatformClient::Messages::Sync::Game::Domain::GamePattern;

@@ -6,7 +6,7 @@
 #include "framework/core/signals/SignalBus.h"
 #include "game/round/RoundAudioSignals.h"
 
-using Plumtide::Engine::Core::Extensions::InitialFunctionOnSubscribe;
+using Plumtide::Engine::Core::Extensions::ReactivePropertyExtensions::InitialFunctionOnSubscribe;
 
 namespace Plumtide::Scenes::Game {
 
