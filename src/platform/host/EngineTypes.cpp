@@ -32,6 +32,7 @@
 #include "platform/world/Collider.h"
 #include "platform/world/DrawnByY.h"
 #include "platform/world/Listener.h"
+#include "platform/world/PathMover.h"
 #include "platform/world/WorldItem.h"
 
 namespace Platform {
@@ -49,6 +50,7 @@ void RegisterEngineTypes() {
   if (std::exchange(registered, true)) return;
 
   Register<DrawnByY>("DrawnByY");
+  Register<PathMover>("PathMover");
   Register<ViewDeclaration>("View");
   Register<LabelItem>("Label");
   Register<ParticlesItem>("Particles");
