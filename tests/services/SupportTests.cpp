@@ -4,6 +4,8 @@
 #include "framework/core/url/UrlHelper.h"
 #include "net/codec/Frames.h"
 #include "platform/core/Random.h"
+#include "platform/crypto/Gzip.h"
+#include "protocol/common/CBugReport.h"
 #include "services/support/LogReportHandlers.h"
 #include "services/support/PtdSupportInstaller.h"
 #include "services/support/SupportInstaller.h"
@@ -160,6 +162,35 @@ TEST_F(BugReportUpload, AnUploadThatLosesItsConnectionOrWhoseChunksNeverGoOutFai
   Send();
   EXPECT_TRUE(StepUntil([&] { return failed.size() == 2; }, 15s, 0.5s));
   EXPECT_TRUE(succeeded.empty());
+}
+
+/// A log of more characters than a report keeps loses its oldest ones, and never half of one.
+TEST_F(BugReportUpload, ALongLogKeepsItsLastCharactersWhole) {
+  const auto& succeeded = Record<SupportSendBugSuccessSignal>();
+  const auto sentText = [&](const std::string& log) {
+    static_cast<IMessageNotifySender&>(*Messages).Send(BugReportNotify{{.LogText = log}});
+    std::shared_ptr<Nio::CBugReport> wire;
+    (void)StepUntil([&] {
+      for (const Nio::MsgPtr& message : Server->Sent) wire = std::dynamic_pointer_cast<Nio::CBugReport>(message);
+      return wire != nullptr;
+    });
+    WriteUntil([&, reports = succeeded.size()] { return succeeded.size() > reports; });
+    if (wire == nullptr) return std::string();
+    const auto text = Gzip::Decompress(ByteView(*wire->report).first(wire->textSize));
+    return text ? ToText(*text) : std::string();
+  };
+  constexpr std::size_t kept = 30'000'000;
+  const std::string twoBytes = "\u00e9";
+
+  // As many characters as are kept, one of them of two bytes: all of them go.
+  const std::string whole = sentText(twoBytes + std::string(kept - 1, 'a'));
+  EXPECT_EQ(whole.size(), kept + 1);
+  EXPECT_TRUE(whole.starts_with(twoBytes + "a"));
+  // One character more: the oldest goes, and nothing else.
+  const std::string cut = sentText(twoBytes + "b" + std::string(kept - 1, 'a'));
+  EXPECT_EQ(cut.size(), kept);
+  EXPECT_TRUE(cut.starts_with("ba"));
+  EXPECT_EQ(succeeded.size(), 2U);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ template <class T>
 class DumbPool : public CV::Framework::Core::Pool::Pool<T> {
  public:
   T Get() override {
-    const bool hasItem = std::ranges::any_of(this->FreeItems(), [](const T& item) { return static_cast<bool>(item); });
+    const bool hasItem = std::ranges::any_of(this->Container(), [](const T& item) { return static_cast<bool>(item); });
     return hasItem ? this->GetOrCreate() : T();
   }
 

@@ -19,7 +19,8 @@ void MobileMsgReaderImpl::Register(NetworkPoint& point) {
 void MobileMsgReaderImpl::Run() try {
   if (_point == nullptr) return;
   const TcpClient* channel = _point->getConnection().getChannel();
-  if (channel == nullptr) throw std::logic_error("The connection has no channel");
+  // A reader is only registered once its socket is up, so this is a fault of the caller, not of the network.
+  if (channel == nullptr) return CVLog::LogException(std::logic_error("The connection has no channel"));
 
   const Socket& socket = channel->Client();
   const std::string address = fmt::format("{}:{}", GetHostname(socket), GetPort(socket));

@@ -65,6 +65,21 @@ constexpr Seconds ChunkPause = 25ms;
 /// A report that no chunk of goes out for this long is not taken: without a connection, nothing is.
 constexpr Seconds LongestStall = 10s;
 
+/// Where the last characters of a UTF-8 text begin that come to `units` UTF-16 units at most. The text is counted
+/// in the units that its readers count, and no character is cut in two.
+std::size_t StartOfLast(std::string_view text, std::int64_t units) {
+  std::size_t start = text.size();
+  for (std::int64_t counted = 0; start > 0;) {
+    std::size_t lead = start - 1;
+    while (lead > 0 && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
+    // A character beyond the basic plane takes two units.
+    counted += static_cast<unsigned char>(text[lead]) >= 0xF0 ? 2 : 1;
+    if (counted > units) break;
+    start = lead;
+  }
+  return start;
+}
+
 }  // namespace
 
 template <class TMessage>
@@ -108,8 +123,9 @@ Task<> SendConsoleNotifyHandler<TMessage>::SendMsgAsync(TMessage message) {
     OnMessageConvert(message, *wire);
     const std::string description = GetDescription(message);
     // The newest log comes first, so its oldest lines are the ones to go.
+    // A text has at least as many bytes as units, so only a longer one need be counted.
     if (std::ssize(message.LogText) > LimitTextLength)
-      message.LogText.erase(0, message.LogText.size() - LimitTextLength);
+      message.LogText.erase(0, StartOfLast(message.LogText, LimitTextLength));
     const std::string console = description + message.LogText;
 
     const Bytes compressed = co_await Core::Extensions::ZipExtension::Zip(console);

@@ -8,21 +8,43 @@
 
 namespace CV::Framework::Core::Toolkit::IdMapping {
 
-/// Items by id. The derived classes differ in where the ids come from.
+/// Items by id. The kinds differ in where the ids come from.
 template <class TId, class TItem>
-class IdMapper {
+class IIdMapper {
  public:
-  virtual ~IdMapper() = default;
+  virtual ~IIdMapper() = default;
 
-  std::optional<TItem> TryGetById(const TId& id) const {
+  virtual std::optional<TItem> TryGetById(const TId& id) const = 0;
+  /// Whether there was such an item.
+  virtual bool UnregisterItem(const TId& id) = 0;
+  virtual void Reset() = 0;
+};
+
+/// Gives each item that it takes an id of its own.
+template <class TId, class TItem>
+class IAutoIdMapper : public virtual IIdMapper<TId, TItem> {
+ public:
+  virtual TId RegisterItem(TItem item) = 0;
+};
+
+/// Keeps each item under the id that it is given, in place of any item there.
+template <class TId, class TItem>
+class IManualIdMapper : public virtual IIdMapper<TId, TItem> {
+ public:
+  virtual void RegisterItem(const TId& id, TItem item) = 0;
+};
+
+template <class TId, class TItem>
+class IdMapper : public virtual IIdMapper<TId, TItem> {
+ public:
+  std::optional<TItem> TryGetById(const TId& id) const override {
     const auto found = _itemByIdMap.find(id);
     return found != _itemByIdMap.end() ? std::optional(found->second) : std::nullopt;
   }
 
-  /// Whether there was such an item.
-  bool UnregisterItem(const TId& id) { return _itemByIdMap.erase(id) > 0; }
+  bool UnregisterItem(const TId& id) override { return _itemByIdMap.erase(id) > 0; }
 
-  void Reset() {
+  void Reset() override {
     _itemByIdMap.clear();
     OnReset();
   }
@@ -36,9 +58,9 @@ class IdMapper {
 };
 
 template <class TId, class TItem>
-class AutoIdMapper : public IdMapper<TId, TItem> {
+class AutoIdMapper : public IdMapper<TId, TItem>, public IAutoIdMapper<TId, TItem> {
  public:
-  TId RegisterItem(TItem item) {
+  TId RegisterItem(TItem item) override {
     const TId id = GetNextId();
     this->Store(id, std::move(item));
     return id;
@@ -49,9 +71,9 @@ class AutoIdMapper : public IdMapper<TId, TItem> {
 };
 
 template <class TId, class TItem>
-class ManualIdMapper : public IdMapper<TId, TItem> {
+class ManualIdMapper : public IdMapper<TId, TItem>, public IManualIdMapper<TId, TItem> {
  public:
-  void RegisterItem(const TId& id, TItem item) { this->Store(id, std::move(item)); }
+  void RegisterItem(const TId& id, TItem item) override { this->Store(id, std::move(item)); }
 };
 
 }  // namespace CV::Framework::Core::Toolkit::IdMapping

@@ -20,9 +20,11 @@ Bytes Decrypt(ByteView stored) {
 
 }  // namespace
 
-Bytes Serializers::BinarySerializer::Serialize(const Json& data) const { return Gzip::Compress(AsBytes(data.Dump())); }
+Bytes Serializers::BinarySerializer::OnSerialize(const Json& data) const {
+  return Gzip::Compress(AsBytes(data.Dump()));
+}
 
-Json Serializers::BinarySerializer::Deserialize(ByteView bytes) const {
+Json Serializers::BinarySerializer::OnDeserialize(ByteView bytes) const {
   const auto text = Gzip::Decompress(bytes);
   if (!text) throw std::runtime_error("The stored data is damaged");
   return Json::Parse(ToText(*text));

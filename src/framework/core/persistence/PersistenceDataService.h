@@ -16,13 +16,27 @@ class ISerializer {
   virtual Json Deserialize(ByteView bytes) const = 0;
 };
 
-/// Compressed JSON. It describes itself, so a type may gain members, and its checksum gives damage away.
-class BinarySerializer final : public ISerializer {
+/// The base of a byte layout: it has only to turn an object into bytes and back.
+class Serializer : public ISerializer {
  public:
-  DESCRIBE_BASES(BinarySerializer, ISerializer)
+  DESCRIBE_BASES(Serializer, ISerializer)
 
-  Bytes Serialize(const Json& data) const override;
-  Json Deserialize(ByteView bytes) const override;
+  Bytes Serialize(const Json& data) const override { return OnSerialize(data); }
+  Json Deserialize(ByteView bytes) const override { return OnDeserialize(bytes); }
+
+ protected:
+  virtual Bytes OnSerialize(const Json& data) const = 0;
+  virtual Json OnDeserialize(ByteView bytes) const = 0;
+};
+
+/// Compressed JSON. It describes itself, so a type may gain members, and its checksum gives damage away.
+class BinarySerializer final : public Serializer {
+ public:
+  DESCRIBE_BASES(BinarySerializer, Serializer)
+
+ protected:
+  Bytes OnSerialize(const Json& data) const override;
+  Json OnDeserialize(ByteView bytes) const override;
 };
 
 }  // namespace CV::Framework::Core::PersistenceData::Serializers

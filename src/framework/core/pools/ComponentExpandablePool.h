@@ -20,7 +20,7 @@ class ComponentExpandablePool : public ExpandablePool<Ref<T>> {
   }
 
   ComponentExpandablePool(ComponentCreatorDelegate creator, Ref<Node> parent, int preCreation = 0)
-      : ExpandablePool<Ref<T>>(nullptr), _itemParent(std::move(parent)), _componentCreator(std::move(creator)) {
+      : ExpandablePool<Ref<T>>(nullptr), _itemParent(std::move(parent)), _itemCreator(std::move(creator)) {
     this->AddNewItems(preCreation);
   }
 
@@ -36,21 +36,21 @@ class ComponentExpandablePool : public ExpandablePool<Ref<T>> {
 
  protected:
   Ref<T> CreateItem() override {
-    return _componentCreator ? _componentCreator(_itemParent) : ExpandablePool<Ref<T>>::CreateItem();
+    return _itemCreator ? _itemCreator(_itemParent) : ExpandablePool<Ref<T>>::CreateItem();
   }
 
   void OnPut(const Ref<T>& item) override { item->GetNode().SetActive(false); }
   void OnGet(const Ref<T>& item) override { item->GetNode().SetActive(true); }
 
   void OnClear() override {
-    for (const Ref<T>& item : this->FreeItems()) {
+    for (const Ref<T>& item : this->Container()) {
       if (item) item->GetNode().Destroy();
     }
   }
 
  private:
   Ref<Node> _itemParent;
-  ComponentCreatorDelegate _componentCreator;
+  ComponentCreatorDelegate _itemCreator;
 };
 
 }  // namespace CV::Framework::Core::Pool

@@ -48,7 +48,7 @@ class Pool : public IPool<T> {
   virtual void OnCreated(const T&) {}
   virtual void OnClear() {}
 
-  const std::deque<T>& FreeItems() const { return _container; }
+  const std::deque<T>& Container() const { return _container; }
 
   /// From a constructor, this reaches the hooks of that class and of its bases only.
   void AddNewItems(int count) {
