@@ -37,6 +37,9 @@ constexpr std::uint64_t MostUnsent = 8 << 20;
 constexpr std::uint64_t MostSentForMessage = 4 << 20;
 /// What a game may have sent that waits to be served: many of the largest messages.
 constexpr std::uint64_t MostUnserved = 8 << 20;
+/// What all games together may have sent that waits to be served. A player may sign in many guests, each of which
+/// could otherwise keep its own share waiting, and slow everybody else's turns for minutes.
+constexpr std::uint64_t MostUnservedOfAll = 4 * MostUnserved;
 /// How long one connection's commands are served before the others have their turn.
 constexpr std::chrono::microseconds Turn = 5ms;
 /// Connections on which nobody has signed in yet, nor tried to; the oldest of them goes when one more comes. Many
@@ -124,14 +127,34 @@ void Sockets::Receive(Session& session, const Bytes& frames) {
   if (session.UnservedSize + frames.size() > MostUnserved) {
     EngineLog::Warning(
         fmt::format("Server: player {} sends far more than it is served at a time, and is cut", session.UserId));
-    session.Unserved.clear();
-    session.UnservedSize = 0;
-    return session.Socket->Abort();
+    return Cut(session);
   }
+  if (!MakeRoomToServe(session, frames.size())) return;
   session.Unserved.push_back(frames);
   session.UnservedSize += frames.size();
   // While others have commands waiting, it waits for its turn in the next round; else it is served at once.
   if (!_turnsPending) ServeInTurns();
+}
+
+bool Sockets::MakeRoomToServe(Session& session, std::uint64_t size) {
+  std::uint64_t unserved = 0;
+  for (const auto& each : _sessions) unserved += each->UnservedSize;
+  if (unserved + size <= MostUnservedOfAll) return true;
+  // The one that has the most waiting goes, whoever sends now: a game that sends as a game does has little waiting.
+  const auto most = std::ranges::max_element(_sessions, {}, [](const auto& each) { return each->UnservedSize; });
+  const bool isThisOne = (*most)->UnservedSize <= session.UnservedSize + size;
+  Session& cut = isThisOne ? session : **most;
+  LogCommand(LogSeverity::Warning, fmt::format("Server: the games' commands that wait to be served are too many; "
+                                               "player {}, who has sent the most of them, is cut",
+                                               cut.UserId));
+  Cut(cut);
+  return !isThisOne;
+}
+
+void Sockets::Cut(Session& session) {
+  session.Unserved.clear();
+  session.UnservedSize = 0;
+  session.Socket->Abort();
 }
 
 void Sockets::ServeInTurns() {

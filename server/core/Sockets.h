@@ -164,6 +164,10 @@ class Sockets final : public Object {
   /// Cuts the oldest of the strangers that the filter takes if there are at least `most` of them.
   bool CutOldestStranger(bool (*counts)(const Session&), std::size_t most);
   void Receive(Session& session, const Bytes& frames);
+  /// Whether what a session sends may wait to be served beside what the others have sent; else one of them is cut.
+  bool MakeRoomToServe(Session& session, std::uint64_t size);
+  /// Ends a connection with nothing of it served any more.
+  void Cut(Session& session);
   /// Gives each connection with commands to serve a turn, and asks for another round while any of them has more.
   void ServeInTurns();
   /// Serves the connection's commands for the length of a turn. A message may hold many thousands of them, and the

@@ -57,12 +57,16 @@ struct Refusal {
   std::string Why;
 };
 
+/// At most: empty ones are dropped.
+std::size_t FieldsIn(std::string_view form) { return std::ranges::count(form, '&') + 1; }
+
 bool IsToken(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return c > ' ' && c < 0x7F && c != ':'; });
 }
 
-std::variant<Head, Refusal> ReadHead(std::string_view text) {
+std::variant<Head, Refusal> ReadHead(std::string_view text, const WebLimits& limits) {
   std::vector<std::string> lines = Split(text, LineEnd);
+  if (lines.size() > limits.MostHeaderFields + 1) return Refusal{431, "The request has too many header fields."};
   const std::vector<std::string> start = Split(lines.front(), ' ');
   if (start.size() != 3 || !IsToken(start[0]) || !start[1].starts_with('/') || !start[2].starts_with("HTTP/1."))
     return Refusal{400, "That is no request line."};
@@ -100,8 +104,27 @@ std::variant<Head, Refusal> ReadHead(std::string_view text) {
   return head;
 }
 
+/// What a body counts in the load: up to a form's size among the forms, and the rest among the large bodies.
+struct Share {
+  std::size_t Form = 0;
+  std::size_t Beyond = 0;
+};
+
 /// What all connections hold together.
 struct Load {
+  bool Takes(const Share& share, const WebLimits& limits) const {
+    return Forms + share.Form <= limits.LargestForms && Bodies + share.Beyond <= limits.LargestBodies;
+  }
+  void Add(const Share& share) {
+    Forms += share.Form;
+    Bodies += share.Beyond;
+  }
+  void Remove(const Share& share) {
+    Forms -= share.Form;
+    Bodies -= share.Beyond;
+  }
+
+  std::size_t Forms = 0;
   std::size_t Bodies = 0;
   std::size_t Connections = 0;
 };
@@ -109,14 +132,14 @@ struct Load {
 /// A body's share of the load, given back when the last copy of its request is gone.
 class HeldBody {
  public:
-  HeldBody(std::shared_ptr<Load> load, std::size_t size) : _load(std::move(load)), _size(size) {}
+  HeldBody(std::shared_ptr<Load> load, Share share) : _load(std::move(load)), _share(share) {}
   HeldBody(const HeldBody&) = delete;
   HeldBody& operator=(const HeldBody&) = delete;
-  ~HeldBody() { _load->Bodies -= _size; }
+  ~HeldBody() { _load->Remove(_share); }
 
  private:
   const std::shared_ptr<Load> _load;
-  const std::size_t _size;
+  const Share _share;
 };
 
 }  // namespace
@@ -162,8 +185,19 @@ class Connection final : public QObject {
   }
 
   ~Connection() override {
-    --_load->Connections;
+    if (!_isCut) --_load->Connections;
     Release();
+  }
+
+  /// Whether it waits for the answer to a request: a caller who has asked something is not cut for another.
+  bool IsAnswering() const { return _isAnswering; }
+
+  /// Ends the connection to make room for another, which it counts as gone from at once.
+  void Cut() {
+    if (std::exchange(_isCut, true)) return;
+    --_load->Connections;
+    _socket.abort();
+    _socket.deleteLater();
   }
 
  private:
@@ -173,7 +207,7 @@ class Connection final : public QObject {
       _received += _socket.read(static_cast<qint64>(wanted - _received.size())).toStdString();
   }
 
-  void Release() { _load->Bodies -= std::exchange(_reserved, 0); }
+  void Release() { _load->Remove(std::exchange(_reserved, {})); }
 
   void Read() {
     if (_isAnswering || _isClosing || _socket.bytesToWrite() > static_cast<qint64>(_limits.MostUnread)) return;
@@ -185,18 +219,22 @@ class Connection final : public QObject {
         return _idle.start();
       }
       if (end > _limits.LargestHead) return Refuse({431, "The head of the request is too large."});
-      auto head = ReadHead(std::string_view(_received).substr(0, end));
+      auto head = ReadHead(std::string_view(_received).substr(0, end), _limits);
       if (auto* refusal = std::get_if<Refusal>(&head)) return Refuse(*refusal);
       _head = std::get<Head>(std::move(head));
       _received.erase(0, end + HeadEnd.size());
       if (_head->BodyLength > _limits.LargestBody) return Refuse({413, "The request is too large."});
-      if (_load->Bodies + _head->BodyLength > _limits.LargestBodies)
-        return Refuse({503, "The server is busy; try again later."});
-      _load->Bodies += _reserved = _head->BodyLength;
+      const std::size_t form = std::min(_head->BodyLength, _limits.LargestForm);
+      const Share share{.Form = form, .Beyond = _head->BodyLength - form};
+      if (!_load->Takes(share, _limits)) return Refuse({503, "The server is busy; try again later."});
+      _load->Add(_reserved = share);
       if (_head->ExpectsContinue) _socket.write("HTTP/1.1 100 Continue\r\n\r\n");
     }
     Take(_head->BodyLength);
     if (_received.size() < _head->BodyLength) return _idle.start();
+    const bool isForm = Contains(_head->Request.Headers.Get("Content-Type").value_or(""), "x-www-form-urlencoded");
+    if (isForm && FieldsIn(std::string_view(_received).substr(0, _head->BodyLength)) > _limits.MostFields)
+      return Refuse({400, "The form has too many fields."});
 
     WebRequest request = std::move(_head->Request);
     // The body goes with its request, and only what was read ahead of the next one stays: a connection that waits
@@ -204,8 +242,8 @@ class Connection final : public QObject {
     std::string ahead = _received.substr(_head->BodyLength);
     _received.resize(_head->BodyLength);
     request.Body = std::exchange(_received, std::move(ahead));
-    request.Held = std::make_shared<const HeldBody>(_load, std::exchange(_reserved, 0));
-    if (Contains(request.Headers.Get("Content-Type").value_or(""), "x-www-form-urlencoded")) {
+    request.Held = std::make_shared<const HeldBody>(_load, std::exchange(_reserved, {}));
+    if (isForm) {
       for (auto& field : DecodeForm(request.Body)) request.Fields.push_back(std::move(field));
     }
     request.Caller = _socket.peerAddress().toString().toStdString();
@@ -272,7 +310,7 @@ class Connection final : public QObject {
   /// How far ahead of the request under way it reads.
   const std::size_t _chunk;
   /// What this connection's body counts in the load.
-  std::size_t _reserved = 0;
+  Share _reserved;
   QTimer _idle;
   std::string _received;
   std::optional<Head> _head;
@@ -280,6 +318,7 @@ class Connection final : public QObject {
   bool _keepsAlive = true;
   bool _isClosing = false;
   bool _isRefused = false;
+  bool _isCut = false;
 };
 
 namespace {
@@ -326,14 +365,26 @@ class WebListener::Http final {
     }
     QObject::connect(_server.get(), &QTcpServer::pendingConnectionAvailable, [this, &listener] {
       while (QTcpSocket* socket = _server->nextPendingConnection()) {
-        if (_load->Connections < _limits.MostConnections) {
-          new Connection(*socket, listener, _limits, _load);
+        if (_load->Connections < _limits.MostConnections || MakeRoom()) {
+          _connections.emplace_back(new Connection(*socket, listener, _limits, _load));
         } else {
           socket->abort();
           socket->deleteLater();
         }
       }
     });
+  }
+
+  /// Every caller is this machine, so one of them could keep every connection open with a byte now and then and shut
+  /// the others out. A new caller takes the place of the oldest connection that waits for no answer.
+  bool MakeRoom() {
+    std::erase_if(_connections, [](const QPointer<Connection>& each) { return each.isNull(); });
+    const auto oldest =
+        std::ranges::find_if(_connections, [](const QPointer<Connection>& each) { return !each->IsAnswering(); });
+    if (oldest == _connections.end()) return false;
+    (*oldest)->Cut();
+    _connections.erase(oldest);
+    return true;
   }
 
   int Listen(int port) {
@@ -349,6 +400,8 @@ class WebListener::Http final {
   Limits _limits;
   std::shared_ptr<Load> _load = std::make_shared<Load>();
   std::unique_ptr<QTcpServer> _server;
+  /// In the order in which they came.
+  std::deque<QPointer<Connection>> _connections;
 };
 
 WebListener::WebListener(int port, const std::optional<Tls::Identity>& identity, Limits limits)

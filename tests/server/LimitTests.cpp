@@ -205,6 +205,31 @@ TEST_F(Sockets, AGameThatSendsFarMoreThanCanBeServedAtATimeIsCut) {
   EXPECT_EQ(player.Await<Msg::LongM>(Protocol::S_PONG).value, 7);
 }
 
+// A player may sign in many guests, each just short of what one game may keep waiting: together they are bounded, and
+// the one that has sent the most goes first.
+TEST_F(Sockets, GamesThatSendFarMoreThanCanBeServedTogetherAreCutTheLargestFirst) {
+  // Few commands to a message, so that what waits is soon served once the bound has been passed.
+  const Bytes commands = Repeated(With<CSetUserValue>([](auto& command) {
+                                    command.key = "key";
+                                    command.value = std::string(30 << 10, 'v');
+                                  }),
+                                  1000 << 10);
+  std::vector<std::unique_ptr<WirePlayer>> flooders;
+  for (int i = 0; i < 6; ++i) flooders.push_back(std::make_unique<WirePlayer>(server));
+  // Each sends 7 of the 8 MiB that one game may keep waiting, 42 together.
+  for (int round = 0; round < 7; ++round) {
+    for (auto& flooder : flooders) flooder->Socket->Send(commands);
+  }
+  player.Send(Msg::LongM(Protocol::C_PONG, 7));
+  EXPECT_EQ(player.Await<Msg::LongM>(Protocol::S_PONG, 30s).value, 7);
+  EXPECT_TRUE(WasLogged("who has sent the most of them, is cut"));
+  EXPECT_FALSE(WasLogged("sends far more than it is served at a time"));
+  const auto isCut = [](const auto& each) { return each->Socket->State() == WebSocketState::Closed; };
+  EXPECT_TRUE(StepUntil([&] { return std::ranges::any_of(flooders, isCut); }, 30s, 100ms));
+  EXPECT_FALSE(std::ranges::all_of(flooders, isCut));
+  EXPECT_EQ(player.Socket->State(), WebSocketState::Open);
+}
+
 TEST_F(UserValues, APlayersValuesHoldAQuarterOfAMebibyteTogether) {
   const auto set = [&](const std::string& key, const std::string& value) {
     player.Send(With<CSetUserValue>([&](auto& command) {

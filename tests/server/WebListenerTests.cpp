@@ -51,6 +51,7 @@ class WebCalls : public testing::Test {
   Scope scope;
   std::shared_ptr<WebListener> listener = Make<WebListener>(0, std::nullopt,
                                                             WebLimits{.LargestBody = 1000,
+                                                                      .LargestForm = 100,
                                                                       .LargestHead = 500,
                                                                       .Idle = 300ms,
                                                                       .MostUnread = 4096,
@@ -99,6 +100,40 @@ TEST_F(WebCalls, WhatIsNoRequestIsRefusedAndClosed) {
   }
 }
 
+// Each header field is looked for among those before it: heads of thousands of short fields held the thread that
+// serves everybody for tenths of a second.
+TEST_F(WebCalls, AHeadOfMoreFieldsThanAnyCallerSendsIsRefused) {
+  const auto head = [&](int fields) {
+    std::string text = "GET /platformconfig HTTP/1.1\r\n";
+    for (int i = 0; i < fields; ++i) text += "a:\r\n";
+    RawConnection caller(listener->Port());
+    caller.Send(text + "\r\n");
+    RawConnection::WaitUntil([&] { return Contains(caller.Received(), "\r\n\r\n"); }, 5s);
+    return caller.Received();
+  };
+  EXPECT_THAT(head(100), testing::StartsWith("HTTP/1.1 200 "));
+  EXPECT_THAT(head(101), testing::StartsWith("HTTP/1.1 431 "));
+}
+
+// Each field costs time on the thread that serves everybody: a form of two-byte fields as large as a body may be held
+// it for seconds.
+TEST_F(WebCalls, AFormOfMoreFieldsThanAnyFormHasIsRefusedBeforeItIsDecoded) {
+  const auto form = [&](int fields) {
+    std::string body = "a=1";
+    for (int i = 1; i < fields; ++i) body += "&a";
+    RawConnection caller(listener->Port());
+    caller.Send(
+        fmt::format("POST /count HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                    "Content-Length: {}\r\n\r\n{}",
+                    body.size(), body));
+    RawConnection::WaitUntil([&] { return Contains(caller.Received(), "\r\n\r\n"); }, 5s);
+    return caller.Received();
+  };
+  EXPECT_THAT(form(256), testing::StartsWith("HTTP/1.1 200 "));
+  EXPECT_THAT(form(257), testing::StartsWith("HTTP/1.1 400 "));
+  EXPECT_EQ(answered, 1);
+}
+
 TEST_F(WebCalls, AConnectionThatStaysSilentIsClosedButNotWhileItsAnswerIsDue) {
   RawConnection silent(listener->Port());
   RawConnection halfway(listener->Port());
@@ -127,51 +162,59 @@ TEST_F(WebCalls, ACallerWhoSendsRequestsAheadAndNeverReadsIsServedNoFurtherThanI
   EXPECT_LT(answered, 500);
 }
 
-TEST_F(WebCalls, BodiesOnTheirWayShareOneBudget) {
-  // Two bodies of 1000 bytes fill the budget of 2000; a third waits for one of them to be done.
+// Bodies share 2000 bytes beyond a form's 100 each, and 800 up to it (8 connections' forms).
+TEST_F(WebCalls, LargeBodiesOnTheirWayShareOneBudgetAndKeepNoFormWaiting) {
+  // Two callers who announce 1000 bytes and are slow to send them fill the budget beyond forms; a third waits for one
+  // of them to be done, but a form is answered meanwhile.
   RawConnection first(listener->Port());
   RawConnection second(listener->Port());
   first.Send(Post(1000, "half"));
-  second.Send(Post(1000, "half"));
+  second.Send(Post(1000));
   RawConnection third(listener->Port());
-  third.Send(Post(10, "0123456789"));
+  third.Send(Post(1000, "0123456789"));
   ASSERT_TRUE(RawConnection::WaitUntil([&] { return !third.Received().empty(); }, 5s));
   EXPECT_THAT(third.Received(), testing::StartsWith("HTTP/1.1 503 "));
+  RawConnection form(listener->Port());
+  form.Send(Post(100, std::string(100, 'f')));
+  EXPECT_TRUE(RawConnection::WaitUntil([&] { return Contains(form.Received(), std::string(100, 'f')); }, 5s));
 
   first.Send(std::string(996, 'b'));
   ASSERT_TRUE(RawConnection::WaitUntil([&] { return Contains(first.Received(), "200 OK"); }, 5s));
   RawConnection fourth(listener->Port());
-  fourth.Send(Post(10, "0123456789"));
-  EXPECT_TRUE(RawConnection::WaitUntil([&] { return Contains(fourth.Received(), "0123456789"); }, 5s));
+  fourth.Send(Post(1000, std::string(1000, 'l')));
+  EXPECT_TRUE(RawConnection::WaitUntil([&] { return Contains(fourth.Received(), std::string(1000, 'l')); }, 5s));
 }
 
 // A request that waits for its answer, as one whose password is being stretched does, keeps its body: it counts until
-// the request is let go, also once its caller has gone.
+// the request is let go, also once its caller has gone, and so do forms.
 TEST_F(WebCalls, BodiesOfRequestsThatWaitForTheirAnswerShareTheBudget) {
   keepsAnswers = true;
   std::vector<WebRequest> waiting;
   Scope keeping;
   listener->Received.Subscribe(
       keeping, [&](const WebRequest& request, const WebListener::Responder&) { waiting.push_back(request); });
-  {
+  const auto leaveWaiting = [&](std::size_t length) {
+    const std::size_t before = waiting.size();
     RawConnection gone(listener->Port());
-    gone.Send(Post(1000, std::string(1000, 'g')));
-    ASSERT_TRUE(RawConnection::WaitUntil([&] { return waiting.size() == 1; }, 5s));
-  }
-  RawConnection second(listener->Port());
-  second.Send(Post(1000, std::string(1000, 's')));
-  ASSERT_TRUE(RawConnection::WaitUntil([&] { return waiting.size() == 2; }, 5s));
-  RawConnection third(listener->Port());
-  third.Send(Post(10, "0123456789"));
-  ASSERT_TRUE(RawConnection::WaitUntil([&] { return !third.Received().empty(); }, 5s));
-  EXPECT_THAT(third.Received(), testing::StartsWith("HTTP/1.1 503 "));
+    gone.Send(Post(length, std::string(length, 'g')));
+    return RawConnection::WaitUntil([&] { return waiting.size() == before + 1; }, 5s);
+  };
+  const auto refused = [&](std::size_t length) {
+    RawConnection caller(listener->Port());
+    caller.Send(Post(length, std::string(length, 'r')));
+    return RawConnection::WaitUntil([&] { return Contains(caller.Received(), "HTTP/1.1 503 "); }, 5s);
+  };
+  ASSERT_TRUE(leaveWaiting(1000));
+  ASSERT_TRUE(leaveWaiting(1000));
+  EXPECT_TRUE(refused(1000));
+  // Two forms' worth is held by the large ones; six more fill what forms may hold.
+  for (int i = 0; i < 6; ++i) ASSERT_TRUE(leaveWaiting(100)) << i;
+  EXPECT_TRUE(refused(10));
 
   waiting.clear();
   kept.clear();
-  RawConnection fourth(listener->Port());
-  fourth.Send(Post(10, "0123456789"));
-  EXPECT_TRUE(RawConnection::WaitUntil([&] { return waiting.size() == 1; }, 5s));
-  EXPECT_TRUE(fourth.Received().empty());
+  EXPECT_TRUE(leaveWaiting(1000));
+  EXPECT_TRUE(leaveWaiting(10));
 }
 
 // A connection that stays open after its answer holds what it read ahead, not the body that it sent before.
@@ -201,12 +244,52 @@ TEST_F(WebCalls, AConnectionThatWaitsAfterItsAnswerNoLongerHoldsItsBody) {
   EXPECT_FALSE(waiting.front()->IsClosed());
 }
 
-TEST_F(WebCalls, OneConnectionMoreThanTheLimitIsCut) {
-  std::vector<std::unique_ptr<RawConnection>> crowd;
-  for (int i = 0; i < 8; ++i) crowd.push_back(std::make_unique<RawConnection>(listener->Port()));
-  RawConnection extra(listener->Port());
+// Every caller is this machine: one who keeps every connection open by sending a byte now and then shuts out nobody.
+TEST_F(WebCalls, OneConnectionMoreThanTheLimitTakesThePlaceOfTheOldestThatWaitsForNoAnswer) {
+  const auto patient = Make<WebListener>(0, std::nullopt, WebLimits{.Idle = 30s, .MostConnections = 8});
+  std::vector<WebListener::Responder> waiting;
+  patient->Received.Subscribe(scope, [&](const WebRequest& request, const WebListener::Responder& respond) {
+    if (request.Path.front() == "wait") {
+      waiting.push_back(respond);
+    } else {
+      respond({.Body = "answered"});
+    }
+  });
+  const auto slowCaller = [&] {
+    auto caller = std::make_unique<RawConnection>(patient->Port());
+    caller->Send("GET /platformconfig HTTP/1.1\r\n");
+    return caller;
+  };
+
+  RawConnection asking(patient->Port());
+  asking.Send("GET /wait HTTP/1.1\r\n\r\n");
+  ASSERT_TRUE(RawConnection::WaitUntil([&] { return waiting.size() == 1; }, 5s));
+  std::vector<std::unique_ptr<RawConnection>> slow;
+  for (int i = 0; i < 7; ++i) slow.push_back(slowCaller());
+  std::vector<std::unique_ptr<RawConnection>> callers;
+  for (int i = 0; i < 3; ++i) {
+    RawConnection& caller = *callers.emplace_back(std::make_unique<RawConnection>(patient->Port()));
+    caller.Send("GET /platformconfig HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(RawConnection::WaitUntil([&] { return Contains(caller.Received(), "answered"); }, 5s)) << i;
+    EXPECT_TRUE(RawConnection::WaitUntil([&] { return slow[i]->IsClosed(); }, 5s)) << i;
+  }
+  EXPECT_FALSE(asking.IsClosed());
+  waiting.front()({.Body = "at last"});
+  EXPECT_TRUE(RawConnection::WaitUntil([&] { return Contains(asking.Received(), "at last"); }, 5s));
+
+  // While every connection waits for its answer, one more is cut. Those who have had theirs go first.
+  asking.Send("GET /wait HTTP/1.1\r\n\r\n");
+  for (int i = 3; i < 7; ++i) slow[i]->Send("\r\nGET /wait HTTP/1.1\r\n\r\n");
+  ASSERT_TRUE(RawConnection::WaitUntil([&] { return waiting.size() == 6; }, 5s));
+  for (int i = 0; i < 3; ++i) {
+    slow[i] = std::make_unique<RawConnection>(patient->Port());
+    slow[i]->Send("GET /wait HTTP/1.1\r\n\r\n");
+  }
+  ASSERT_TRUE(RawConnection::WaitUntil([&] { return waiting.size() == 9; }, 5s));
+  RawConnection extra(patient->Port());
   EXPECT_TRUE(RawConnection::WaitUntil([&] { return extra.IsClosed(); }, 5s));
-  EXPECT_FALSE(crowd.back()->IsClosed());
+  EXPECT_TRUE(std::ranges::none_of(slow, &RawConnection::IsClosed));
+  EXPECT_TRUE(std::ranges::all_of(callers, &RawConnection::IsClosed));
 }
 
 }  // namespace

@@ -4,16 +4,35 @@
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/EngineLog.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/qt/ItemTree.h"
 
 namespace Platform {
 namespace {
 
 constexpr Seconds BeforeStart = -1ns;
+
+/// The animators that are stepped each frame, by their order. Most of a scene's animators are inactive or have played
+/// their state through, and a frame need not look at them.
+struct Steps {
+  std::map<std::uint64_t, Animator*> Stepped;
+  std::uint64_t LastOrder = 0;
+  /// The clock as the latest step and the one before saw it.
+  Seconds Latest{};
+  Seconds Before{};
+  /// While the animators are stepped, the order of the one whose turn it is.
+  std::optional<std::uint64_t> Turn;
+};
+
+Steps& TheSteps() {
+  static auto* const steps = new Steps;
+  return *steps;
+}
 
 QVariantMap ParametersOf(const Node& node) {
   const QVariant parameters = node.Item().property("parameters");
@@ -42,7 +61,6 @@ bool DeclaresCue(QObject& clip, std::string_view name) {
 }  // namespace
 
 Animator::Animator() = default;
-Animator::~Animator() = default;
 
 void Animator::Awake() {
   const QQmlListReference clips(&GetNode().Item(), "clips");
@@ -51,7 +69,10 @@ void Animator::Awake() {
     AnimationClip& clip = *_clips.emplace_back(std::make_unique<AnimationClip>(declaration));
     // Each frame asks every clip whether it may be entered; its binding only changes with what it reads, which Qt says.
     if (declaration.metaObject()->indexOfSignal("whenChanged()") >= 0) {
-      OnSignal(declaration, "whenChanged", {this, [&clip] { clip.ConditionChanged(); }});
+      OnSignal(declaration, "whenChanged", {this, [this, &clip] {
+                                              clip.ConditionChanged();
+                                              Wake();
+                                            }});
       clip.KeepCondition();
     }
   }
@@ -61,11 +82,83 @@ void Animator::Awake() {
     if (!clip->Next.empty()) ClipNamed(clip->Next);
   }
   Enter(*_clips.front());
-  EachFrame(Phase::PreLateUpdate, {this, &Animator::Update});
+  Steps& steps = TheSteps();
+  if (steps.LastOrder == 0) FrameLoop::On(Phase::PreLateUpdate).Subscribe(Lifetime::Forever(), &Animator::StepAll);
+  _order = ++steps.LastOrder;
+}
+
+Animator::~Animator() {
+  if (_stepped) TheSteps().Stepped.erase(_order);
+}
+
+std::size_t Animator::Stepping() { return TheSteps().Stepped.size(); }
+
+void Animator::StepAll() {
+  Steps& steps = TheSteps();
+  steps.Before = std::exchange(steps.Latest, Time::Now());
+  // As with handlers of a frame, one that wakes during the steps is stepped in its turn, if that is still to come, and
+  // one that first woke during them waits for the next frame.
+  const std::uint64_t last = steps.LastOrder;
+  for (auto next = steps.Stepped.begin(); next != steps.Stepped.end() && next->first <= last;
+       next = steps.Stepped.upper_bound(*steps.Turn)) {
+    steps.Turn = next->first;
+    Animator& animator = *next->second;
+    try {
+      if (animator.IsAlive()) animator.Update();
+    } catch (...) {
+      EngineLog::Exception(std::current_exception());
+    }
+  }
+  steps.Turn.reset();
+}
+
+void Animator::OnEnable() {
+  _resting = false;
+  if (!std::exchange(_stepped, true)) TheSteps().Stepped.emplace(_order, this);
 }
 
 void Animator::OnDisable() {
+  // It was not stepped while inactive, and so its time does not grow.
+  _time = Elapsed();
+  _resting = false;
+  if (std::exchange(_stepped, false)) TheSteps().Stepped.erase(_order);
   if (!_keepsState && !GetNode().IsActiveInHierarchy()) Enter(*_clips.front());
+}
+
+Seconds Animator::Elapsed() const {
+  if (!_resting) return _time;
+  // Those whose turn is still to come in the steps under way have not been stepped by them yet.
+  const Steps& steps = TheSteps();
+  const Seconds upTo = steps.Turn && *steps.Turn < _order ? steps.Before : steps.Latest;
+  return _time + (upTo - _restedAt) * _speed;
+}
+
+bool Animator::AtRest() {
+  const AnimationClip& clip = *_current;
+  return !clip.Loops && _speed >= 0 && _cuedUntil >= clip.Length && clip.Next.empty() && _triggers.empty() &&
+         std::ranges::none_of(clip.Cues, [&](const AnimationClip::Cue& cue) { return cue.Time > _cuedUntil; }) &&
+         NextClip() == nullptr;
+}
+
+void Animator::Rest() {
+  _resting = true;
+  _restedAt = TheSteps().Latest;
+  _stepped = false;
+  TheSteps().Stepped.erase(_order);
+}
+
+void Animator::Wake() {
+  if (!_resting) return;
+  _time = _cuedUntil = Elapsed();
+  _resting = false;
+  _stepped = true;
+  TheSteps().Stepped.emplace(_order, this);
+}
+
+void Animator::SetSpeed(float speed) {
+  // Its time grows at the speed it had until now.
+  Wake();
+  _speed = speed;
 }
 
 TemplateValue Animator::Parameter(std::string_view name) const {
@@ -106,6 +199,7 @@ void Animator::SetParameter(std::string_view name, const QVariant& value) {
   if (!parameters.contains(ToQt(name))) return EngineLog::Error(fmt::format("The animator has no parameter {}", name));
   parameters[ToQt(name)] = value;
   GetNode().Item().setProperty("parameters", parameters);
+  Wake();
 }
 
 void Animator::SetBool(std::string_view name, bool value) { SetParameter(name, value); }
@@ -117,6 +211,7 @@ void Animator::SetTrigger(std::string_view name) {
     return EngineLog::Error(fmt::format("The animator has no trigger {}", name));
   }
   _triggers.emplace(name);
+  Wake();
 }
 
 AnimationClip& Animator::ClipNamed(std::string_view state) const {
@@ -141,7 +236,9 @@ bool Animator::HasState(std::string_view state) const {
 }
 
 std::string Animator::State() const { return _current->Name; }
-float Animator::NormalizedTime() const { return StateLength() > 0s ? static_cast<float>(_time / StateLength()) : 1; }
+float Animator::NormalizedTime() const {
+  return StateLength() > 0s ? static_cast<float>(Elapsed() / StateLength()) : 1;
+}
 Seconds Animator::StateLength() const { return _current->Length; }
 Seconds Animator::ClipLength(std::string_view state) const { return ClipNamed(state).Length; }
 
@@ -155,6 +252,7 @@ Subscription Animator::OnEvent(std::string name, Callback<void(int)> handler) {
 void Animator::AddCue(std::string_view state, Seconds time, std::string name, int value) {
   auto& cues = ClipNamed(state).Cues;
   cues.insert(std::ranges::upper_bound(cues, time, {}, &AnimationClip::Cue::Time), {time, std::move(name), value});
+  Wake();
 }
 
 void Animator::ClearCues() {
@@ -162,6 +260,7 @@ void Animator::ClearCues() {
 }
 
 void Animator::Enter(AnimationClip& clip) {
+  Wake();
   _current = &clip;
   _time = 0s;
   _cuedUntil = BeforeStart;
@@ -196,6 +295,8 @@ void Animator::Update() {
       if (due > from && due <= until) _cuePassed.Raise(cue.Event, cue.Value);
     }
   }
+  // A cue's handler may have told it something, or disabled it.
+  if (_stepped && AtRest()) Rest();
 }
 
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -39,7 +40,7 @@ class Animator final : public Widget {
 
   void Play(std::string_view state, float normalizedTime = 0);
   float Speed() const { return _speed; }
-  void SetSpeed(float speed) { _speed = speed; }
+  void SetSpeed(float speed);
   /// From now on it goes on where it was when its node is activated again.
   void KeepStateOnDisable() { _keepsState = true; }
 
@@ -64,10 +65,26 @@ class Animator final : public Widget {
   /// be asked before the animator wakes.
   void Expect(const AnimatorNames& names) const;
 
+  /// How many animators are stepped each frame: those that are running and not at rest.
+  static std::size_t Stepping();
+
  private:
+  /// Steps the running animators that are not at rest, in the order in which they first woke.
+  static void StepAll();
+
   void Awake() override;
+  void OnEnable() override;
   void OnDisable() override;
   void Update();
+  /// Whether nothing would change from one frame to the next but the time since its state began, until it is told
+  /// something: a state that has played through to no next one, with no cue ahead and no trigger waiting, and no way
+  /// into another state by what the conditions say now.
+  bool AtRest();
+  /// Leaves out the frames while at rest; `Wake` takes it back.
+  void Rest();
+  void Wake();
+  /// The time since the state began, as it would have grown had the animator been stepped while at rest.
+  Seconds Elapsed() const;
   void Enter(AnimationClip& clip);
   AnimationClip* NextClip();
   AnimationClip& ClipNamed(std::string_view state) const;
@@ -83,6 +100,12 @@ class Animator final : public Widget {
   bool _keepsState = false;
   std::set<std::string> _triggers;
   Event<std::string, int> _cuePassed;
+  /// Its place among the animators that are stepped: the order in which they first woke.
+  std::uint64_t _order = 0;
+  bool _stepped = false;
+  bool _resting = false;
+  /// When it came to rest, as the step that left it there saw the clock.
+  Seconds _restedAt{};
 };
 
 }  // namespace Platform

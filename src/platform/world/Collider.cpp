@@ -50,22 +50,25 @@ bool Same(const QTransform& a, const QTransform& b) {
 
 }  // namespace
 
-/// Where a collider stands: its transform to the window, worked out in the same steps as `ItemToWindow` and so to the
-/// same bit, on the one walk up that also finds its world; and from there its rough bounds and its shape in the world.
-/// It is kept from one search to the next only where Qt had marked nothing on the walk when it was made: the marks
-/// that a later move leaves tell it before the next update of the scene, and each update first forgets whatever they
-/// tell (`ForgetTheMoved`).
+/// Where a collider stands: its transform to its frame, which is its world's item, or the window outside a world,
+/// worked out in the same steps as `ItemToWindow` on the one walk up that also finds its world; and from there its
+/// rough bounds and its shape in the world. The place in the frame is kept from one search to the next only where Qt
+/// had marked nothing below the frame when it was made: the marks that a later move leaves tell it before the next
+/// update of the scene, and each update first forgets whatever they tell (`ForgetTheMoved`). The camera moves the
+/// world's item, which leaves the places in it as they are.
 struct Collider::Standing {
   /// The collider's item and the ancestors that it stands in, upward; and whether each stood somewhere other than in
   /// Qt's own parent, lifted out of its place.
   std::vector<const QQuickItem*> Chain;
   std::vector<bool> Lifted;
+  /// How many of the chain lie below the frame: up to the world's item, or all of them outside a world.
+  std::size_t Below = 0;
   QQuickWindow* Window = nullptr;
   const WorldItem* World = nullptr;
-  QTransform ToWindow;
+  QTransform ToFrame;
   /// The item's own rectangle, which a shape without corners takes.
   QRectF Local;
-  QTransform WindowToWorld;
+  QTransform FrameToWorld;
   QTransform ToWorld;
   std::optional<QRectF> Rough;
   std::optional<QPainterPath> Shape;
@@ -73,23 +76,26 @@ struct Collider::Standing {
   bool Keepable = false;
 };
 
-/// What one search shares among the colliders: the world's own transform from the window, made once.
+/// What one search shares among the colliders: a frame's transform to the world, made once: the world's own from the
+/// window, after the world's item's to the window in a world.
 class Collider::Placements {
  public:
-  const QTransform& WindowToWorld(const WorldItem* world, const Node& node) {
-    if (!_windowToWorld || _windowToWorld->first != world) {
+  /// Outside a world, the collider's node says where the world lies.
+  const QTransform& FrameToWorld(const WorldItem* world, const Collider& collider) {
+    if (!_frameToWorld || _frameToWorld->first != world) {
       const auto toWorld = [&](Vector2 screen) {
-        return world != nullptr ? world->ScreenToWorld(screen) : node.ScreenToWorld(screen);
+        return world != nullptr ? world->ScreenToWorld(screen) : collider.GetNode().ScreenToWorld(screen);
       };
       const Vector2 origin = toWorld(ToScreen({0, 0}));
       const Vector2 unit = (toWorld(ToScreen({1000, 1000})) - origin) / 1000;
-      _windowToWorld.emplace(world, QTransform(unit.X, 0, 0, unit.Y, origin.X, origin.Y));
+      const QTransform windowToWorld(unit.X, 0, 0, unit.Y, origin.X, origin.Y);
+      _frameToWorld.emplace(world, world != nullptr ? ItemToWindow(*world) * windowToWorld : windowToWorld);
     }
-    return _windowToWorld->second;
+    return _frameToWorld->second;
   }
 
  private:
-  std::optional<std::pair<const WorldItem*, QTransform>> _windowToWorld;
+  std::optional<std::pair<const WorldItem*, QTransform>> _frameToWorld;
 };
 
 Collider::Collider() = default;
@@ -124,19 +130,21 @@ void Collider::Forget() const { _standing.reset(); }
 
 bool Collider::Unmoved(const Standing& standing) const {
   if (!standing.Keepable) return false;
-  const QQuickItem* item = &GetNode().Item();
+  // The collider's own item, which is its node's for good.
+  const QQuickItem* item = standing.Chain.front();
   if (QQuickItemPrivate::get(item)->window != standing.Window) return false;
   // Qt lists every item that it marks, and nothing was marked since it last brought its scene up to date, when the
   // standings that had moved were forgotten.
   if (QQuickWindowPrivate::get(standing.Window)->dirtyItemList == nullptr) return true;
-  for (std::size_t at = 0; at < standing.Chain.size(); ++at) {
+  for (std::size_t at = 0; at < standing.Below; ++at) {
     if (item != standing.Chain[at]) return false;
     const QQuickItemPrivate* placing = QQuickItemPrivate::get(item);
     if ((placing->dirtyAttributes & PlacingChanges) != 0) return false;
     // Qt's own parent, unless the item stood lifted out of its place.
     item = standing.Lifted[at] ? ParentOf(*item) : placing->parentItem;
   }
-  return item == nullptr;
+  // Still in the same world's item, wherever the camera has taken that.
+  return item == (standing.Below < standing.Chain.size() ? standing.Chain[standing.Below] : nullptr);
 }
 
 void Collider::ForgetTheMoved() {
@@ -153,16 +161,22 @@ void Collider::Survey(Standing& standing) const {
   standing.World = nullptr;
   bool unmarked = true;
   for (const QQuickItem* at = &item; at != nullptr; at = ParentOf(*at)) {
+    if (standing.World == nullptr) {
+      standing.World = qobject_cast<const WorldItem*>(at);
+      if (standing.World != nullptr) standing.Below = standing.Chain.size();
+    }
     standing.Chain.push_back(at);
     standing.Lifted.push_back(ParentOf(*at) != at->parentItem());
-    if (standing.World == nullptr) standing.World = qobject_cast<const WorldItem*>(at);
-    // An item is listed once it is complete.
+    // An item is listed once it is complete. What lies above the frame is left to the frame's transform.
     const QQuickItemPrivate* placing = QQuickItemPrivate::get(at);
-    unmarked = unmarked && (placing->dirtyAttributes & PlacingChanges) == 0 && placing->componentComplete;
+    if (standing.World == nullptr) {
+      unmarked = unmarked && (placing->dirtyAttributes & PlacingChanges) == 0 && placing->componentComplete;
+    }
   }
-  standing.ToWindow = QTransform();
-  for (auto at = standing.Chain.rbegin(); at != standing.Chain.rend(); ++at)
-    QQuickItemPrivate::get(*at)->itemToParentTransform(standing.ToWindow);
+  if (standing.World == nullptr) standing.Below = standing.Chain.size();
+  standing.ToFrame = QTransform();
+  for (auto at = standing.Chain.rend() - static_cast<std::ptrdiff_t>(standing.Below); at != standing.Chain.rend(); ++at)
+    QQuickItemPrivate::get(*at)->itemToParentTransform(standing.ToFrame);
   standing.Local = item.boundingRect();
   QQuickWindow* window = item.window();
   standing.Window = window;
@@ -183,8 +197,8 @@ Collider::Standing& Collider::StandingNow(Placements& placements) const {
     Survey(now);
     Standing& before = *_standing;
     if (now.Chain == before.Chain && now.Lifted == before.Lifted && now.Window == before.Window &&
-        now.World == before.World && Same(now.ToWindow, before.ToWindow) && now.Local == before.Local) {
-      now.WindowToWorld = before.WindowToWorld;
+        now.World == before.World && Same(now.ToFrame, before.ToFrame) && now.Local == before.Local) {
+      now.FrameToWorld = before.FrameToWorld;
       now.ToWorld = before.ToWorld;
       now.Rough = std::move(before.Rough);
       now.Shape = std::move(before.Shape);
@@ -198,10 +212,10 @@ Collider::Standing& Collider::StandingNow(Placements& placements) const {
     std::swap(now, before);
   }
   // The camera may have moved the world and the window together, which leaves their marks elsewhere.
-  const QTransform& windowToWorld = placements.WindowToWorld(_standing->World, GetNode());
-  if (_standing->Stamp == 0 || !Same(_standing->WindowToWorld, windowToWorld)) {
-    _standing->WindowToWorld = windowToWorld;
-    _standing->ToWorld = _standing->ToWindow * windowToWorld;
+  const QTransform& frameToWorld = placements.FrameToWorld(_standing->World, *this);
+  if (_standing->Stamp == 0 || !Same(_standing->FrameToWorld, frameToWorld)) {
+    _standing->FrameToWorld = frameToWorld;
+    _standing->ToWorld = _standing->ToFrame * frameToWorld;
     _standing->Rough.reset();
     _standing->Shape.reset();
     _standing->Stamp = ++lastStamp;
@@ -294,10 +308,14 @@ void Collider::UpdateContacts() {
   const std::uint64_t mine = own.Stamp;
   const QRectF bounds = shape.boundingRect();
   std::vector<std::pair<const Collider*, Met>> met;
-  // Nothing below runs a handler, so the list stays as it is.
-  std::erase(enabledColliders, nullptr);
+  // Nothing below runs a handler, so the list stays as it is. Each collider's lifetime is asked once.
+  bool anyGone = false;
   for (const Ref<Collider>& each : enabledColliders) {
     const Collider* other = each.Get();
+    if (other == nullptr) {
+      anyGone = true;
+      continue;
+    }
     if (other == this || !(_isTrigger || other->_isTrigger)) continue;
     // Most colliders lie far from this one, which their rough bounds tell before any shape is made.
     Standing& standing = other->StandingNow(placements);
@@ -315,6 +333,7 @@ void Collider::UpdateContacts() {
     met.emplace_back(other, Met{mine, theirs, meet});
     if (meet) touching.push_back(each);
   }
+  if (anyGone) std::erase(enabledColliders, nullptr);
   _met = std::move(met);
   Touch(std::move(touching));
 }

@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QSGTextureMaterial>
 #include <cmath>
+#include <random>
 #include <ranges>
 #include <set>
 #include <thread>
@@ -435,6 +436,80 @@ TEST_F(Widgets, AnAnimatorEntersTheStateWhoseConditionHoldsOnceWhatTheConditionR
     states.push_back(animator->State());
   }
   EXPECT_THAT(states, ElementsAre("Dark", "Lit", "Lit", "Dark", "Open"));
+}
+
+/// An animator that has played its state through to no next one is left out of the frames until it is told something
+/// (a condition, a trigger, a state to play, a speed), and then goes on as if it had been stepped all along; one that
+/// is inactive is left out too.
+TEST_F(Widgets, AnAnimatorAtRestIsLeftOutOfTheFramesUntilItIsToldSomething) {
+  const Ref<Node> box = Show(R"(Item {
+    id: box
+    Item { id: lamp; objectName: "lamp"; visible: false }
+    StateAnimator {
+      id: animator
+      parameters: ({Open: false})
+      Clip { name: "Dark"; when: !lamp.visible && !animator.parameters.Open; length: 0.5 }
+      Clip { name: "Lit"; when: lamp.visible && !animator.parameters.Open; length: 1 }
+      Clip {
+        name: "Open"; when: animator.parameters.Open
+        Track { target: box; property: "opacity"; times: [0, 1]; values: [0, 1]; ease: "Linear" }
+        Cue { time: 1; event: "Opened"; value: 7 }
+      }
+      Clip { name: "Wink"; trigger: "wink"; length: 0.5 }
+    }
+  })");
+  const Ref<Animator> animator = box->GetComponentInChildren<Animator>();
+  QQuickItem& lamp = *box->Item().findChild<QQuickItem*>("lamp");
+  std::vector<int> cues;
+  animator->OnEvent("Opened", {&stage, [&](int value) { cues.push_back(value); }});
+  const std::size_t others = Animator::Stepping() - 1;
+  const auto stepped = [&] { return Animator::Stepping() - others; };
+
+  StepFor(250ms);
+  EXPECT_EQ(stepped(), 1u) << "while its state plays";
+  StepFor(500ms);
+  EXPECT_EQ(stepped(), 0u) << "once it has played through";
+  StepFor(250ms);
+  EXPECT_NEAR(animator->NormalizedTime(), 2, 0.1) << "its time grows while it rests";
+
+  lamp.setVisible(true);
+  StepFrames();
+  EXPECT_EQ(animator->State(), "Lit");
+  EXPECT_EQ(stepped(), 1u);
+  StepFor(1100ms);
+  EXPECT_EQ(stepped(), 0u);
+
+  animator->SetTrigger("wink");
+  StepFrames();
+  EXPECT_EQ(animator->State(), "Wink");
+  StepFrames();
+  EXPECT_EQ(animator->State(), "Lit") << "whose condition holds";
+
+  StepFor(1100ms);
+  animator->SetSpeed(2);
+  StepFor(100ms);
+  EXPECT_EQ(stepped(), 0u) << "a speed changes nothing at rest";
+  animator->Play("Lit", 0.5);
+  StepFor(200ms);
+  EXPECT_NEAR(animator->NormalizedTime(), 0.9, 0.05);
+  EXPECT_EQ(stepped(), 1u);
+
+  animator->SetBool("Open", true);
+  StepFor(250ms);
+  EXPECT_EQ(animator->State(), "Open");
+  EXPECT_NEAR(box->Alpha(), 0.5, 0.05);
+  StepFor(500ms);
+  EXPECT_EQ(box->Alpha(), 1);
+  EXPECT_THAT(cues, ElementsAre(7));
+  EXPECT_EQ(stepped(), 0u);
+
+  animator->GetNode().SetActive(false);
+  StepFrames();
+  EXPECT_EQ(stepped(), 0u) << "while inactive";
+  animator->GetNode().SetActive(true);
+  StepFrames();
+  EXPECT_EQ(animator->State(), "Open") << "it starts over when it is active again";
+  EXPECT_EQ(stepped(), 1u);
 }
 
 /// Declares its animator's names as a door's view would, and one name more that a test chooses.
@@ -1396,6 +1471,56 @@ TEST_F(Widgets, AColliderIsMetWhereverAChangeToItOrAboveItTookItWhetherOrNotTheF
       StepFrames();
     }
   }
+}
+
+/// A collider keeps where it stands in its world's item from one search to the next, while the camera moves that item
+/// about. Whatever moves, below the world or above it, and whether or not a frame was drawn since, what it kept finds
+/// it just where a collider made afresh in its place is found, to the bit.
+TEST_F(Widgets, AColliderKeptFromEarlierSearchesStandsWhereAFreshOneFindsItHoweverThingsMove) {
+  Show(R"(ScreenCanvas {
+    World { objectName: "map"
+      Item { objectName: "raft"; x: 30; y: -40
+        transform: Translate { objectName: "drift" }
+        Collider { objectName: "bar"; x: -100; width: 200; height: 20; isTrigger: true }
+      }
+      Collider { objectName: "swimmer"; x: 95; y: 60; width: 10; height: 20 }
+    }
+  })");
+  const Ref<Camera> camera = player.Find("map")->GetComponent<Camera>();
+  QQuickItem& raft = player.Find("raft")->Item();
+  QQuickItem& bar = player.Find("bar")->Item();
+  QObject& drift = *raft.findChild<QObject*>("drift");
+  const Ref<Collider> kept = The<Collider>("bar");
+  // Listened to, so that it searches every frame and keeps what it finds.
+  The<Collider>("swimmer")->TriggerEntered.Subscribe(&stage, [](const Ref<Collider>&) {});
+  std::mt19937 random(40);
+  const auto between = [&](double from, double to) { return std::uniform_real_distribution(from, to)(random); };
+  const std::vector<std::function<void()>> moves{
+      [&] { camera->SetPosition({static_cast<float>(between(-3, 3)), static_cast<float>(between(-3, 3))}); },
+      [&] { camera->SetOrthographicSize(static_cast<float>(between(2, 8))); },
+      [&] { raft.setPosition({between(-300, 300), between(-300, 300)}); },
+      [&] { raft.setScale(between(0.5, 2)); },
+      [&] { raft.setRotation(between(0, 360)); },
+      [&] { drift.setProperty("x", between(-50, 50)); },
+      [&] { bar.setWidth(between(50, 300)); },
+  };
+  int differing = 0;
+  for (int move = 0; move < 300; ++move) {
+    moves[random() % moves.size()]();
+    if (random() % 3 == 0) Screen::Capture();
+    if (random() % 2 == 0) StepFrames();
+    const Rect before = kept->Bounds();
+    const Ref<Node> fresh =
+        Show(fmt::format(R"(Collider {{ x: {}; width: {}; height: 20; isTrigger: true }})", bar.x(), bar.width()),
+             player.Find("raft"));
+    const Rect found = fresh->GetComponent<Collider>()->Bounds();
+    const Rect after = kept->Bounds();
+    if (before.Min != found.Min || before.Size != found.Size || after.Min != found.Min || after.Size != found.Size) {
+      ++differing;
+    }
+    fresh->Destroy();
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(World, AColliderTakesTheShapeOfItsNewPoints) {
