@@ -385,7 +385,8 @@ TEST_F(Results, APieceBoughtHereShowsItsTickAndNoLongerItsPriceOrProgress) {
   EXPECT_TRUE(shown("progress"));
   EXPECT_TRUE(shown("cost1"));
 
-  player.TapAt(card->Find("buy")->ScreenRect().Center());
+  // The offer takes no tap in its first moments on screen.
+  player.Tap("catalogSection/catalogCard/buy");
   StepFor(500ms);
   player.TapAt(card->Find("confirm")->ScreenRect().Center());
   ASSERT_TRUE(StepUntil([&] { return shown("bought"); }, 10s));
