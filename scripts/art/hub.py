@@ -261,6 +261,11 @@ def heading(start, end):
     return "Down" if end[1] > start[1] else "Up"
 
 
+# Where the camera looks at a place from a little off its plot's middle, in map units: from the plaza's middle the
+# market's sign, below to the left, would lie behind the HUD's bottom buttons, so the camera looks from further up.
+CAMERA_NUDGES = {"Plaza": (0, 1.25)}
+
+
 def areas():
     """Each place of the map: its plot with what stands on it, up to the signs over its nodes. The camera reports the
     place that the middle of its view stands over, so that the places must not overlap, and a node that the camera
@@ -271,10 +276,14 @@ def areas():
     }
     types = {section["name"]: section["type"] for section in world_data("sections")}
     return [
-        {"id": types[name], "target": position(x + width / 2, y + depth / 2), "shape": standing(plot)}
+        {"id": types[name], "target": nudged(name, position(x + width / 2, y + depth / 2)), "shape": standing(plot)}
         for name, plot in plots.items()
         for x, y, width, depth in [plot]
     ]
+
+
+def nudged(name, target):
+    return [round(value + nudge, 3) + 0 for value, nudge in zip(target, CAMERA_NUDGES.get(name, (0, 0)))]
 
 
 def standing(plot):

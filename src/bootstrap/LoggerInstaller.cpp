@@ -44,18 +44,21 @@ constexpr int EventsBeforeError = 20;
 constexpr int EventsAfterError = 7;
 
 template <class... TSignals>
-void LogCountsOfLists(Messages::LogFormatter::ILogFormatterResolver& resolver) {
-  (resolver.SetFormatter<TSignals>(std::make_shared<CollectionCollapsedLogFormatter>()), ...);
+void LogCountsOfLists(Messages::LogFormatter::ILogFormatterResolver& resolver,
+                      const std::shared_ptr<CollectionCollapsedLogFormatter>& formatter) {
+  (resolver.SetFormatter<TSignals>(formatter), ...);
 }
 
 /// Keeps the largest and the most frequent signals from flooding the log.
 void RegisterFormatters(Messages::LogFormatter::ILogFormatterResolver& resolver) {
   using namespace CV::Framework;
+  const auto counts = std::make_shared<CollectionCollapsedLogFormatter>();
   LogCountsOfLists<Shop::GameShopProductsSync, Customization::CollectionInfoPackSync,
                    CV::Framework::Profile::LpsDataSync, Customization::InventorySync,
-                   Customization::CustomizationCfgSync, Customization::CustomizationPlayerDataSync, GameModesSync,
-                   Friends::SuggestedFriendsResponse, Missions::Core::MissionGroupsUpdatedSignal>(resolver);
+                   Customization::CustomizationCfgSync, Customization::CustomizationPlayerDataSync, GameModesSync>(
+      resolver, counts);
   resolver.SetEmptyFormatterFor<ParamSync>();
+  LogCountsOfLists<Friends::SuggestedFriendsResponse, Missions::Core::MissionGroupsUpdatedSignal>(resolver, counts);
   resolver.SetEmptyFormatterFor<Engine::Audio::IAudioSignal>();
   resolver.SetEmptyFormatterFor<IAnalyticsSignal>();
   // A log report carries the log itself.

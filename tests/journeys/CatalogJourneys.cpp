@@ -127,6 +127,21 @@ class CatalogAtLaunch : public Catalog {
 TEST_F(Catalog, TheHudOpensACarouselOfTheOpenCollectionsAndThoseOfTheNextLevel) {
   Open();
   player.Screenshot("catalog-carousel");
+  // At rest the carousel shows whole cards: none is cut off at its sides, where the arrows stand.
+  const auto cardsCutOff = [&] {
+    const Rect view = player.Find("catalog/carousel")->ScreenRect();
+    std::vector<std::string> cut;
+    for (const Ref<Button>& button : player.Find("catalog/carousel")->GetComponentsInChildren<Button>()) {
+      const Node& entry = button->GetNode();
+      if (entry.Name() != "entry" || !entry.IsActiveInHierarchy()) continue;
+      const Rect card = entry.ScreenRect();
+      const bool seen = card.Max().X > view.Min.X && card.Min.X < view.Max().X;
+      const bool whole = card.Min.X >= view.Min.X - 1 && card.Max().X <= view.Max().X + 1;
+      if (seen && !whole) cut.push_back(fmt::format("{:.0f}", card.Center().X));
+    }
+    return cut;
+  };
+  EXPECT_THAT(cardsCutOff(), testing::IsEmpty());
   EXPECT_FALSE(Popup().GetActiveBook());
   EXPECT_TRUE(player.Sees("catalog/filterClubhouse"));
   EXPECT_TRUE(player.Sees("catalog/filterCompleted"));
@@ -148,6 +163,7 @@ TEST_F(Catalog, TheHudOpensACarouselOfTheOpenCollectionsAndThoseOfTheNextLevel) 
   EXPECT_FALSE(player.WaitFor("catalog/open")->GetComponent<Button>()->IsInteractable());
   EXPECT_TRUE(canStep("left"));
   player.Screenshot("catalog-carousel-locked");
+  EXPECT_THAT(cardsCutOff(), testing::IsEmpty());
 
   // The back key closes the pop-up as its close button does.
   player.PressBack();

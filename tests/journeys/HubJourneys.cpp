@@ -114,6 +114,20 @@ TEST_F(Hub, TheAnnouncementComesAFewSecondsAfterArrivalAndCloses) {
   EXPECT_FALSE(player.Sees("gameAnnouncement"));
   player.WaitFor("gameAnnouncement", 5s);
   StepFor(500ms);
+  // The toast of the clubhouse's progress comes with it, at the right below the top bar: the window's close button
+  // stands clear of it, in every shape.
+  ASSERT_TRUE(player.Sees("itemProgressToast"));
+  for (const auto& [width, height] : {std::pair{1280, 720}, {960, 720}, {1680, 720}}) {
+    Stage::Current().Resize(width, height);
+    StepFrames(3);
+    const Rect close = player.Find("gameAnnouncement/close")->ScreenRect();
+    const Rect toast = player.Find("itemProgressToast")->ScreenRect();
+    EXPECT_TRUE(close.Min.X > toast.Max().X || close.Max().X < toast.Min.X || close.Min.Y > toast.Max().Y ||
+                close.Max().Y < toast.Min.Y)
+        << "at " << width << "x" << height;
+  }
+  Stage::Current().Resize(1280, 720);
+  StepFrames(3);
   ShootEverywhere("announcement");
   player.Tap("gameAnnouncement/close");
   player.WaitUntilGone("gameAnnouncement");

@@ -129,8 +129,8 @@ TEST_F(Inbox, MailsAreListedNewestFirstClaimedIntoTheTopBarDeletedOnAskingAndRem
   EXPECT_TRUE(player.Sees("inbox/mail_Welcome to the clubhouse/delete"));
 }
 
-/// A letter's preview is its first line at the size of every other's, cut where the row ends; reading shows it whole
-/// at that size.
+/// A letter's preview is its first lines at the size of every other's, cut with an ellipsis where the row ends;
+/// reading shows it whole at that size.
 TEST_F(Inbox, EveryPreviewReadsAtOneSizeAndReadingShowsTheLetterWhole) {
   ArriveAtTheMap();
   SendMail({.Title = "Short", .Body = "See you at the pier."});
@@ -149,6 +149,9 @@ TEST_F(Inbox, EveryPreviewReadsAtOneSizeAndReadingShowsTheLetterWhole) {
   ASSERT_GT(size, 0);
   EXPECT_NEAR(ShownSizeOf(*player.Find("inbox/mail_Long/body")), size, 0.5);
   const float collapsed = player.Find("inbox/mail_Long/body")->Size().Y;
+  // The long one is cut where the row ends, and says so.
+  EXPECT_THAT(ShownTextOf(*player.Find("inbox/mail_Long/body")), testing::EndsWith("…"));
+  EXPECT_EQ(ShownTextOf(*player.Find("inbox/mail_Short/body")), "See you at the pier.");
 
   player.Tap("inbox/mail_Long/read");
   StepFor(1s);

@@ -25,6 +25,7 @@
 #include "support/journey/Journey.h"
 #include "support/journey/PlayedScenes.h"
 #include "support/server/WirePlayer.h"
+#include "support/stage/Layout.h"
 #include "ui/bag/IInventoryService.h"
 #include "ui/topbar/TopBarComponentPresenter.h"
 
@@ -239,6 +240,8 @@ TEST_F(Lobby, TheSwipeTipLeavesTheButtonsAndThePriceOfThePackInView) {
           EXPECT_FALSE(overlap(part, button)) << part << " covers " << button;
         }
       }
+      // Nor does it cut the mode's words: they make room for it while it shows.
+      EXPECT_THAT(FaultsOfTheTexts(), testing::IsEmpty());
       player.Screenshot(fmt::format("lobby-swipe-tip-{}-{}x{}", language, width, height));
     }
   }

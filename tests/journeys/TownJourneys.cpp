@@ -1,6 +1,7 @@
 // The town on the clubhouse's map, by drags and taps, against the real server.
 
 #include <array>
+#include <cmath>
 
 #include "app/states/IAppStateService.h"
 #include "clubhouse/hud/SectionComponents.h"
@@ -14,6 +15,7 @@
 #include "platform/assets/Sprite.h"
 #include "platform/host/Screen.h"
 #include "platform/host/Stage.h"
+#include "platform/input/Input.h"
 #include "platform/widgets/Image.h"
 #include "platform/world/Camera.h"
 #include "server/economy/Wallet.h"
@@ -32,6 +34,14 @@ using namespace Plumtide::Scenes::Clubhouse;
 struct Town : Journey {
   static IWorldMapPresenter& World() { return Get<IWorldMapPresenter>(); }
   static Vector2 Middle() { return Screen::Size() / 2; }
+  /// Where the camera goes for the clubhouse, and the home arrow points.
+  static Vector2 HomeTarget() {
+    for (const auto& area : World().TownAreas()) {
+      if (area && area->AreaId() == 1) return area->IndicatorTarget().Position();
+    }
+    ADD_FAILURE() << "the clubhouse has no area on the map";
+    return {};
+  }
 
   /// A player of level 9 who has claimed every level, with coins enough for the market.
   void ArriveAsAVeteran() {
@@ -348,6 +358,16 @@ TEST_F(Town, FromEveryPlaceInTownHomeIsOneTapAway) {
   };
   const auto homeIsOneTapAway = [&](int area) {
     EXPECT_TRUE(player.Sees("clubhouseIndicator")) << area;
+    // The arrow stands out towards home, as far from the middle of the screen as the HUD leaves room for: Devade's
+    // hint takes the lower left, and the bottom buttons the bottom.
+    const Vector2 home = World().ClubhouseCamera()->WorldToScreen(HomeTarget()) - Middle();
+    const Vector2 arrow = player.Find("clubhouseIndicator")->ScreenRect().Center() - Middle();
+    EXPECT_NEAR(arrow.Normalized().X, home.Normalized().X, 0.1) << area;
+    EXPECT_NEAR(arrow.Normalized().Y, home.Normalized().Y, 0.1) << area;
+    const Vector2 way = home.Normalized();
+    const float toTheEdge = std::min(way.X == 0 ? HUGE_VALF : Middle().X / std::abs(way.X),
+                                     way.Y == 0 ? HUGE_VALF : Middle().Y / std::abs(way.Y));
+    EXPECT_GT(arrow.Length(), 0.25f * toTheEdge) << area;
     TapTheCompass();
     EXPECT_FALSE(player.Sees("compass/area1/here")) << area;
     EXPECT_TRUE(player.Find("compass/area1")->GetComponent<Button>()->IsInteractable()) << area;
@@ -440,6 +460,50 @@ TEST_F(Town, AfterATapOnAStallOrASignTheCompassMarksItsDistrictAndHomeIsOneTapAw
     player.Tap("townGameMode/close");
     player.WaitUntilGone("townGameMode");
     homeIsOneTapAwayFrom(sign, district);
+  }
+}
+
+// Where the compass takes the player, the signs of the modes that stand in view lie clear of the HUD: from the
+// plaza's middle the market's sign would stand behind the bottom buttons.
+TEST_F(Town, TheSignsInViewOfAPlaceLieClearOfTheHud) {
+  ArriveAsAVeteran();
+  const int id = UserId();
+  Quit();
+  server->Change(id, [](auto& account) {
+    account.Balances["Coins"] += 2500;
+    account.Balances["GraniteSlab"] += 4;
+  });
+  Arrive();
+  CloseTheAnnouncement(5s);
+  OpenTheMarket();
+  Build("Plaza");
+  StepFor(6s);
+  ReadTheStory();
+  for (const auto& [width, height] : {std::pair{1280, 720}, {1440, 1080}, {2520, 1080}}) {
+    Stage::Current().Resize(width, height);
+    StepFrames(3);
+    for (const int area : {101, 200}) {
+      TapTheCompass();
+      player.Tap(fmt::format("compass/area{}", area));
+      ASSERT_TRUE(
+          StepUntil([&] { return World().ClubhouseCameraController()->TownAreasChanged()->contains(area); }, 5s));
+      StepFor(1500ms);
+      player.Screenshot(fmt::format("town-signs-{}-{}x{}", area, width, height));
+      const Rect screen{{}, Screen::Size()};
+      for (const std::string_view sign : {"gameSpot1", "gameSpot2", "gameSpot3"}) {
+        const Ref<Node> plate = player.Find(fmt::format("{}/gameModeNodeButton", sign));
+        if (!plate) continue;
+        const Rect seen = plate->ScreenRect();
+        const bool inView =
+            seen.Max().X > 0 && seen.Min.X < screen.Size.X && seen.Max().Y > 0 && seen.Min.Y < screen.Size.Y;
+        if (!inView) continue;
+        for (const Vector2 corner : {seen.Min, seen.Max(), Vector2{seen.Min.X, seen.Max().Y},
+                                     Vector2{seen.Max().X, seen.Min.Y}, seen.Center()}) {
+          EXPECT_FALSE(Input::IsCoveredFor(*plate, corner))
+              << sign << " under the HUD from " << area << " at " << width << "x" << height;
+        }
+      }
+    }
   }
 }
 

@@ -103,5 +103,14 @@ TEST_F(Firebase, APushMessageMakesTheNextSuccessfulFetchBypassTheCache) {
   EXPECT_EQ(Preferences::GetString("CONFIG_STATE", "none"), "");
 }
 
+TEST_F(Firebase, APushMessageAfterTheEndMarksNothing) {
+  Start();
+  Services->Resolve<CV::Framework::RemoteConfig::Firebase::FirebaseRemoteConfigManager>()->Dispose();
+  firebase->Push("PUSH_RC", IFirebaseService::MessageData{{"CONFIG_STATE", "STALE"}});
+  StepFrames(2);
+
+  EXPECT_FALSE(Preferences::HasKey("CONFIG_STATE"));
+}
+
 }  // namespace
 }  // namespace Testing

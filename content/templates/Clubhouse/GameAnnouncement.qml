@@ -14,8 +14,10 @@ PopUpWindow {
     PopUpFrame {
         id: frame
 
+        // Narrow enough that its close button stands clear of the toasts at the right, below the top bar, which come
+        // as the clubhouse opens, as it does.
         anchors.centerIn: parent
-        width: 1040
+        width: 860
         height: 700
 
         Picture {

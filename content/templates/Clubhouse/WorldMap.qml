@@ -125,8 +125,8 @@ World {
     }
     Item {
         id: area200
-        x: 2650; y: 525
-        Collider { points: [Qt.point(-700, -0), Qt.point(0, 350), Qt.point(700, -0), Qt.point(700, -302.4), Qt.point(0, -652.4), Qt.point(-700, -302.4)]; isTrigger: true }
+        x: 2650; y: 400
+        Collider { points: [Qt.point(-700, 125), Qt.point(0, 475), Qt.point(700, 125), Qt.point(700, -177.4), Qt.point(0, -527.4), Qt.point(-700, -177.4)]; isTrigger: true }
         View { type: "TownAreaComponent"; property int areaId: 200; property Item linkedSection: section200 }
     }
     Item {

@@ -14,12 +14,13 @@ ScreenCanvas {
 
     WorldMap { id: map }
 
-    // Points to the clubhouse while the camera is over the town. It keeps above Devade's hint and the HUD's buttons, which
-    // would take its taps.
+    // Points to the clubhouse while the camera is over the town. The arrow takes its direction from the middle of the
+    // screen, so its rectangle is centred there, or it would point one way and stand another; it reaches as far down
+    // as it can and stays clear of the HUD's bottom buttons, which would take its taps.
     Item {
         id: indicatorBounds
 
-        anchors { fill: parent; leftMargin: 140; rightMargin: 140; topMargin: 220; bottomMargin: 460 }
+        anchors { fill: parent; leftMargin: 140; rightMargin: 140; topMargin: 290; bottomMargin: 290 }
 
         View {
             type: "ClubhouseIndicator"

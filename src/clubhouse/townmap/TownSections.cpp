@@ -12,6 +12,7 @@
 #include "platform/animation/Tweens.h"
 #include "platform/effects/Renderer.h"
 #include "platform/host/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/world/Camera.h"
 
 using Plumtide::Scenes::Clubhouse::UI::HUD::Own::Domain::ClubhouseFeatures;
@@ -156,8 +157,29 @@ void ClubhouseIndicator::FollowTarget() {
   const auto placed =
       PlaceIndicator(camera->WorldToScreen(GetTargetPosition()), Screen::Size(), _boundsTransform->Size());
   if (!placed) return;
-  _indicatorHolder->SetAnchoredPosition(placed->AnchoredPosition);
   _arrowTransform->SetRotation(placed->ArrowRotation);
+  // The HUD's buttons and Devade's hint stand over parts of the rectangle's border, and would hide the arrow and take
+  // its taps: there it comes in along its line towards the middle, as far as it must to be seen and tapped whole.
+  // Looking for covers walks the interface's items, so it is done a few times a second, and the arrow keeps the share
+  // of the way that it found in between, while the camera moves.
+  _indicatorHolder->SetAnchoredPosition(placed->AnchoredPosition * _reach);
+  if (_framesSinceCovers++ % CoversCheckedEvery != 0) return;
+  for (int step = 0; step < InwardSteps; ++step) {
+    _reach = 1 - static_cast<float>(step) / InwardSteps;
+    _indicatorHolder->SetAnchoredPosition(placed->AnchoredPosition * _reach);
+    if (!IsCovered()) return;
+  }
+  _reach = 1;
+  _indicatorHolder->SetAnchoredPosition(placed->AnchoredPosition);
+}
+
+bool ClubhouseIndicator::IsCovered() const {
+  const Rect button = _indicatorButton->GetNode().ScreenRect();
+  for (const Vector2 corner : {button.Min, button.Max(), Vector2{button.Min.X, button.Max().Y},
+                               Vector2{button.Max().X, button.Min.Y}, button.Center()}) {
+    if (Input::IsCoveredFor(*_indicatorHolder, corner)) return true;
+  }
+  return false;
 }
 
 void ClubhouseIndicator::OnIndicatorClicked() {

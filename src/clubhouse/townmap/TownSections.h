@@ -120,7 +120,13 @@ class ClubhouseIndicator final : public Component {
   void OnDestroy() override;
   void RefreshVisibility();
   void FollowTarget();
+  /// Whether something of the interface lies over the indicator's button where it stands now.
+  bool IsCovered() const;
   void OnIndicatorClicked();
+
+  static constexpr int CoversCheckedEvery = 6;
+  /// The steps in which the indicator comes in from the border towards the middle, each a twentieth of the way.
+  static constexpr int InwardSteps = 20;
 
   Wired<Node> _boundsTransform{this, "boundsTransform"};
   Wired<Node> _indicatorHolder{this, "indicatorHolder"};
@@ -137,6 +143,10 @@ class ClubhouseIndicator final : public Component {
   bool _isVisible = false;
   bool _initialized = false;
   Ref<TownAreaComponent> _targetArea;
+  /// The share of the way from the middle to the rectangle's border at which the holder stood clear of the HUD when
+  /// the covers were last looked at, and the frames counted for looking at them every few.
+  float _reach = 1;
+  int _framesSinceCovers = 0;
 };
 
 }  // namespace Plumtide::Scenes::Clubhouse::UI::Town

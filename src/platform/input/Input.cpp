@@ -7,6 +7,7 @@
 #include "platform/host/Screen.h"
 #include "platform/qt/Conversions.h"
 #include "platform/qt/ItemTree.h"
+#include "platform/scene/Node.h"
 #include "platform/world/WorldItem.h"
 
 namespace Platform {
@@ -86,6 +87,15 @@ Finger* FindFinger(int id) {
 bool IsOverGui(Vector2 screen) {
   QQuickItem* target = PressTargetAt(ToWindow(screen));
   return target != nullptr && NearestAncestor<WorldItem>(*target) == nullptr;
+}
+
+bool IsCoveredFor(const Node& node, Vector2 screen) {
+  QQuickItem* target = PressTargetAt(ToWindow(screen));
+  if (target == nullptr || NearestAncestor<WorldItem>(*target) != nullptr) return false;
+  for (QQuickItem* holder = target; holder != nullptr; holder = ParentOf(*holder)) {
+    if (holder == &node.Item()) return false;
+  }
+  return true;
 }
 
 float ScalingFactor() { return ScalingFactorFor(Screen::Dpi()); }

@@ -9,6 +9,8 @@
 
 namespace Platform {
 
+class Node;
+
 /// A touch, or the mouse while its left button is down. Positions are screen pixels.
 struct Finger {
   /// A touch that ends within this time, close to where it began, is a tap.
@@ -78,6 +80,9 @@ std::vector<Finger>& Fingers();
 /// The record of a finger that is down, or null.
 Finger* FindFinger(int id);
 bool IsOverGui(Vector2 screen);
+/// Whether a press at this point would go to something of the interface other than the node or what it holds: what
+/// lies over the node there, or would if the node were moved there, takes its taps.
+bool IsCoveredFor(const Node& node, Vector2 screen);
 
 /// The reference density over the screen's, or 1 when the screen's is not known.
 float ScalingFactor();

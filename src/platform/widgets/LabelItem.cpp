@@ -14,6 +14,7 @@ namespace Platform {
 namespace {
 
 constexpr qreal Unlimited = 100'000;
+constexpr QChar Ellipsis(0x2026);
 
 /// How many natural sizes of texts are remembered before they are all forgotten: a scene has a few hundred different
 /// ones, and a long session should not hold every text that it ever showed.
@@ -97,7 +98,7 @@ void LabelItem::Measure() {
   Repaint();
 }
 
-QSizeF LabelItem::Arrange(QTextLayout& layout, qreal shrink, qreal cutAt) const {
+QSizeF LabelItem::Arrange(QTextLayout& layout, qreal shrink, qreal cutAt, int keepLines) const {
   const std::string source = CutToMostLetters(_text).toStdString();
   QString plain;
   QList<QTextLayout::FormatRange> formats;
@@ -128,17 +129,44 @@ QSizeF LabelItem::Arrange(QTextLayout& layout, qreal shrink, qreal cutAt) const 
     formats.append({static_cast<int>(plain.size()), static_cast<int>(text.size()), format});
     plain += text;
   }
-  layout.setText(plain);
-  layout.setFormats(formats);
-
-  QSizeF extent(0, 0);
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(_wrap && widthValid() ? width() : Unlimited);
-    line.setPosition({0, extent.height()});
-    extent = {std::max(extent.width(), line.naturalTextWidth()), extent.height() + line.height()};
+  const auto lay = [&] {
+    layout.setText(plain);
+    layout.setFormats(formats);
+    QSizeF laid(0, 0);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(_wrap && widthValid() ? width() : Unlimited);
+      line.setPosition({0, laid.height()});
+      laid = {std::max(laid.width(), line.naturalTextWidth()), laid.height() + line.height()};
+    }
+    layout.endLayout();
+    return laid;
+  };
+  QSizeF extent = lay();
+  // A preview that shows the lines its room holds ends its last one in an ellipsis, so that it reads as cut.
+  if (keepLines > 0 && layout.lineCount() > keepLines) {
+    const QTextLine last = layout.lineAt(keepLines - 1);
+    const auto format = std::ranges::find_if(
+        formats, [&](const auto& range) { return range.start + range.length >= last.textStart() + last.textLength(); });
+    const QFontMetricsF metrics(format != formats.end() ? format->format.font() : font);
+    const qreal room = _wrap && widthValid() ? width() : Unlimited;
+    QString kept = plain.left(last.textStart() + last.textLength());
+    const auto trim = [&] {
+      while (!kept.isEmpty() && kept.back().isSpace()) kept.chop(1);
+    };
+    trim();
+    while (kept.size() > last.textStart() && metrics.horizontalAdvance(kept.mid(last.textStart()) + Ellipsis) > room) {
+      kept.chop(1);
+      trim();
+    }
+    plain = kept + Ellipsis;
+    for (auto range = formats.begin(); range != formats.end();) {
+      range->length = std::min<int>(range->length, static_cast<int>(plain.size()) - range->start);
+      range = range->length > 0 ? std::next(range) : formats.erase(range);
+    }
+    if (!formats.isEmpty()) formats.back().length = static_cast<int>(plain.size()) - formats.back().start;
+    extent = lay();
   }
-  layout.endLayout();
 
   const qreal bias = _align.testFlag(Qt::AlignLeft) ? 0 : _align.testFlag(Qt::AlignRight) ? 1 : 0.5;
   for (int i = 0; i < layout.lineCount(); ++i) {
@@ -168,6 +196,15 @@ LabelItem::Drawn LabelItem::Fit(QTextLayout& layout) const {
   };
   qreal size = _size;
   QSizeF extent = Arrange(layout, 1);
+  if (cutsAtBottom && heightValid() && extent.height() > height() + 0.5) {
+    int fits = 0;
+    while (fits + 1 < layout.lineCount()) {
+      const QTextLine next = layout.lineAt(fits + 1);
+      if (next.y() + next.height() > height() + 0.5) break;
+      ++fits;
+    }
+    extent = Arrange(layout, 1, 0, fits + 1);
+  }
   while ((_wrap || _elide) && !cutsAtBottom && fitOf(extent) < 1 && size - 2 >= _minimumSize) {
     extent = Arrange(layout, (size -= 2) / _size);
   }
@@ -192,6 +229,14 @@ LabelItem::Drawn LabelItem::DrawnText() const {
   QRectF ink;
   for (const auto& range : layout.formats()) ink |= ShapeOf(layout, range).boundingRect();
   drawn.Ink = QRectF(drawn.Rect.topLeft() + ink.topLeft() * drawn.Squeeze, ink.size() * drawn.Squeeze);
+  // A room that clips shows the lines that it holds whole.
+  const QString laid = layout.text();
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    const QTextLine line = layout.lineAt(i);
+    if (clip() && i > 0 && drawn.Rect.top() + (line.y() + line.height()) * drawn.Squeeze > height() + 0.5) break;
+    drawn.Shown += laid.mid(line.textStart(), line.textLength());
+  }
+  drawn.Whole = laid;
   return drawn;
 }
 

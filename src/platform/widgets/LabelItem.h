@@ -43,6 +43,9 @@ class LabelItem : public RasterItem {
     qreal Size = 0;
     qreal Squeeze = 1;
     bool Grows = false;
+    /// The letters of the lines that are seen, and of all that are laid out, some of which the room may clip.
+    QString Shown;
+    QString Whole;
   };
   Drawn DrawnText() const;
 
@@ -59,8 +62,9 @@ class LabelItem : public RasterItem {
   void Localize();
   void Measure();
   /// Lays the text out at this fraction of its size, and gives the room that it takes. With a width to cut at, a
-  /// plain text that is wider ends there in an ellipsis.
-  QSizeF Arrange(QTextLayout& layout, qreal shrink, qreal cutAt = 0) const;
+  /// plain text that is wider ends there in an ellipsis; with a number of lines to keep, a longer text ends in one on
+  /// the last of them.
+  QSizeF Arrange(QTextLayout& layout, qreal shrink, qreal cutAt = 0, int keepLines = 0) const;
   /// Lays the text out as it is painted: shrunk while it wraps or may be cut and does not fit, cut where it may be,
   /// then squeezed into the room.
   Drawn Fit(QTextLayout& layout) const;

@@ -8,18 +8,25 @@
 namespace CV::Framework::RemoteConfig::Firebase {
 
 void FirebaseRemoteConfigManager::Initialize() {
-  if (_cloudMessaging)
-    _cloudMessaging->Initialized().Subscribe(this, &FirebaseRemoteConfigManager::OnMessagingInitialized);
+  if (!_cloudMessaging) return;
+  _cloudMessaging->Initialized().Subscribe(_subscriptions,
+                                           [this](std::optional<bool> ready) { OnMessagingInitialized(ready); });
 }
 
 void FirebaseRemoteConfigManager::Dispose() {
+  // A push message that comes while the topic is being left marks nothing any more.
+  _subscriptions.End();
   if (_cloudMessaging && *_cloudMessaging->Initialized() == true) _cloudMessaging->UnsubscribeAsync(Topic);
 }
 
 Task<> FirebaseRemoteConfigManager::OnMessagingInitialized(std::optional<bool> ready) {
   if (ready != true) co_return;
+  const Lifetime subscribing = _subscriptions;
   co_await _cloudMessaging->SubscribeAsync(Topic);
-  _cloudMessaging->MessageReceived.Subscribe(this, &FirebaseRemoteConfigManager::OnCloudMessageReceived);
+  if (!subscribing.IsAlive()) co_return;
+  _cloudMessaging->MessageReceived.Subscribe(
+      _subscriptions,
+      [this](const CloudMessaging::Core::ICloudMessaging::Message& message) { OnCloudMessageReceived(message); });
 }
 
 void FirebaseRemoteConfigManager::OnCloudMessageReceived(

@@ -54,6 +54,8 @@ class FirebaseRemoteConfigManager final : public Object,
   Inject<Framework::Firebase::Core::IFirebaseManager> _firebaseManager;
   Inject<IRemoteConfigService> _service;
   InjectOptional<CloudMessaging::Core::ICloudMessaging> _cloudMessaging;
+  /// What `Initialize` subscribed to, which `Dispose` ends.
+  Scope _subscriptions{this};
 };
 
 }  // namespace CV::Framework::RemoteConfig::Firebase

@@ -311,6 +311,11 @@ std::vector<std::string> FaultsOfTheTexts() {
     if (text.Drawn.Grows && !RectOf(parent).isEmpty() && !Holds(RectOf(parent), text.Whole)) {
       faults.push_back(fmt::format("{} reaches out of {}", NameOf(text), PathOf(parent)));
     }
+    // A text that its room cuts off at the bottom, as a preview of a letter, says so with an ellipsis.
+    if (text.Drawn.Shown != text.Drawn.Whole && !text.Drawn.Shown.endsWith(QChar(0x2026))) {
+      faults.push_back(fmt::format("{} is cut after \"{}\" without an ellipsis", NameOf(text),
+                                   text.Drawn.Shown.right(20).toStdString()));
+    }
     if (text.CutAcross != nullptr) {
       faults.push_back(fmt::format("{} is cut off across {}", NameOf(text), PathOf(*text.CutAcross)));
     }
@@ -393,6 +398,11 @@ std::vector<std::string> PicturesNotSharp() {
       pictures.push_back(fmt::format("{} {}", picture->metaObject()->className(), picture->objectName().toStdString()));
   }
   return pictures;
+}
+
+std::string ShownTextOf(const Node& text) {
+  const auto* label = qobject_cast<const LabelItem*>(&text.Item());
+  return label != nullptr ? label->DrawnText().Shown.toStdString() : "";
 }
 
 double ShownSizeOf(const Node& text) {

@@ -10,9 +10,10 @@ class Node;
 namespace Testing {
 
 /// What a player would find wrong with the texts on screen, one sentence each: a text that reaches out of the window
-/// or out of the item that holds it, two texts that lie over each other, and a text that its room squeezes or cuts
-/// until it cannot be read, or that a pager cuts off at its top or bottom, as it may cut off a tag on one of its cards.
-/// Texts that scroll out of a view, or lie under a window in front, are not seen, and not looked at.
+/// or out of the item that holds it, two texts that lie over each other, a text that its room squeezes or cuts
+/// until it cannot be read, one whose lines its room cuts off with no ellipsis to say so, or that a pager cuts off at
+/// its top or bottom, as it may cut off a tag on one of its cards. Texts that scroll out of a view, or lie under a
+/// window in front, are not seen, and not looked at.
 std::vector<std::string> FaultsOfTheTexts();
 
 /// What a player would find wrong with how the windows lie over each other, one sentence each: a button that can be
@@ -34,6 +35,9 @@ bool LiesOnPlainGround(const Platform::Node& text);
 
 /// Whether a field that is typed into shows the whole of its text, with nothing scrolled out at either end.
 bool ShowsAllTyped(const Platform::Node& field);
+
+/// The letters of the text's lines that its room shows.
+std::string ShownTextOf(const Platform::Node& text);
 
 /// The size of the text's letters in the window's pixels, once its room has shrunk and squeezed them.
 double ShownSizeOf(const Platform::Node& text);

@@ -318,6 +318,7 @@ Item {
                 align: Qt.AlignLeft | Qt.AlignVCenter
                 View { type: "LocalizedText"; property string localizedKey: "lbl_gamemode_devade" }
             }
+            // The tip above the packs stands where the mode's words are: they make room for it while it shows.
             BodyText {
                 id: descriptionText
                 anchors { left: parent.left; top: parent.top; topMargin: 76; right: parent.right; rightMargin: 224 }
@@ -326,11 +327,15 @@ Item {
                 color: Theme.cream
                 wrap: true
                 align: Qt.AlignLeft | Qt.AlignTop
+                opacity: speechBubbleContainer.visible ? 0 : 1
+                Behavior on opacity { NumberAnimation { duration: 200 } }
                 View { type: "LocalizedText"; property string localizedKey: "lbl_gamemode_devade_desc" }
             }
             Row {
                 anchors { left: parent.left; bottom: parent.bottom }
                 spacing: 16
+                opacity: speechBubbleContainer.visible ? 0 : 1
+                Behavior on opacity { NumberAnimation { duration: 200 } }
                 Well {
                     width: 420; height: 64; color: Theme.night; radius: 32
                     Icon { id: trophy; x: 10; anchors.verticalCenter: parent.verticalCenter; name: "star"; width: 48 }
@@ -501,8 +506,9 @@ Item {
                 }
             }
 
-            // A tip for the player, which shrinks away by itself. It speaks of the pack in the middle and stands over
-            // the mode's words, which the player has read by then, rather than over the prices and the buttons.
+            // A tip for the player, which shrinks away by itself. It speaks of the pack in the middle and stands where
+            // the mode's words are, which the player has read by then and which fade while it shows, rather than over
+            // the prices and the buttons.
             Item {
                 id: speechBubbleContainer
                 objectName: "tip"

@@ -74,12 +74,14 @@ PopUpWindow {
                     id: carousel
 
                     objectName: "carousel"
-                    // Clear of the arrows at its sides, which would stand over the entries that slide under them.
-                    anchors { fill: parent; topMargin: 20; bottomMargin: 10; leftMargin: 140; rightMargin: 140 }
+                    // Clear of the arrows at its sides, which would stand over the entries that slide under them,
+                    // and as wide as three entries and their spacings: at rest it shows the chosen one and its
+                    // neighbours whole, and cuts none off at its sides.
+                    anchors { fill: parent; topMargin: 20; bottomMargin: 10; leftMargin: 200; rightMargin: 200 }
                     // As wide as an entry: the pager puts page n at n page widths and spacings, so a page wider than
                     // its entry slides the row off the chosen one, a little more with each page further along.
                     pageWidth: 300
-                    spacing: 16
+                    spacing: 100
 
                     CatalogCarouselItem { id: placeholder0; placeholder: true; objectName: "placeholder0" }
                     CatalogCarouselItem { id: placeholder1; placeholder: true; objectName: "placeholder1" }
