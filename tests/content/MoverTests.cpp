@@ -21,7 +21,7 @@ struct Movers : StageTest {
       property var turns: []
       onStepChanged: steps.push(step)
       onLegChanged: turns.push("leg " + leg)
-      onHeadingChanged: turns.push("heading " + heading))";
+      onHeadingChanged: turns.push("heading " + heading + " on leg " + leg))";
     Show(fmt::format(R"(import "file://{}"
       Item {{
         Mover {{
@@ -57,15 +57,16 @@ struct Movers : StageTest {
 };
 
 TEST_F(Movers, GoAlongTheirPathsAtTheirSpeedAndWaitAtTheEnds) {
-  // The walker: 500 units to the bend, then 220 to the end, at 10 a second; a second's wait; the same way back, and a
-  // second's wait. Coming back it faces the way that it faced going out, leg by leg.
-  EXPECT_EQ(After(25s, "walker"), "(150, 200) leg 0 heading -1 mirrored");
-  EXPECT_EQ(After(35s, "walker"), "(200, 400) leg 1 heading 1");
-  EXPECT_EQ(After(12.5s, "walker"), "(80, 400) leg 1 heading 1") << "waiting at the end";
-  EXPECT_EQ(After(11.5s, "walker"), "(190, 400) leg 1 heading 1") << "on its way back";
-  EXPECT_EQ(After(40s, "walker"), "(126, 168) leg 0 heading -1 mirrored");
+  // The walker: 500 units right and down to the bend, then 220 left to the end, at 10 a second; a second's wait; the
+  // same way back, and a second's wait. It faces the way that it goes, there and back, and while it waits it faces the
+  // way that it came.
+  EXPECT_EQ(After(25s, "walker"), "(150, 200) leg 0 heading 1") << "out, going right";
+  EXPECT_EQ(After(35s, "walker"), "(200, 400) leg 1 heading -1 mirrored") << "out past the bend, going left";
+  EXPECT_EQ(After(12.5s, "walker"), "(80, 400) leg 1 heading -1 mirrored") << "waiting at the end";
+  EXPECT_EQ(After(11.5s, "walker"), "(190, 400) leg 1 heading 1") << "on its way back, going right";
+  EXPECT_EQ(After(40s, "walker"), "(126, 168) leg 0 heading -1 mirrored") << "back past the bend, going left";
   EXPECT_EQ(After(21.5s, "walker"), "(0, 0) leg 0 heading -1 mirrored") << "waiting at the start";
-  EXPECT_EQ(After(5s, "walker"), "(27, 36) leg 0 heading -1 mirrored") << "out again";
+  EXPECT_EQ(After(5s, "walker"), "(27, 36) leg 0 heading 1") << "out again";
 }
 
 TEST_F(Movers, ThatStartAgainJumpBackToTheStartAfterTheirWait) {
@@ -74,6 +75,11 @@ TEST_F(Movers, ThatStartAgainJumpBackToTheStartAfterTheirWait) {
   EXPECT_EQ(After(10s, "car"), "(-84, 148) leg 1 heading -1");
   EXPECT_EQ(After(19s, "car"), "(-300, -140) leg 1 heading -1") << "waiting at the end";
   EXPECT_EQ(After(2s, "car"), "(0, 20) leg 0 heading 1") << "from the start again";
+  // Its jump back to the start is no way that it goes: it faces along its first leg from the frame that it lands.
+  const auto onLeg = [&](int leg) { return [&, leg] { return The("car").property("leg").toInt() == leg; }; };
+  ASSERT_TRUE(StepUntil(onLeg(1), 40s));
+  ASSERT_TRUE(StepUntil(onLeg(0), 40s));
+  EXPECT_EQ(The("car").property("heading").toInt(), 1) << "landed at the start";
 }
 
 TEST_F(Movers, SayTheirLegFootstepAndHeadingOnlyWhenTheyChange) {
@@ -83,9 +89,10 @@ TEST_F(Movers, SayTheirLegFootstepAndHeadingOnlyWhenTheyChange) {
   for (int step = 1; step <= 720 / 22; ++step) steps.push_back(std::to_string(step));
   for (int step = 720 / 22 - 1; step >= 0; --step) steps.push_back(std::to_string(step));
   EXPECT_EQ(Said("walker", "steps"), steps);
-  // It turns at the bend, both ways, and first with its first move. Which of the two it says first in a frame is not
-  // for a template to rely on.
-  EXPECT_THAT(Said("walker", "turns"), UnorderedElementsAre("heading -1", "leg 1", "heading 1", "leg 0", "heading -1"));
+  // It turns at the bend, both ways, and at the end, where it starts back: the leg that it is on when it turns is said
+  // by then. Which of the two it says first in a frame is not for a template to rely on.
+  EXPECT_THAT(Said("walker", "turns"), UnorderedElementsAre("leg 1", "heading -1 on leg 1", "heading 1 on leg 1",
+                                                            "leg 0", "heading -1 on leg 0"));
 }
 
 }  // namespace

@@ -385,7 +385,8 @@ TEST_F(Results, APieceBoughtHereShowsItsTickAndNoLongerItsPriceOrProgress) {
   EXPECT_TRUE(shown("progress"));
   EXPECT_TRUE(shown("cost1"));
 
-  player.TapAt(card->Find("buy")->ScreenRect().Center());
+  // The offer takes no tap in its first moments on screen.
+  player.Tap("catalogSection/catalogCard/buy");
   StepFor(500ms);
   player.TapAt(card->Find("confirm")->ScreenRect().Center());
   ASSERT_TRUE(StepUntil([&] { return shown("bought"); }, 10s));
@@ -395,6 +396,33 @@ TEST_F(Results, APieceBoughtHereShowsItsTickAndNoLongerItsPriceOrProgress) {
   EXPECT_FALSE(shown("cost1"));
   EXPECT_FALSE(shown("cost2"));
   EXPECT_FALSE(shown("buy"));
+}
+
+TEST_F(Results, TheLastTapsOfARoundBuyNothingOnTheOffersThatComeUpAndATapAfterAMomentDoes) {
+  PlayARound(false);
+  // The player goes on tapping where the round's cards were, and the offer's "Get it" comes up under those taps.
+  const auto shown = [this](std::string_view path) {
+    const Ref<Node> part = player.Find(path);
+    return part && part->IsActiveInHierarchy();
+  };
+  ASSERT_TRUE(StepUntil([&] { return shown("catalogSection/catalogCard/buy"); }, 60s, FrameLength));
+  const Vector2 buy = player.Find("catalogSection/catalogCard/buy")->ScreenRect().Center();
+  for (int tap = 0; tap < 3; ++tap) {
+    player.TapAt(buy);
+    StepFor(100ms);
+    if (shown("catalogSection/catalogCard/confirm")) {
+      player.TapAt(player.Find("catalogSection/catalogCard/confirm")->ScreenRect().Center());
+    }
+    StepFor(50ms);
+  }
+  StepFor(1s);
+  EXPECT_FALSE(shown("catalogSection/catalogCard/bought"));
+  EXPECT_FALSE(shown("catalogSection/catalogCard/confirm"));
+
+  // A tap after its first moments buys as ever.
+  player.Tap("catalogSection/catalogCard/buy");
+  player.Tap("catalogSection/catalogCard/confirm");
+  ASSERT_TRUE(StepUntil([&] { return shown("catalogSection/catalogCard/bought"); }, 10s));
 }
 
 /// Won, and the game closed before it was home: the box waits where the truck would have left it, and opens.

@@ -42,11 +42,14 @@ void PathMover::SetPoints(const QVariantList& points) {
 void PathMover::SetBackAndForth(bool backAndForth) {
   if (backAndForth == _backAndForth) return;
   _backAndForth = backAndForth;
+  _goingBack = false;
   Q_EMIT backAndForthChanged();
 }
 
 void PathMover::SetTravelled(qreal travelled) {
   if (travelled == _travelled) return;
+  // One that starts again only ever goes forwards: its travel shrinks when it jumps back to the start.
+  _goingBack = _backAndForth && travelled < _travelled;
   _travelled = travelled;
   Place();
   Turn();
@@ -77,7 +80,7 @@ void PathMover::Place() {
 
 void PathMover::Turn() {
   const qreal dx = _points.size() > 1 ? _points[_leg + 1].x() - _points[_leg].x() : 1;
-  const int heading = (dx >= 0) != _backAndForth ? 1 : -1;
+  const int heading = (dx >= 0) != _goingBack ? 1 : -1;
   if (std::exchange(_heading, heading) != heading) Q_EMIT headingChanged();
 }
 

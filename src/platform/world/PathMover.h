@@ -15,16 +15,15 @@ namespace Platform {
 class PathMover : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(QVariantList points READ Points WRITE SetPoints NOTIFY pointsChanged)
-  /// Whether it comes back along its path, rather than starting it again. It faces the other way on its whole path
-  /// then.
+  /// Whether it comes back along its path, rather than starting it again.
   Q_PROPERTY(bool backAndForth READ BackAndForth WRITE SetBackAndForth NOTIFY backAndForthChanged)
   Q_PROPERTY(qreal travelled READ Travelled WRITE SetTravelled NOTIFY travelledChanged)
   Q_PROPERTY(qreal length READ Length NOTIFY pointsChanged)
   Q_PROPERTY(int leg READ Leg NOTIFY legChanged)
   /// Counts footsteps, for walkers that alternate their frames.
   Q_PROPERTY(int step READ Step NOTIFY stepChanged)
-  /// 1 where its leg goes right (or left, coming back and forth), -1 otherwise; it follows the leg as `travelled`
-  /// moves.
+  /// 1 while it goes right, -1 while it goes left: the way of its leg while `travelled` grows, the other way while it
+  /// shrinks, and the way that it last went while it waits. Starting its path again is a jump, not a way that it goes.
   Q_PROPERTY(int heading READ Heading NOTIFY headingChanged)
 
  public:
@@ -53,7 +52,7 @@ class PathMover : public QQuickItem {
  private:
   /// Takes its place, leg and footstep at `travelled`.
   void Place();
-  /// Faces the way of its leg.
+  /// Faces the way that it goes on its leg.
   void Turn();
 
   QList<QPointF> _points;
@@ -61,6 +60,8 @@ class PathMover : public QQuickItem {
   std::vector<qreal> _spans;
   qreal _length = 0;
   bool _backAndForth = true;
+  /// Whether its travel last shrank, coming back and forth.
+  bool _goingBack = false;
   qreal _travelled = 0;
   int _leg = 0;
   int _step = 0;

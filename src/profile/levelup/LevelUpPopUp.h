@@ -49,6 +49,8 @@ class LevelUpPopUpView : public WindowSystem::Windows::WindowView<LevelUpPopUpMo
 
  protected:
   void OnApplyModel(LevelUpPopUpModel& model) override;
+  /// It comes up by itself, where the player may still be tapping the round's cards or the results.
+  bool HasTapGrace() const override { return true; }
   virtual void SetLevel() { _levelText->SetText(std::to_string(Model->Level)); }
   virtual void SetReward();
 

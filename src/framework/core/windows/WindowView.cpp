@@ -159,12 +159,21 @@ void WindowViewBase::OnShowBegin() {
 // quick double or triple tap, meant for what was there before, must not answer it.
 void WindowViewBase::OnShowEnd() {
   const Seconds graceLeft = DialogTapGrace - (Time::Unscaled() - _showBeganAt);
-  if (*_model->Layer >= WindowLayer::Dialog && graceLeft > 0s) {
-    _tapGrace = After(graceLeft, {this, [this] { SetTapsBlocked(false); }}, TimeKind::Unscaled);
+  if (HasTapGrace() && graceLeft > 0s) {
+    HoldOffTapsFor(graceLeft);
   } else {
+    _tapGrace.Cancel();
     SetTapsBlocked(false);
   }
   OnShowEndEvent();
+}
+
+bool WindowViewBase::HasTapGrace() const { return *_model->Layer >= WindowLayer::Dialog; }
+
+void WindowViewBase::HoldOffTapsFor(Seconds grace) {
+  _tapGrace.Cancel();
+  SetTapsBlocked(true);
+  _tapGrace = After(grace, {this, [this] { SetTapsBlocked(false); }}, TimeKind::Unscaled);
 }
 
 void WindowViewBase::OnHideBegin() {

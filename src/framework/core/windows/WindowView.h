@@ -29,7 +29,8 @@ bool TapFirstTappable(std::initializer_list<Ref<Button>> buttons);
 /// serve one window after another: the next one's model lets the previous window go, as if the view had been destroyed.
 class WindowViewBase : public Component, public IWindowView, public WindowSystem::Animation::ITransitionHandler {
  public:
-  /// How long after it begins to show a dialog takes no tap, though it has finished popping in.
+  /// How long after it begins to show a dialog, or a window that comes up by itself, takes no tap, though it has
+  /// finished popping in.
   static constexpr Seconds DialogTapGrace = 500ms;
 
   WindowViewBase();
@@ -51,6 +52,10 @@ class WindowViewBase : public Component, public IWindowView, public WindowSystem
   bool CloseOnClickOutside() const { return *_closeOnClickOutside && _outsideAreaButton; }
   void SetCloseOnClickOutside(bool close);
 
+  /// Takes no tap for the grace from now: for a part of the window that comes up by itself, such as an offer, while
+  /// the player may still be tapping what stood there before. Hiding ends it.
+  void HoldOffTaps() { HoldOffTapsFor(DialogTapGrace); }
+
  protected:
   virtual void CloseButtonClickHandler() { CloseWindowIntentEvent.Raise(); }
   virtual void OutsideAreaClickHandler() { CloseWindowIntentEvent.Raise(); }
@@ -65,6 +70,9 @@ class WindowViewBase : public Component, public IWindowView, public WindowSystem
   virtual void OnHideBeginEvent() {}
   virtual void OnHideEndEvent() {}
   virtual void OnLayerChanged(WindowLayer) {}
+  /// Whether the window takes no tap in its first moments: a dialog does, and so does a window that comes up by itself
+  /// while the player is tapping.
+  virtual bool HasTapGrace() const;
 
  private:
   virtual void KeepModel(const std::shared_ptr<IWindowModel>& model) = 0;
@@ -79,6 +87,7 @@ class WindowViewBase : public Component, public IWindowView, public WindowSystem
   void Conceal();
   void Reveal();
   void SetTapsBlocked(bool blocked);
+  void HoldOffTapsFor(Seconds grace);
   WindowSystem::Animation::ITransitionController& TransitionController();
 
   Inject<WindowSystem::Factories::IWindowManagerFactory> _windowManagerFactory;

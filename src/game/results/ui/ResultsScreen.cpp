@@ -195,6 +195,8 @@ Routine ResultsScreenPresenter::ContinuePlayResults() {
 Routine ResultsScreenPresenter::PlayResultPresenter(IResultPresenter* section) {
   if (!section->ShouldShow()) co_return;
   _currentResultPresenter = section;
+  // Each section comes up by itself, its offers where the player may be tapping to hurry the last one along.
+  View->HoldOffTaps();
   co_await section->Show();
   co_await section->Hide();
   section->OnHidden();

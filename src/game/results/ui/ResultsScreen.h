@@ -74,6 +74,8 @@ class ResultsScreenView final : public WindowSystem::Windows::WindowView<Results
   void OnApplyModel(ResultsScreenModel& model) override;
   void OnStartEvent() override;
   void OnDestroyEvent() override { _modelSubscriptions.End(); }
+  /// It comes up by itself as the round ends, where the player's last taps are aimed at the round's cards.
+  bool HasTapGrace() const override { return true; }
   /// The choice of a catalog card is taken back before anything else.
   bool OnBackPressed() override { return _catalogOverviewView->CancelShownChoice() || WindowView::OnBackPressed(); }
   void OnFinished(bool hasFinished);

@@ -104,6 +104,8 @@ class GameScreenView final : public WindowSystem::Windows::WindowView<GameScreen
  private:
   void OnApplyModel(GameScreenModel& model) override;
   void OnDestroyEvent() override { _modelSubscriptions.End(); }
+  /// The round starts by itself over the lobby, where the player may still be tapping.
+  bool HasTapGrace() const override { return true; }
 
   Task<> LoadBackground(std::string name);
   void OnBingosLeftChanged(int count);

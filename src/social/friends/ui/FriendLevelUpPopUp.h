@@ -52,6 +52,8 @@ class FriendLevelUpPopUpView final : public WindowSystem::Windows::WindowView<Fr
  private:
   void OnApplyModel(FriendLevelUpPopUpModel& model) override;
   void OnDestroyEvent() override { _modelSubscription.End(); }
+  /// It comes up by itself over the results, where the player may still be tapping.
+  bool HasTapGrace() const override { return true; }
 
   Wired<Label> _levelText{this, "levelText"};
   Wired<Label> _npcNameText{this, "npcNameText"};
