@@ -33,6 +33,24 @@ struct RecordingInbox final : Object, IInboxService {
   std::vector<std::int64_t> Deleted;
 };
 
+/// Pictures by address; any other address fails.
+struct Pictures final : Object, CV::Framework::Core::AssetDownloading::IAssetDownloader<Sprite> {
+  DESCRIBE_BASES(Pictures, IAssetDownloader<Sprite>)
+  using Result = CV::Framework::Core::AssetDownloading::DownloadDataResult<Sprite>;
+
+  Task<Result> Download(std::string url) override { co_return Answer(url); }
+  void Download(std::string url, Callback<void(const Result&)> callback) override { callback(Answer(url)); }
+  void RemoveFromCache(const std::vector<std::string>& /*assets*/) override {}
+
+  Result Answer(const std::string& url) const {
+    if (const auto known = Known.find(url); known != Known.end())
+      return CV::Framework::Core::AssetDownloading::ResultModels::SuccessResult<Sprite>{known->second};
+    return CV::Framework::Core::AssetDownloading::ResultModels::FailResult{.ErrorMessage = "Not Found"};
+  }
+
+  std::map<std::string, Sprite> Known;
+};
+
 class MailRows : public SharedUiTest {
  protected:
   MailRows() {
@@ -48,6 +66,7 @@ class MailRows : public SharedUiTest {
     Services->Bind<CV::Framework::Shop::ShopModel>();
     Services->Bind<CV::Framework::Shop::Data::Conversion::EntityFactory>();
     Services->BindInstance(std::make_shared<CV::Framework::Shop::ShopConfig>());
+    Services->Bind<Pictures>();
     Enter([](Container& scene) {
       scene.BindInstance(std::make_shared<InboxViewConfig>());
       scene.Bind<PtdInboxRewardFactory>();
@@ -126,6 +145,29 @@ TEST_F(MailRows, TheCountdownShowsTheLargestUnitsOfTheTimeLeftAfterTheLocalizedW
     StepFor(1100ms);
     EXPECT_EQ(player.TextOf("mail_Sale/expires"), shown);
   }
+}
+
+TEST_F(MailRows, APictureForTheBodyShowsOnceDownloadedAndABlankAddressHidesIt) {
+  const Ref<MailControllerView> row = Row();
+  row->Init(ReadMail(6, "Postcard"));
+  StepFrames(2);
+  const Sprite coin = Sprite::Load("Icons/coin");
+  Services->Resolve<Pictures>()->Known["https://pictures.test/pier.png"] = coin;
+  const Ref<PTDMailControllerViewExtension> extension = row->GetNode().GetComponent<PTDMailControllerViewExtension>();
+  const Ref<Image> picture = row->GetNode().Find("bodyIcon")->GetComponent<Image>();
+  EXPECT_FALSE(player.Sees("mail_Postcard/bodyIcon"));
+
+  extension->SetBodyIcon("https://pictures.test/pier.png");
+  StepFrames(1);
+  EXPECT_TRUE(player.Sees("mail_Postcard/bodyIcon"));
+  EXPECT_EQ(picture->GetSprite().Size(), coin.Size());
+
+  extension->SetBodyIcon("https://pictures.test/gone.png");
+  EXPECT_TRUE(WasLogged("Failed to load image 'https://pictures.test/gone.png': Not Found"));
+
+  extension->SetBodyIcon("  ");
+  StepFrames(1);
+  EXPECT_FALSE(player.Sees("mail_Postcard/bodyIcon"));
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ Item {
             clip: true
             align: Qt.AlignLeft | Qt.AlignTop
         }
+        Picture { id: bodyIcon; objectName: "bodyIcon"; width: content.width; height: 200; mode: Picture.Fit; visible: false }
         Item {
             id: rewardsOverview
             width: content.width

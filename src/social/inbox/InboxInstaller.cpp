@@ -14,9 +14,9 @@ void InboxInstaller::InstallBindings(Container& container) {
   WindowSystemInstaller::InstallBindings(container);
   SignalInstaller::InstallBindings(container);
   MessageInstaller::InstallBindings(container);
-  container.Bind<InboxWindowFactory>();
+  container.Bind<InboxWindowFactory>().NonLazy();
   container.Bind<InboxWindowMapper>().NonLazy();
-  container.Bind<DefaultMailFactoryManager>();
+  container.Bind<DefaultMailFactoryManager>().NonLazy();
   container.Bind<InboxService>().NonLazy();
   container.Bind<InboxServiceModel>().NonLazy();
   container.Bind<InboxFeatureConfig>().NonLazy();

@@ -8,6 +8,7 @@
 #include "framework/core/logging/PTDLogType.h"
 #include "framework/core/signals/SignalBus.h"
 #include "framework/core/windows/IWindowManager.h"
+#include "platform/text/Strings.h"
 #include "platform/widgets/RichText.h"
 #include "shop/catalog/IShopModel.h"
 #include "shop/catalog/domain/ShopEntities.h"
@@ -50,6 +51,27 @@ void PTDMailControllerViewExtension::SetIcon(const std::string& icon, Image* ico
   }
   if (_npcAvatar) _npcAvatar->Hide();
   if (iconImage) iconImage->SetActive(true);
+}
+
+void PTDMailControllerViewExtension::SetBodyIcon(const std::string& url) {
+  if (!_bodyIcon) {
+    CVLog::LogWarning(InboxLogType::Inbox, fmt::format("{0} is null", "_bodyIcon"));
+    return;
+  }
+  if (IsBlank(url)) {
+    _bodyIcon->SetActive(false);
+    return;
+  }
+  _bodyIcon->SetActive(true);
+  _textureDownloader->Download(url, {this, [this, url](const auto& picture) {
+                                       if (picture.Success) {
+                                         _bodyIcon->SetSprite(picture.Data);
+                                         return;
+                                       }
+                                       CVLog::LogWarning(
+                                           InboxLogType::Inbox,
+                                           fmt::format("Failed to load image '{0}': {1}", url, picture.ErrorMessage));
+                                     }});
 }
 
 void PTDMailControllerView::Awake() {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/PtdFactory.h"
+#include "framework/core/downloads/AssetDownloader.h"
 #include "social/friends/FriendAvatarComponentView.h"
 #include "social/inbox/ui/MailControllerView.h"
 #include "ui/currency/RewardComponentView.h"
@@ -58,10 +59,14 @@ class PtdInboxRewardFactory final : public Engine::Core::PtdFactory {
 class PTDMailControllerViewExtension final : public Component {
  public:
   void SetIcon(const std::string& icon, Image* iconImage);
+  /// The picture at the address beside the body, once downloaded; none for a blank address.
+  void SetBodyIcon(const std::string& url);
 
  private:
   Wired<Services::Friends::FriendAvatarComponentView> _npcAvatar{this, "npcAvatar", nullptr};
+  Wired<Image> _bodyIcon{this, "bodyIcon", nullptr};
   Inject<Services::Friends::IFriendServiceModel> _friendServiceModel;
+  Inject<CV::Framework::Core::AssetDownloading::IAssetDownloader<Sprite>> _textureDownloader;
 };
 
 class PTDMailControllerView : public MailControllerView {
