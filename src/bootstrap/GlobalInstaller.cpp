@@ -348,7 +348,7 @@ void BindLogin(Container& container) {
   Accounts::InstallAppleLogin(container);
   Accounts::InstallSignInUpkeep(container);
 
-  container.Bind<Scenes::Project::ConnectionController>().Only<IInitializable>();
+  container.Bind<Scenes::Project::ConnectionController>().Only<IInitializable, IDisposable>();
 }
 
 void BindOutsideServices(Container& container) {

@@ -95,5 +95,15 @@ TEST_F(ConnectionDialogs, TheBanksDialogNeverStandsInTheWay) {
   EXPECT_EQ(Dialog(), "");
 }
 
+TEST_F(ConnectionDialogs, AtTheEndNothingOpensADialogAnyMore) {
+  Services->Resolve<ConnectionController>()->Dispose();
+  Messages->Send(ServerLostConnectionToBankSync());
+  Signals->SendEmpty<CV::Framework::PlatformNetClient::ConnectionFailedSignal>();
+  Signals->Send(LostConnectionToServerSignal{.LoginFailedReason = LoginFailedReason(1)});
+  Signals->Send(LostConnectionToServerSignal());
+  EXPECT_EQ(Dialog(), "");
+  EXPECT_EQ(reconnects.size(), 0u);
+}
+
 }  // namespace
 }  // namespace Testing

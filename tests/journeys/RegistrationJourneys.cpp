@@ -115,6 +115,23 @@ TEST_F(RegistrationBonus, AGuestRegistersCompletesTheProfileVerifiesTheAddressAn
 
 // The invitation waits for the hub. The announcement that comes a few seconds later takes its place on the pop-up
 // layer, and gives it back when it closes: the invitation that the guest has been counted as seeing is seen.
+TEST_F(RegistrationBonus, AnAddressThatTheServerRefusesIsToldInItsOwnWords) {
+  ArriveQuietly();
+  player.Tap("clubhouseHud/registration");
+  player.WaitFor("registrationBonus/continue");
+  player.Tap("registrationBonus/continue");
+  player.WaitFor("completeProfile");
+  player.Type("completeProfile/email", "nell-at-the-sea");
+  player.Type("completeProfile/password", "sea+shells");
+  player.Type("completeProfile/confirmPassword", "sea+shells");
+  player.Tap("completeProfile/register");
+  StepFor(1s);
+  player.Screenshot("complete-profile-no-address");
+  ASSERT_TRUE(player.Sees("completeProfile/email/error"));
+  EXPECT_THAT(player.TextOf("completeProfile/email/error"), HasSubstr("no e-mail address"));
+  EXPECT_TRUE(server.AccountOf(UserId()).IsGuest);
+}
+
 TEST_F(RegistrationBonus, AtAGuestsFirstArrivalTheInvitationComesBackAfterTheAnnouncement) {
   server->Get<Plumtide::Server::Settings>().InviteToRegister = true;
   Arrive();

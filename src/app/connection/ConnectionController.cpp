@@ -77,12 +77,13 @@ ErrorTexts TextsForDisconnect(DisconnectReason reason) {
 }  // namespace
 
 void ConnectionController::Initialize() {
-  _messageSubscriber->Subscribe<ServerLostConnectionToBankSync>(this, &ConnectionController::OnConnectionToBankLost);
-  _messageSubscriber->Subscribe<ServerRestoredConnectionToBankSync>(this,
+  _messageSubscriber->Subscribe<ServerLostConnectionToBankSync>(_listening, this,
+                                                                &ConnectionController::OnConnectionToBankLost);
+  _messageSubscriber->Subscribe<ServerRestoredConnectionToBankSync>(_listening, this,
                                                                     &ConnectionController::OnConnectionToBankRestored);
   _signalSubscriber->Subscribe<CV::Framework::PlatformNetClient::ConnectionFailedSignal>(
-      this, &ConnectionController::OnConnectionFailed);
-  _signalSubscriber->Subscribe(this, &ConnectionController::ServerDroppedConnectionSignalHandler);
+      _listening, this, &ConnectionController::OnConnectionFailed);
+  _signalSubscriber->Subscribe(_listening, this, &ConnectionController::ServerDroppedConnectionSignalHandler);
 }
 
 void ConnectionController::OnConnectionFailed() {

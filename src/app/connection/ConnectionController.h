@@ -26,9 +26,11 @@ class DialogController;
 namespace Plumtide::Scenes::Project {
 
 /// Tells the player when the link to the game server is broken, with one dialog at a time, and offers the way back.
-class ConnectionController final : public Object, public IInitializable {
+class ConnectionController final : public Object, public IInitializable, public IDisposable {
  public:
   void Initialize() override;
+  /// Only stops listening: a dialog on the screen stays.
+  void Dispose() override { _listening.Renew(); }
 
  private:
   using Dialog = CV::Framework::UI::DialogController;
@@ -53,6 +55,7 @@ class ConnectionController final : public Object, public IInitializable {
   Inject<ISignalSender> _signalSender;
   Inject<ISignalSubscriber> _signalSubscriber;
 
+  Scope _listening{this};
   Ref<Dialog> _connectionDialog;
   Ref<Dialog> _bankDialog;
   /// Ends when the player answers the forced dialog.

@@ -36,8 +36,10 @@ class PtdRateUsPopUpFactory final : public RateUsPopUpFactory {
   std::string FeedbackPopUpPath() const override { return "CommonUI/RateUs/FeedbackPopUp"; }
 
  public:
-  Task<Ref<QuestionnairePopupView>> CreateQuestionnairePopUp(Ref<Node> parent) {
-    return CreateView<QuestionnairePopupView>("CommonUI/RateUs/QuestionnairePopUp", parent);
+  static constexpr const char* QuestionnairePopUpPath = "CommonUI/RateUs/QuestionnairePopUp";
+
+  Task<Ref<QuestionnairePopupView>> CreateQuestionnairePopup(Ref<Node> parent) {
+    return CreateView<QuestionnairePopupView>(QuestionnairePopUpPath, parent);
   }
 };
 
@@ -48,7 +50,7 @@ class PtdRateUsMapper final : public Object, public IInitializable {
     _windowRegistration->Register<PtdRateUsPopUpPresenter>(_factory.Get(), &RateUsPopUpFactory::CreateRateUsPopUp);
     _windowRegistration->Register<FeedbackController>(_factory.Get(), &RateUsPopUpFactory::CreateFeedbackPopUp);
     _windowRegistration->Register<QuestionnairePopupPresenter>(_factory.Get(),
-                                                               &PtdRateUsPopUpFactory::CreateQuestionnairePopUp);
+                                                               &PtdRateUsPopUpFactory::CreateQuestionnairePopup);
   }
 
  private:

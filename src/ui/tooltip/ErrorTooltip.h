@@ -14,8 +14,10 @@ namespace Plumtide::Scenes::Settings {
 /// starts it hidden.
 class ErrorTooltip final : public Component {
  public:
+  /// A server's message that is no key of the game's texts is shown as it stands, rather than as nothing.
   void Activate(std::string_view key) {
-    _text->SetText(Localize(key));
+    const auto& texts = CV::Framework::Localization::Core::LocalizationManager::Instance();
+    _text->SetText(texts && !texts->HasKey(key) ? std::string(key) : Localize(key));
     SetActive(true);
     _untilTouched.Renew();
     // The form checks itself when its button is released, so the next touch to come down is a new one.
