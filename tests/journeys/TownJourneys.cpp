@@ -92,6 +92,23 @@ struct Town : Journey {
     ReadTheStory();
   }
 
+  /// A veteran given what the market and the plaza cost, both built and their stories read.
+  void ArriveWithTheMarketAndThePlazaBuilt() {
+    ArriveAsAVeteran();
+    const int id = UserId();
+    Quit();
+    server->Change(id, [](auto& account) {
+      account.Balances["Coins"] += 2500;
+      account.Balances["GraniteSlab"] += 4;
+    });
+    Arrive();
+    CloseTheAnnouncement(5s);
+    OpenTheMarket();
+    Build("Plaza");
+    StepFor(6s);
+    ReadTheStory();
+  }
+
   /// The map brought to the market's first stall, and a tap on it.
   void TapTheStall() const {
     LookAt({9.7f, -10.5f});
@@ -417,19 +434,7 @@ TEST_F(Town, TheCompassMarksOnePlaceAsWhereThePlayerIs) {
 // compass marks the district alone as where the player is, and the clubhouse is one tap away. Gio's sign stands on
 // the plaza's edge by Main Street, the market's stall by the clubhouse.
 TEST_F(Town, AfterATapOnAStallOrASignTheCompassMarksItsDistrictAndHomeIsOneTapAway) {
-  ArriveAsAVeteran();
-  const int id = UserId();
-  Quit();
-  server->Change(id, [](auto& account) {
-    account.Balances["Coins"] += 2500;
-    account.Balances["GraniteSlab"] += 4;
-  });
-  Arrive();
-  CloseTheAnnouncement(5s);
-  OpenTheMarket();
-  Build("Plaza");
-  StepFor(6s);
-  ReadTheStory();
+  ArriveWithTheMarketAndThePlazaBuilt();
   const auto homeIsOneTapAwayFrom = [&](std::string_view what, int district) {
     EXPECT_TRUE(StepUntil(
         [&] { return *World().ClubhouseCameraController()->TownAreasChanged() == std::set<int>{district}; }, 5s))
@@ -466,19 +471,7 @@ TEST_F(Town, AfterATapOnAStallOrASignTheCompassMarksItsDistrictAndHomeIsOneTapAw
 // Where the compass takes the player, the signs of the modes that stand in view lie clear of the HUD: from the
 // plaza's middle the market's sign would stand behind the bottom buttons.
 TEST_F(Town, TheSignsInViewOfAPlaceLieClearOfTheHud) {
-  ArriveAsAVeteran();
-  const int id = UserId();
-  Quit();
-  server->Change(id, [](auto& account) {
-    account.Balances["Coins"] += 2500;
-    account.Balances["GraniteSlab"] += 4;
-  });
-  Arrive();
-  CloseTheAnnouncement(5s);
-  OpenTheMarket();
-  Build("Plaza");
-  StepFor(6s);
-  ReadTheStory();
+  ArriveWithTheMarketAndThePlazaBuilt();
   for (const auto& [width, height] : {std::pair{1280, 720}, {1440, 1080}, {2520, 1080}}) {
     Stage::Current().Resize(width, height);
     StepFrames(3);
