@@ -30,6 +30,15 @@ struct RegistrationBonus : Journey {
     return *player.Find(std::string(path))->GetComponentInChildren<Platform::InputField>();
   }
 
+  /// The complete-profile form sent with an address and a password typed twice, and a moment for the answer.
+  void Register(std::string_view email, std::string_view password) {
+    player.Type("completeProfile/email", email);
+    player.Type("completeProfile/password", password);
+    player.Type("completeProfile/confirmPassword", password);
+    player.Tap("completeProfile/register");
+    StepFor(1s);
+  }
+
   std::int64_t Coins() { return Plumtide::Server::Wallet::Balance(server.AccountOf(UserId()), "Coins"); }
   /// The digits of the top bar's first counter, the coins.
   std::string CoinsInTopBar() const {
@@ -65,11 +74,7 @@ TEST_F(RegistrationBonus, AGuestRegistersCompletesTheProfileVerifiesTheAddressAn
   player.Type("completeProfile/day", "31");
   player.Type("completeProfile/month", "2");
   player.Type("completeProfile/year", "1990");
-  player.Type("completeProfile/email", "nell@tarrant.example");
-  player.Type("completeProfile/password", "sea+shells");
-  player.Type("completeProfile/confirmPassword", "sea+shells");
-  player.Tap("completeProfile/register");
-  StepFor(1s);
+  Register("nell@tarrant.example", "sea+shells");
   // The server finds fault with the date, and the guest is registered already.
   player.Screenshot("complete-profile-refused");
   EXPECT_TRUE(player.Sees("completeProfile"));
@@ -113,25 +118,22 @@ TEST_F(RegistrationBonus, AGuestRegistersCompletesTheProfileVerifiesTheAddressAn
   EXPECT_FALSE(player.Sees("clubhouseHud/registration"));
 }
 
-// The invitation waits for the hub. The announcement that comes a few seconds later takes its place on the pop-up
-// layer, and gives it back when it closes: the invitation that the guest has been counted as seeing is seen.
+// The server's refusal of an address is in its own words, none of the game's texts: the form shows them as they stand.
 TEST_F(RegistrationBonus, AnAddressThatTheServerRefusesIsToldInItsOwnWords) {
   ArriveQuietly();
   player.Tap("clubhouseHud/registration");
   player.WaitFor("registrationBonus/continue");
   player.Tap("registrationBonus/continue");
   player.WaitFor("completeProfile");
-  player.Type("completeProfile/email", "nell-at-the-sea");
-  player.Type("completeProfile/password", "sea+shells");
-  player.Type("completeProfile/confirmPassword", "sea+shells");
-  player.Tap("completeProfile/register");
-  StepFor(1s);
+  Register("nell-at-the-sea", "sea+shells");
   player.Screenshot("complete-profile-no-address");
   ASSERT_TRUE(player.Sees("completeProfile/email/error"));
   EXPECT_THAT(player.TextOf("completeProfile/email/error"), HasSubstr("no e-mail address"));
   EXPECT_TRUE(server.AccountOf(UserId()).IsGuest);
 }
 
+// The invitation waits for the hub. The announcement that comes a few seconds later takes its place on the pop-up
+// layer, and gives it back when it closes: the invitation that the guest has been counted as seeing is seen.
 TEST_F(RegistrationBonus, AtAGuestsFirstArrivalTheInvitationComesBackAfterTheAnnouncement) {
   server->Get<Plumtide::Server::Settings>().InviteToRegister = true;
   Arrive();
